@@ -26,12 +26,18 @@ spdlog::logger& Logger() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Trace: return spdlog::level::trace;
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warn: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
-        case LogLevel::Off: return spdlog::level::off;
+        case LogLevel::Trace:
+            return spdlog::level::trace;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warn:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Off:
+            return spdlog::level::off;
     }
     return spdlog::level::info;
 }
@@ -43,7 +49,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     Logger().log(ToSpd(level), "{}", text);
 }
 
-void Log::SetLevel(LogLevel level) { Logger().set_level(ToSpd(level)); }
+void Log::SetLevel(LogLevel level) {
+    Logger().set_level(ToSpd(level));
+}
 
 LogLevel Log::ParseLevel(std::string_view name, LogLevel fallback) {
     if (name == "trace") return LogLevel::Trace;
@@ -55,14 +63,18 @@ LogLevel Log::ParseLevel(std::string_view name, LogLevel fallback) {
     return fallback;
 }
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& c = Captures();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-bool LogCapture::Contains(std::string_view needle, LogLevel level) const { return Count(needle, level) > 0; }
+bool LogCapture::Contains(std::string_view needle, LogLevel level) const {
+    return Count(needle, level) > 0;
+}
 
 int LogCapture::Count(std::string_view needle, LogLevel level) const {
     int n = 0;

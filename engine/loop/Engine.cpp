@@ -1,0 +1,123 @@
+#include "engine/loop/Engine.h"
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+Engine& Engine::Current() {
+    if (!current_) throw std::logic_error("no engine is running");
+    return *current_;
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    if (current_) Log::Warn("a second engine replaces the current one");
+    current_ = this;
+    Time::Reset();
+    std::uint64_t seed = config_.seed;
+    if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::InitState(seed);
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    for (auto& s : systems_) Lifecycle::Guard("system shutdown", nullptr, [&] { s->OnShutdown(); });
+    scenes_->UnloadAll();
+    routines_.StopEverything();
+    lifecycle_.FlushDestroys();
+    scenes_.reset();
+    systems_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+void Engine::Frame(float unscaledDt) {
+    if (unscaledDt < 0) unscaledDt = 0;
+    Time::frameCount_++;
+    Time::unscaledDeltaTime_ = unscaledDt;
+    Time::deltaTime_ = std::min(unscaledDt, Time::maximumDeltaTime_) * Time::timeScale_;
+    Time::time_ += Time::deltaTime_;
+    Time::unscaledTime_ += unscaledDt;
+    Time::realtime_ = realtimeOverride_ >= 0 ? realtimeOverride_ : Time::unscaledTime_;
+
+    // 1. Input.
+    for (auto& s : systems_) s->OnInput();
+
+    // 2. Fixed steps, accumulated from scaled time.
+    fixedAccumulator_ += Time::deltaTime_;
+    const double fixed = Time::fixedDeltaTime_;
+    while (fixedAccumulator_ + 1e-7 >= fixed) {
+        fixedAccumulator_ -= fixed;
+        Time::fixedTime_ += fixed;
+        Time::inFixedStep_ = true;
+        lifecycle_.RunFixedUpdates();
+        for (auto& s : systems_) s->OnFixedStep(static_cast<float>(fixed));
+        routines_.RunFixedWaits();
+        routines_.fixedStepIndex++;
+        Time::inFixedStep_ = false;
+    }
+
+    // 3. Start of new components.  4. Update.
+    lifecycle_.RunStarts();
+    lifecycle_.RunUpdates();
+
+    // 5. Routines, delayed actions and timers.
+    routines_.RunFrameWaits();
+    lifecycle_.RunDelayedDestroys(Time::time_);
+    for (auto& s : systems_) s->OnTimers();
+
+    // 6. Navigation.  7. Tweens.  8. LateUpdate.
+    for (auto& s : systems_) s->OnNavigation(Time::deltaTime_);
+    for (auto& s : systems_) s->OnTweens();
+    lifecycle_.RunLateUpdates();
+
+    // 9. UI events.  10. Rendering.
+    for (auto& s : systems_) s->OnUIEvents();
+    for (auto& s : systems_) s->OnRender();
+
+    // 11. End of frame.  12. Deferred destroys.  13. A requested scene load.
+    routines_.RunEndOfFrame();
+    for (auto& s : systems_) s->OnEndOfFrame();
+    lifecycle_.FlushDestroys();
+    scenes_->AdvanceAsync();
+    scenes_->ApplyPendingLoad();
+}
+
+void Engine::NotifySceneUnloading(Scene& scene) {
+    for (auto& s : systems_) Lifecycle::Guard("scene unloading", nullptr, [&] { s->OnSceneUnloading(scene); });
+}
+
+namespace {
+std::vector<GameObject*> Roots(SceneManager& sm) {
+    std::vector<GameObject*> out;
+    for (Scene* s : sm.LoadedScenes()) {
+        auto r = s->GetRootGameObjects();
+        out.insert(out.end(), r.begin(), r.end());
+    }
+    return out;
+}
+}  // namespace
+
+void Engine::SendApplicationPause(bool paused) {
+    lifecycle_.Broadcast(Roots(*scenes_), "OnApplicationPause", [&](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    lifecycle_.Broadcast(Roots(*scenes_), "OnApplicationFocus", [&](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    lifecycle_.Broadcast(Roots(*scenes_), "OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+void HeadlessRunner::StepSeconds(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4));
+    StepFrames(frames);
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectOps.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Behaviour {};
+
+struct Guarded {
+    int* live;
+    explicit Guarded(int* l) : live(l) { ++*live; }
+    ~Guarded() { --*live; }
+};
+
+class RoutineTest : public testsupport::EngineTest {
+protected:
+    Host* host = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartAndWaitsFollowScaledTime) {
+    auto body = [](std::vector<std::string>& out) -> Routine {
+        out.push_back("begin");
+        co_await WaitForSeconds{0.5f};
+        out.push_back("after 0.5");
+        co_await NextFrame{};
+        out.push_back("next frame");
+    };
+    RoutineHandle h = host->StartCoroutine(body(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
+    EXPECT_TRUE(h.running());
+    Time::SetTimeScale(0.5f);
+    StepSeconds(0.9f);
+    EXPECT_EQ(log.size(), 1u) << "half speed: 0.9 s of play is 0.45 s of game time";
+    ASSERT_TRUE(StepUntil([&] { return log.size() == 2; }, 1.0f));
+    EXPECT_GE(Time::time(), 0.5f);
+    EXPECT_LT(Time::time(), 0.5f + kFrame);
+    StepFrame();
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_FALSE(h.running());
+}
+
+TEST_F(RoutineTest, RealtimeWaitIgnoresTimeScale) {
+    auto body = [](std::vector<std::string>& out) -> Routine {
+        co_await WaitForSecondsRealtime{0.5f};
+        out.push_back("done");
+    };
+    Time::SetTimeScale(0);
+    host->StartCoroutine(body(log));
+    StepSeconds(0.55f);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunInTheirParentAndExceptionsAreLogged) {
+    auto child = [](std::vector<std::string>& out) -> Routine {
+        out.push_back("child");
+        co_await NextFrame{};
+        throw std::runtime_error("child failed");
+    };
+    auto parent = [child](std::vector<std::string>& out) -> Routine {
+        co_await child(out);
+        out.push_back("unreachable");
+    };
+    LogCapture capture;
+    host->StartCoroutine(parent(log));
+    StepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"child"}));
+    EXPECT_TRUE(capture.Contains("child failed", LogLevel::Error));
+    EXPECT_EQ(eng->routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesAndFreeTheirFrames) {
+    int live = 0;
+    auto inner = [](int* l) -> Routine {
+        Guarded g(l);
+        co_await WaitUntil{[] { return false; }};
+    };
+    auto outer = [inner](int* l) -> Routine {
+        Guarded g(l);
+        co_await inner(l);
+    };
+    host->StartCoroutine(outer(&live));
+    EXPECT_EQ(live, 2);
+    host->gameObject()->SetActive(false);
+    EXPECT_EQ(live, 0) << "deactivating the owner stops its routines at once";
+
+    host->gameObject()->SetActive(true);
+    host->StartCoroutine(outer(&live));
+    EXPECT_EQ(live, 2);
+    Destroy(host->gameObject());
+    EXPECT_EQ(live, 0);
+    StepFrame();
+}
+
+TEST_F(RoutineTest, DisablingTheBehaviourAloneKeepsItsRoutines) {
+    auto body = [](std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        out.push_back("ran");
+    };
+    host->StartCoroutine(body(log));
+    host->SetEnabled(false);
+    StepFrame();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(RoutineTest, StopFromInsideTheRoutineEndsItAtItsNextSuspension) {
+    auto body = [](Host* h, std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        h->StopAllCoroutines();
+        out.push_back("finished its step");
+        co_await NextFrame{};
+        out.push_back("never");
+    };
+    host->StartCoroutine(body(host, log));
+    StepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"finished its step"}));
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
+    auto body = [](std::vector<std::string>& out) -> Routine {
+        out.push_back("ran");
+        co_return;
+    };
+    host->gameObject()->SetActive(false);
+    LogCapture capture;
+    RoutineHandle h = host->StartCoroutine(body(log));
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(capture.Contains("inactive", LogLevel::Error));
+}
+
+TEST_F(RoutineTest, FixedAndEndOfFrameWaitsResumeInTheirPhases) {
+    auto body = [](std::vector<std::string>& out) -> Routine {
+        co_await WaitForEndOfFrame{};
+        out.push_back("end " + std::to_string(Time::frameCount()));
+        co_await WaitForFixedUpdate{};
+        out.push_back(Time::inFixedTimeStep() ? "fixed" : "not fixed");
+    };
+    host->StartCoroutine(body(log));
+    StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"end 1"}));
+    StepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"end 1", "fixed"}));
+}
+
+}  // namespace
