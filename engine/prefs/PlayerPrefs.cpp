@@ -20,7 +20,9 @@ namespace {
 
 // The variant's index is the stored kind: 0 int, 1 float, 2 string.
 using Value = std::variant<int, float, std::string>;
+constexpr int kKindInt = 0;
 constexpr int kKindFloat = 1;
+constexpr int kKindString = 2;
 
 constexpr const char* kFileName = "prefs.sqlite3";
 constexpr int kBusyTimeoutMs = 2000;
@@ -108,7 +110,7 @@ bool ReadValue(sqlite3_stmt* st, Value& out) {
     if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) return false;
     const sqlite3_int64 kind = sqlite3_column_int64(st, 1);
     const int type = sqlite3_column_type(st, 2);
-    if (kind == 0) {
+    if (kind == kKindInt) {
         if (type != SQLITE_INTEGER) return false;
         const sqlite3_int64 v = sqlite3_column_int64(st, 2);
         if (v < INT_MIN || v > INT_MAX) return false;
@@ -126,7 +128,7 @@ bool ReadValue(sqlite3_stmt* st, Value& out) {
         out = static_cast<float>(d);
         return true;
     }
-    if (kind == 2) {
+    if (kind == kKindString) {
         if (type != SQLITE_TEXT && type != SQLITE_BLOB) return false;
         const auto* p = static_cast<const char*>(sqlite3_column_blob(st, 2));
         out = std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));

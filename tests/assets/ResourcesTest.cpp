@@ -87,6 +87,10 @@ struct ExtensionCase {
     std::string expected;              // the suffix whose file is loaded
 };
 
+void PrintTo(const ExtensionCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.present);
+}
+
 class ResourcesExtensionTest : public ResourcesTest, public ::testing::WithParamInterface<ExtensionCase> {};
 
 TEST_P(ResourcesExtensionTest, PicksJsonThenTxtThenBytesThenTheExactName) {
@@ -104,6 +108,17 @@ struct PathCase {
     std::string path;
     bool accepted;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << '"';
+    for (unsigned char ch : c.path) {
+        if (ch >= 0x20 && ch < 0x7f)
+            *os << ch;
+        else
+            *os << fmt::format("\\x{:02x}", ch);
+    }
+    *os << '"';
+}
 
 class ResourcesPathTest : public ResourcesTest, public ::testing::WithParamInterface<PathCase> {};
 
