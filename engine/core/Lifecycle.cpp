@@ -8,6 +8,7 @@
 
 namespace engine {
 
+Lifecycle::Lifecycle() = default;
 Lifecycle::~Lifecycle() = default;
 
 void Lifecycle::LogException(std::string_view what, const Object* source, const char* message) {

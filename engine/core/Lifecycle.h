@@ -19,6 +19,7 @@ class Transform;
 
 class Lifecycle {
 public:
+    Lifecycle();
     ~Lifecycle();
 
     /// Runs `f` and logs any exception with its source, so one faulty callback cannot stop the frame.

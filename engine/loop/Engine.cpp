@@ -4,8 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
@@ -23,6 +27,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     std::uint64_t seed = config_.seed;
     if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
+    Application::Reset();
+    Input::Reset();
+    if (config_.dataDir.empty()) config_.dataDir = Application::DefaultDataDir();
+    if (config_.assetsDir.empty()) config_.assetsDir = std::filesystem::current_path() / "assets";
+    Application::SetPersistentDataPath(config_.dataDir);
+    Resources::Reset();
+    Resources::SetRoot(config_.assetsDir);
+    PlayerPrefs::Open(config_.dataDir);
     scenes_ = std::make_unique<SceneManager>();
 }
 
@@ -33,6 +45,8 @@ Engine::~Engine() {
     lifecycle_.FlushDestroys();
     scenes_.reset();
     systems_.clear();
+    Resources::Reset();
+    PlayerPrefs::Close();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -46,6 +60,7 @@ void Engine::Frame(float unscaledDt) {
     Time::realtime_ = realtimeOverride_ >= 0 ? realtimeOverride_ : Time::unscaledTime_;
 
     // 1. Input.
+    Input::BeginFrame();
     for (auto& s : systems_) s->OnInput();
 
     // 2. Fixed steps, accumulated from scaled time.
@@ -68,6 +83,7 @@ void Engine::Frame(float unscaledDt) {
 
     // 5. Routines, delayed actions and timers.
     routines_.RunFrameWaits();
+    Resources::Tick();
     lifecycle_.RunDelayedDestroys(Time::time_);
     for (auto& s : systems_) s->OnTimers();
 
@@ -113,6 +129,8 @@ void Engine::SendApplicationFocus(bool focused) {
 
 void Engine::SendApplicationQuit() {
     lifecycle_.Broadcast(Roots(*scenes_), "OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
+    // The original engine saves the preferences when the application quits.
+    PlayerPrefs::Save();
 }
 
 void HeadlessRunner::StepSeconds(float seconds) {

@@ -1,0 +1,72 @@
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+
+#include "engine/loop/Engine.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+Event<bool>& FocusEvent() {
+    static Event<bool> e;
+    return e;
+}
+Event<>& QuitEvent() {
+    static Event<> e;
+    return e;
+}
+}  // namespace
+
+std::filesystem::path Application::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "grillguard";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "grillguard";
+    return std::filesystem::current_path() / "grillguard-data";
+}
+
+void Application::OpenURL(const std::string& url) { Log::Info("Application.OpenURL: {}", url); }
+
+int Application::targetFrameRate() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->targetFrameRate : -1;
+}
+
+void Application::SetTargetFrameRate(int fps) {
+    if (Engine* e = Engine::CurrentOrNull()) e->targetFrameRate = fps;
+}
+
+void Application::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationPause(true);
+    focused_ = false;
+    FocusEvent().Invoke(false);
+    if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationFocus(false);
+}
+
+void Application::Resume() {
+    if (!paused_) return;
+    focused_ = true;
+    FocusEvent().Invoke(true);
+    if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationFocus(true);
+    paused_ = false;
+    if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationPause(false);
+}
+
+void Application::RequestQuitFromPlatform() {
+    QuitEvent().Invoke();
+    if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationQuit();
+    quitRequested_ = true;
+}
+
+Event<bool>& Application::focusChanged() { return FocusEvent(); }
+Event<>& Application::quitting() { return QuitEvent(); }
+
+void Application::Reset() {
+    focused_ = true;
+    paused_ = false;
+    quitRequested_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectOps.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    Camera* fallback = nullptr;
+    for (Camera* c : FindObjectsOfType<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+        if (!fallback) fallback = c;
+    }
+    return fallback;
+}
+
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Rect Camera::WorldBounds() const {
+    Vector3 c = transform()->position();
+    float hh = orthographicSize, hw = orthographicSize * aspect();
+    return {c.x - hw, c.y - hh, 2 * hw, 2 * hh};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    Rect px = pixelRect();
+    Rect w = WorldBounds();
+    float u = px.width > 0 ? (screen.x - px.x) / px.width : 0;
+    float v = px.height > 0 ? (screen.y - px.y) / px.height : 0;
+    return {w.x + u * w.width, w.y + v * w.height, transform()->position().z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    Rect px = pixelRect();
+    Rect w = WorldBounds();
+    float u = w.width > 0 ? (world.x - w.x) / w.width : 0;
+    float v = w.height > 0 ? (world.y - w.y) / w.height : 0;
+    return {px.x + u * px.width, px.y + v * px.height, world.z - transform()->position().z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    Rect px = pixelRect();
+    return {px.width > 0 ? (screen.x - px.x) / px.width : 0, px.height > 0 ? (screen.y - px.y) / px.height : 0, 0};
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+std::vector<UIDrawItem> CollectUIDrawList(int, int) { return {}; }
+
+}  // namespace engine
