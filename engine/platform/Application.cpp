@@ -25,7 +25,9 @@ std::filesystem::path Application::DefaultDataDir() {
     return std::filesystem::current_path() / "grillguard-data";
 }
 
-void Application::OpenURL(const std::string& url) { Log::Info("Application.OpenURL: {}", url); }
+void Application::OpenURL(const std::string& url) {
+    Log::Info("Application.OpenURL: {}", url);
+}
 
 int Application::targetFrameRate() {
     Engine* e = Engine::CurrentOrNull();
@@ -60,8 +62,12 @@ void Application::RequestQuitFromPlatform() {
     quitRequested_ = true;
 }
 
-Event<bool>& Application::focusChanged() { return FocusEvent(); }
-Event<>& Application::quitting() { return QuitEvent(); }
+Event<bool>& Application::focusChanged() {
+    return FocusEvent();
+}
+Event<>& Application::quitting() {
+    return QuitEvent();
+}
 
 void Application::Reset() {
     focused_ = true;

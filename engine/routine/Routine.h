@@ -109,14 +109,14 @@ struct WaitForSecondsRealtime {
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::Suspend(h, WaitKind::Until, 0, predicate); }
+    void await_suspend(Routine::Handle h) { detail::Suspend(h, WaitKind::Until, 0, std::move(predicate)); }
     void await_resume() const noexcept {}
 };
 /// Resumes on the first later frame on which the predicate is false.
 struct WaitWhile {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::Suspend(h, WaitKind::While, 0, predicate); }
+    void await_suspend(Routine::Handle h) { detail::Suspend(h, WaitKind::While, 0, std::move(predicate)); }
     void await_resume() const noexcept {}
 };
 /// Resumes in the next frame, after Update.

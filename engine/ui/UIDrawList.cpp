@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::vector<UIDrawItem> CollectUIDrawList(int, int) { return {}; }
+std::vector<UIDrawItem> CollectUIDrawList(int, int) {
+    return {};
+}
 
 }  // namespace engine

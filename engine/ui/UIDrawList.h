@@ -20,10 +20,10 @@ enum class UIVerticalAlign { Top, Middle, Bottom };
 struct UIDrawItem {
     enum class Kind { Rect, Sprite, Text };
     Kind kind = Kind::Rect;
-    Rect screenRect;       // pixels, top-left origin
+    Rect screenRect;  // pixels, top-left origin
     Color color = Color::white();
-    std::string sprite;    // Sprite: the name looked up in sprites.json
-    float fillAmount = 1;  // Sprite/Rect: the filled fraction, horizontal from the left
+    std::string sprite;           // Sprite: the name looked up in sprites.json
+    float fillAmount = 1;         // Sprite/Rect: the filled fraction, horizontal from the left
     std::vector<UITextRun> runs;  // Text: the runs of each line, lines split by a run holding "\n"
     UIHorizontalAlign hAlign = UIHorizontalAlign::Center;
     UIVerticalAlign vAlign = UIVerticalAlign::Middle;

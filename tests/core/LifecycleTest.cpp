@@ -98,25 +98,31 @@ TEST_F(LifecycleTest, DisabledBehaviourAwakesButDoesNotStartOrUpdate) {
     EXPECT_EQ(log, (Lines{"r.OnEnable", "r.Start", "r.Update"}));
 }
 
+struct DestroySeen {
+    int childCount = -1;
+    bool finished = false;
+};
+
 class SelfDestroyer : public Behaviour {
 public:
-    bool finished = false;
-    int childCountSeen = -1;
+    DestroySeen* seen = nullptr;
     void Update() override {
         Transform* parent = transform()->parent();
         Destroy(gameObject());
-        childCountSeen = parent->childCount();
-        finished = true;  // the call goes on after Destroy
+        seen->childCount = parent->childCount();
+        seen->finished = gameObject() != nullptr;  // the call goes on, on a live object, after Destroy
     }
 };
 
 TEST_F(LifecycleTest, DestroyDetachesAtOnceAndTheRunningCallFinishes) {
     GameObject* parent = GameObject::Create("p");
     GameObject* child = GameObject::Create("c", parent->transform());
-    auto* d = child->AddComponent<SelfDestroyer>();
+    DestroySeen seen;
+    child->AddComponent<SelfDestroyer>()->seen = &seen;
     EXPECT_EQ(parent->transform()->childCount(), 1);
     StepFrame();
-    EXPECT_EQ(d->childCountSeen, 0);
+    EXPECT_EQ(seen.childCount, 0);
+    EXPECT_TRUE(seen.finished);
     EXPECT_EQ(parent->transform()->childCount(), 0);
 }
 

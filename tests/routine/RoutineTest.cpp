@@ -157,3 +157,20 @@ TEST_F(RoutineTest, FixedAndEndOfFrameWaitsResumeInTheirPhases) {
 }
 
 }  // namespace
+
+namespace {
+// A capture with a destructor inside the awaited expression must be destroyed exactly once (some compilers' coroutine
+// lowering destroys such temporaries twice).
+TEST_F(RoutineTest, TemporariesInAnAwaitedExpressionAreDestroyedOnce) {
+    auto token = std::make_shared<int>(1);
+    auto body = [](std::shared_ptr<int> t) -> Routine {
+        co_await WaitUntil{[t] { return *t == 2; }};
+        co_await engine::WaitForSeconds{0.1f};
+    };
+    host->StartCoroutine(body(token));
+    *token = 2;
+    StepSeconds(0.5f);
+    EXPECT_EQ(eng->routines().count(), 0u);
+    EXPECT_EQ(token.use_count(), 1);
+}
+}  // namespace
