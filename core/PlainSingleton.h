@@ -4,9 +4,9 @@
 #include <memory>
 #include <mutex>
 
+#include "core/TypeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
-#include "core/TypeName.h"
 
 namespace gg {
 

@@ -6,10 +6,10 @@
 // Deriving classes that override Awake or OnDestroy call the base first.
 #include <string>
 
+#include "core/TypeName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
-#include "core/TypeName.h"
 
 namespace gg {
 
