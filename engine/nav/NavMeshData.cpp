@@ -329,14 +329,14 @@ NavMeshData::Route NavMeshData::FindRoute(const Nearest& from, const Nearest& to
     if (!query_ || from.poly == 0 || to.poly == 0) return route;
     const float start[3] = {from.point.x, 0.0f, from.point.y};
     const float end[3] = {to.point.x, 0.0f, to.point.y};
-    std::array<dtPolyRef, kMaxPathPolys> polys{};
+    std::array<dtPolyRef, kMaxPathPolys> polys;  // Detour fills these
     int npolys = 0;
     const dtStatus status = query_->findPath(static_cast<dtPolyRef>(from.poly), static_cast<dtPolyRef>(to.poly), start,
                                              end, &WalkFilter(), polys.data(), &npolys, kMaxPathPolys);
     if (dtStatusFailed(status) || npolys == 0) return route;
     bool partial = (status & DT_PARTIAL_RESULT) != 0 || polys[static_cast<std::size_t>(npolys - 1)] != to.poly;
 
-    std::array<float, kMaxCorners * 3> straight{};
+    std::array<float, kMaxCorners * 3> straight;
     int ncorners = 0;
     const dtStatus sstatus = query_->findStraightPath(start, end, polys.data(), npolys, straight.data(), nullptr,
                                                       nullptr, &ncorners, kMaxCorners);

@@ -208,6 +208,30 @@ TEST_F(SurfaceTest, SeparateFloorsGiveAPartialPathToTheClosestReachablePoint) {
     EXPECT_NEAR(path.corners.back().y, 5, 0.1f);
 }
 
+TEST_F(SurfaceTest, TwoSurfacesEachServeTheirOwnFloor) {
+    GameObject* west = GameObject::Create("West");
+    GameObject* east = GameObject::Create("East");
+    for (GameObject* level : {west, east}) {
+        auto* s = level->AddComponent<NavMeshSurface>();
+        s->collectObjects = CollectObjects::Children;
+    }
+    MakeFloor({5, 5}, {10, 10}, west->transform());
+    MakeFloor({30, 5}, {10, 10}, east->transform());
+    MakeBox({30, 5}, {2, 6}, east->transform());
+    ASSERT_TRUE(west->GetComponent<NavMeshSurface>()->BuildNavMesh());
+    ASSERT_TRUE(east->GetComponent<NavMeshSurface>()->BuildNavMesh());
+
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({26, 5, 0}, {34, 5, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_GE(path.corners.size(), 3u) << "around the east box";
+    ASSERT_TRUE(NavMesh::CalculatePath({2, 5, 0}, {8, 5, 0}, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+    EXPECT_TRUE(NavMesh::SamplePosition({5, 5, 0}, 0.01f));
+    EXPECT_TRUE(NavMesh::SamplePosition({27, 5, 0}, 0.01f));
+    EXPECT_FALSE(NavMesh::SamplePosition({30, 5, 0}, 0.5f));
+}
+
 // Shapes the obstacles take, each with a point its footprint covers and a point next to it that stays walkable.
 struct FootprintCase {
     std::string name;
