@@ -61,7 +61,7 @@ void Engine::Frame(float unscaledDt) {
 
     // 1. Input.
     Input::BeginFrame();
-    for (auto& s : systems_) s->OnInput();
+    ForEachSystem([&](EngineSystem& s) { s.OnInput(); });
 
     // 2. Fixed steps, accumulated from scaled time.
     fixedAccumulator_ += Time::deltaTime_;
@@ -71,7 +71,7 @@ void Engine::Frame(float unscaledDt) {
         Time::fixedTime_ += fixed;
         Time::inFixedStep_ = true;
         lifecycle_.RunFixedUpdates();
-        for (auto& s : systems_) s->OnFixedStep(static_cast<float>(fixed));
+        ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(static_cast<float>(fixed)); });
         routines_.RunFixedWaits();
         routines_.fixedStepIndex++;
         Time::inFixedStep_ = false;
@@ -85,23 +85,29 @@ void Engine::Frame(float unscaledDt) {
     routines_.RunFrameWaits();
     Resources::Tick();
     lifecycle_.RunDelayedDestroys(Time::time_);
-    for (auto& s : systems_) s->OnTimers();
+    ForEachSystem([&](EngineSystem& s) { s.OnTimers(); });
 
     // 6. Navigation.  7. Tweens.  8. LateUpdate.
-    for (auto& s : systems_) s->OnNavigation(Time::deltaTime_);
-    for (auto& s : systems_) s->OnTweens();
+    ForEachSystem([&](EngineSystem& s) { s.OnNavigation(Time::deltaTime_); });
+    ForEachSystem([&](EngineSystem& s) { s.OnTweens(); });
     lifecycle_.RunLateUpdates();
 
     // 9. UI events.  10. Rendering.
-    for (auto& s : systems_) s->OnUIEvents();
-    for (auto& s : systems_) s->OnRender();
+    ForEachSystem([&](EngineSystem& s) { s.OnUIEvents(); });
+    ForEachSystem([&](EngineSystem& s) { s.OnRender(); });
 
     // 11. End of frame.  12. Deferred destroys.  13. A requested scene load.
     routines_.RunEndOfFrame();
-    for (auto& s : systems_) s->OnEndOfFrame();
+    ForEachSystem([&](EngineSystem& s) { s.OnEndOfFrame(); });
     lifecycle_.FlushDestroys();
     scenes_->AdvanceAsync();
     scenes_->ApplyPendingLoad();
+}
+
+template <class F>
+void Engine::ForEachSystem(F&& f) {
+    // By index: a phase may create a system (the first agent of a scene, say), which appends to the list.
+    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {

@@ -94,6 +94,8 @@ public:
     void NotifySceneUnloading(Scene& scene);
 
 private:
+    template <class F>
+    void ForEachSystem(F&& f);
     static inline Engine* current_ = nullptr;
     EngineConfig config_;
     Lifecycle lifecycle_;
