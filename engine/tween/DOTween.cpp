@@ -141,10 +141,10 @@ public:
                 q = Quaternion::Euler(startEuler_ + changeEuler_ * (static_cast<float>(cycle) + e));
                 break;
             case RotateMode::LocalAxisAdd:
-                q = startQ_ * Quaternion::Euler(changeEuler_ * e);
+                q = startQ_ * Quaternion::Euler(changeEuler_ * (static_cast<float>(cycle) + e));
                 break;
             case RotateMode::WorldAxisAdd:
-                q = Quaternion::Euler(changeEuler_ * e) * startQ_;
+                q = Quaternion::Euler(changeEuler_ * (static_cast<float>(cycle) + e)) * startQ_;
                 break;
         }
         Write(q);

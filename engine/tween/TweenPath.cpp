@@ -5,7 +5,12 @@
 namespace engine {
 
 TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int resolution)
-    : points_(std::move(points)), type_(type), resolution_(std::max(1, resolution)) {
+    : type_(type), resolution_(std::max(1, resolution)) {
+    kept_.reserve(points.size());
+    for (const Vector3& p : points) {
+        if (points_.empty() || (p - points_.back()).sqrMagnitude() > 1e-12f) points_.push_back(p);
+        kept_.push_back(points_.size() - 1);
+    }
     if (points_.size() < 2) return;
     const int per = samplesPerSegment();
     cumulative_.reserve((points_.size() - 1) * static_cast<std::size_t>(per) + 1);
@@ -53,9 +58,9 @@ Vector3 TweenPath::Evaluate(float f) const {
 }
 
 float TweenPath::WaypointFraction(std::size_t index) const {
-    if (points_.size() < 2 || length() <= 0.0f) return 0.0f;
-    index = std::min(index, points_.size() - 1);
-    return cumulative_[index * static_cast<std::size_t>(samplesPerSegment())] / length();
+    if (points_.size() < 2 || length() <= 0.0f || kept_.empty()) return 0.0f;
+    const std::size_t k = kept_[std::min(index, kept_.size() - 1)];
+    return cumulative_[k * static_cast<std::size_t>(samplesPerSegment())] / length();
 }
 
 }  // namespace engine
