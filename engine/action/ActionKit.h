@@ -6,9 +6,9 @@
 //   revealer = ActionKit::Repeat(count).Callback([this] { Reveal(); }).Delay(0.4f).Start(this, onDone);
 //
 // Timing and binding (see ActionKitSystem for the frame):
-//  - Start runs the action's first steps inside the call: callbacks and conditions that hold run at once, up to the
-//    first step that takes time. Later steps run in the frame's timers phase (after Update and the routines), on
-//    Time::deltaTime, or on unscaled time after IgnoreTimeScale().
+//  - Start runs the action's first steps inside the call, even for an inactive owner: callbacks and conditions that
+//    hold run at once, up to the first step that takes time. Later steps run in the frame's timers phase (after
+//    Update and the routines), on Time::deltaTime, or on unscaled time after IgnoreTimeScale().
 //  - An action stops for good, silently (no further step, no onFinish), when its owner is destroyed or when its
 //    controller is stopped. While the owner's GameObject is inactive the action waits and resumes on reactivation, as
 //    the framework's per-object executor does; a disabled behaviour does not pause it.

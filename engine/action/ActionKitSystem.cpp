@@ -96,7 +96,7 @@ void ActionKitSystem::Run(Entry& e, double dt) {
     e.finished = true;
     if (e.onFinish) {
         std::function<void()> call = std::move(e.onFinish);
-        Lifecycle::Guard("action finish", nullptr, call);
+        Lifecycle::Guard("action finish", e.owner.Get(), call);
     }
 }
 

@@ -34,6 +34,7 @@ public:
 
         std::int64_t Frame() const override;
         bool Halted() const override { return stopped || paused || resetRequested || OwnerGone(); }
+        const Object* Source() const override { return owner.Get(); }
         bool OwnerGone() const { return !global && !owner; }
         bool Live() const { return !stopped && !finished && !OwnerGone(); }
     };

@@ -12,7 +12,7 @@ constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 void ActionContext::Call(const std::function<void()>& f) {
-    if (f) Lifecycle::Guard("action callback", nullptr, f);
+    if (f) Lifecycle::Guard("action callback", Source(), f);
 }
 
 bool SequenceNode::Execute(double dt, ActionContext& ctx) {

@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Object;
+}
+
 namespace engine::detail {
 
 /// What a running action offers its steps.
@@ -16,6 +20,8 @@ public:
     virtual std::int64_t Frame() const = 0;
     /// True once the action must not take another step in this call: stopped, paused, reset or its owner gone.
     virtual bool Halted() const = 0;
+    /// What a failing callback's log line names (the owner), or null.
+    virtual const Object* Source() const { return nullptr; }
     /// Runs a step's callback inside the engine's guard; a throwing callback is logged and counts as done.
     void Call(const std::function<void()>& f);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/platform/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -63,14 +64,23 @@ void TweenSetEaseFunction(std::uint64_t id, EaseFunction f) {
     if (TweenCore* t = Editable(id)) t->customEase = std::move(f);
 }
 
+/// A nested tween's place on its sequence's timeline was fixed when it was added.
+TweenCore* Retimable(std::uint64_t id) {
+    TweenCore* t = Editable(id);
+    if (t && t->parent) {
+        Log::Warn("the timing of a tween in a sequence is fixed when it is added");
+        return nullptr;
+    }
+    return t;
+}
+
 void TweenSetDelay(std::uint64_t id, float seconds) {
-    if (TweenCore* t = Editable(id)) t->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0;
+    if (TweenCore* t = Retimable(id)) t->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0;
 }
 
 void TweenSetLoops(std::uint64_t id, int loops, LoopType type) {
-    if (TweenCore* t = Editable(id)) {
+    if (TweenCore* t = Retimable(id)) {
         t->loops = loops < 0 ? -1 : std::max(1, loops);
-        if (t->parent && t->loops < 0) t->loops = 1;
         t->loopType = type;
     }
 }

@@ -43,6 +43,16 @@ float Eased(const TweenCore& t, float p) {
     return e;
 }
 
+/// What a callback's log line names: the object the tween writes to or is bound to.
+const Object* SourceOf(const TweenCore& t) {
+    for (const TweenCore* p = &t; p; p = p->parent) {
+        if (Object* o = p->written.Get()) return o;
+        if (Object* o = p->link.Get()) return o;
+        if (Object* o = p->target.Get()) return o;
+    }
+    return nullptr;
+}
+
 void Silence(TweenCore& t) {
     t.killed = true;
     t.quiet = true;
@@ -165,7 +175,7 @@ bool TweenManager::Advance(TweenCore& t, double newPosition) {
         t.started = true;
         // A cycle of no length cannot loop forever.
         if (t.duration <= 0 && t.loops < 0) t.loops = 1;
-        if (t.plugin) Lifecycle::Guard("tween start", nullptr, [&] { t.plugin->Capture(t.relative, t.from); });
+        if (t.plugin) Lifecycle::Guard("tween start", SourceOf(t), [&] { t.plugin->Capture(t.relative, t.from); });
         if (!StillOn(t)) return false;
         if (!Fire(t, t.onStart, "tween OnStart")) return false;
     }
@@ -211,7 +221,7 @@ void TweenManager::ApplyCycle(TweenCore& t, double local, bool silent) {
         ApplySequence(t, std::clamp(static_cast<double>(e), 0.0, 1.0) * t.duration, backward, silent);
     } else if (t.plugin && Bound(t)) {
         const int cycle = t.loopType == LoopType::Incremental ? t.cycle : 0;
-        Lifecycle::Guard("tween value", nullptr, [&] { t.plugin->Apply(e, cycle); });
+        Lifecycle::Guard("tween value", SourceOf(t), [&] { t.plugin->Apply(e, cycle); });
     }
 }
 
@@ -304,7 +314,7 @@ bool TweenManager::Fire(TweenCore& t, const std::function<void()>& f, const char
     if (f) {
         // Copied: the callback may replace itself (OnComplete set again from inside OnComplete).
         std::function<void()> call = f;
-        Lifecycle::Guard(what, nullptr, call);
+        Lifecycle::Guard(what, SourceOf(t), call);
     }
     return StillOn(t);
 }
@@ -315,7 +325,7 @@ void TweenManager::KillNow(TweenCore& t) {
     t.playing = false;
     if (t.onKill && Bound(t)) {
         std::function<void()> call = t.onKill;
-        Lifecycle::Guard("tween OnKill", nullptr, call);
+        Lifecycle::Guard("tween OnKill", SourceOf(t), call);
     }
 }
 

@@ -291,7 +291,7 @@ TEST_F(ActionKitTest, AThrowingStepIsLoggedAndTheSequenceGoesOn) {
         .Start(host);
     StepSeconds(0.2f);
     EXPECT_EQ(events, (std::vector<std::string>{"after"}));
-    EXPECT_TRUE(log.Contains("bad step", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("exception in action callback of host: bad step", LogLevel::Error));
 }
 
 TEST_F(ActionKitTest, AnActionStartsOnlyOnce) {

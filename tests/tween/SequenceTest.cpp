@@ -179,6 +179,12 @@ TEST_F(SequenceTest, ATimelineIsFixedOnceItStarts) {
     other.Append(started);
     EXPECT_TRUE(log.Contains("cannot be added", LogLevel::Warn));
     EXPECT_TRUE(started.IsPlaying()) << "a refused tween keeps playing on its own";
+    Tweener nested = DOMoveY(tr, 1, 0.2f);
+    other.Append(nested);
+    nested.SetLoops(5).SetDelay(3);
+    EXPECT_TRUE(log.Contains("fixed when it is added", LogLevel::Warn));
+    EXPECT_FLOAT_EQ(nested.Duration(), 0.2f);
+    EXPECT_FLOAT_EQ(other.Duration(), 0.2f);
     StepSeconds(1);
     EXPECT_TRUE(events.empty());
 }

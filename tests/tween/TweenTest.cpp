@@ -476,7 +476,7 @@ TEST_F(TweenerTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     StepSeconds(0.2f);
     EXPECT_EQ(updates, Frames(0.1));
     EXPECT_EQ(events, (std::vector<std::string>{"complete"}));
-    EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("exception in tween OnUpdate of mover: boom", LogLevel::Error));
 }
 
 TEST_F(TweenerTest, ZeroDurationCompletesOnTheFirstStep) {
