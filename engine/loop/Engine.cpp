@@ -39,7 +39,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    for (auto& s : systems_) Lifecycle::Guard("system shutdown", nullptr, [&] { s->OnShutdown(); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) Lifecycle::Guard("system shutdown", nullptr, [&] { systems_[i]->OnShutdown(); });
     scenes_->UnloadAll();
     routines_.StopEverything();
     lifecycle_.FlushDestroys();
@@ -59,9 +59,11 @@ void Engine::Frame(float unscaledDt) {
     Time::unscaledTime_ += unscaledDt;
     Time::realtime_ = realtimeOverride_ >= 0 ? realtimeOverride_ : Time::unscaledTime_;
 
+    // Systems are walked by index: one made on first use inside a phase (a callback's first sound, say) joins the
+    // vector without invalidating the walk.
     // 1. Input.
     Input::BeginFrame();
-    for (auto& s : systems_) s->OnInput();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
 
     // 2. Fixed steps, accumulated from scaled time.
     fixedAccumulator_ += Time::deltaTime_;
@@ -71,7 +73,7 @@ void Engine::Frame(float unscaledDt) {
         Time::fixedTime_ += fixed;
         Time::inFixedStep_ = true;
         lifecycle_.RunFixedUpdates();
-        for (auto& s : systems_) s->OnFixedStep(static_cast<float>(fixed));
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(static_cast<float>(fixed));
         routines_.RunFixedWaits();
         routines_.fixedStepIndex++;
         Time::inFixedStep_ = false;
@@ -85,27 +87,27 @@ void Engine::Frame(float unscaledDt) {
     routines_.RunFrameWaits();
     Resources::Tick();
     lifecycle_.RunDelayedDestroys(Time::time_);
-    for (auto& s : systems_) s->OnTimers();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTimers();
 
     // 6. Navigation.  7. Tweens.  8. LateUpdate.
-    for (auto& s : systems_) s->OnNavigation(Time::deltaTime_);
-    for (auto& s : systems_) s->OnTweens();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnNavigation(Time::deltaTime_);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTweens();
     lifecycle_.RunLateUpdates();
 
     // 9. UI events.  10. Rendering.
-    for (auto& s : systems_) s->OnUIEvents();
-    for (auto& s : systems_) s->OnRender();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnUIEvents();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
 
     // 11. End of frame.  12. Deferred destroys.  13. A requested scene load.
     routines_.RunEndOfFrame();
-    for (auto& s : systems_) s->OnEndOfFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
     lifecycle_.FlushDestroys();
     scenes_->AdvanceAsync();
     scenes_->ApplyPendingLoad();
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
-    for (auto& s : systems_) Lifecycle::Guard("scene unloading", nullptr, [&] { s->OnSceneUnloading(scene); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) Lifecycle::Guard("scene unloading", nullptr, [&] { systems_[i]->OnSceneUnloading(scene); });
 }
 
 namespace {
