@@ -49,6 +49,14 @@ int Animator::StringToHash(std::string_view name) {
     return id;
 }
 
+Animator::Animator(const Animator& other)
+    : Behaviour(other),
+      speed(other.speed),
+      keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
+      controller_(other.controller_) {
+    Rebind();
+}
+
 void Animator::WarnOnce(const std::string& message) const {
     static std::set<std::string> said;
     const std::string key = (controller_ ? controller_->name : std::string()) + "|" + message;

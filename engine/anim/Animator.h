@@ -39,7 +39,9 @@ struct AnimatorStateInfo {
 class Animator : public Behaviour {
 public:
     Animator() = default;
-    Animator(const Animator& other) = default;
+    /// A copy (Instantiate) takes the controller and settings and starts from the controller's defaults, as a clone
+    /// does in the original engine: parameter values are run-time state.
+    Animator(const Animator& other);
 
     /// A stable id for a parameter or state name (32-bit FNV-1a), as the original engine's StringToHash is used.
     static int StringToHash(std::string_view name);

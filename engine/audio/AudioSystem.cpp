@@ -31,13 +31,18 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
     if (backend) backend_ = std::move(backend);
 }
 
+namespace {
+bool deviceFailureReported = false;
+}
+
+void AudioSystem::ResetDeviceReport() { deviceFailureReported = false; }
+
 bool AudioSystem::OpenDevice() {
     std::string error;
     auto device = SdlAudioBackend::Open(&error);
     if (!device) {
-        static bool reported = false;
-        if (!reported) {
-            reported = true;
+        if (!deviceFailureReported) {
+            deviceFailureReported = true;
             Log::Warn("audio: no sound device ({}); playing silently", error);
         }
         return false;

@@ -30,6 +30,8 @@ public:
     void UseBackend(std::unique_ptr<AudioBackend> backend);
     /// Tries the SDL device; true when it opened, else the null backend stays (logged once per process).
     bool OpenDevice();
+    /// Lets the next failure to open be logged again (tests).
+    static void ResetDeviceReport();
 
     AudioVoiceId NewVoiceId() { return ++lastVoice_; }
     void Register(AudioSource* source);
