@@ -84,7 +84,8 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<TrackEntry>> tracks_;
-    std::vector<std::shared_ptr<TrackEntry>> ended_;  // kept until the next Update, so pointers seen in callbacks stay valid
+    std::vector<std::shared_ptr<TrackEntry>>
+        ended_;  // kept until the next Update, so pointers seen in callbacks stay valid
 };
 
 }  // namespace engine

@@ -20,17 +20,27 @@ void Remove(std::vector<Ref<T>>& list, T* item) {
 }
 }  // namespace
 
-AnimationSystem& AnimationSystem::Get() { return Engine::Current().System<AnimationSystem>(); }
+AnimationSystem& AnimationSystem::Get() {
+    return Engine::Current().System<AnimationSystem>();
+}
 
 AnimationSystem* AnimationSystem::Find() {
     Engine* engine = Engine::CurrentOrNull();
     return engine ? engine->FindSystem<AnimationSystem>() : nullptr;
 }
 
-void AnimationSystem::Register(Animator* animator) { Add(animators_, animator); }
-void AnimationSystem::Unregister(Animator* animator) { Remove(animators_, animator); }
-void AnimationSystem::Register(SkeletonRenderer* skeleton) { Add(skeletons_, skeleton); }
-void AnimationSystem::Unregister(SkeletonRenderer* skeleton) { Remove(skeletons_, skeleton); }
+void AnimationSystem::Register(Animator* animator) {
+    Add(animators_, animator);
+}
+void AnimationSystem::Unregister(Animator* animator) {
+    Remove(animators_, animator);
+}
+void AnimationSystem::Register(SkeletonRenderer* skeleton) {
+    Add(skeletons_, skeleton);
+}
+void AnimationSystem::Unregister(SkeletonRenderer* skeleton) {
+    Remove(skeletons_, skeleton);
+}
 
 void AnimationSystem::OnTweens() {
     const float dt = Time::deltaTime();

@@ -23,10 +23,14 @@ const std::string* NameOf(int id) {
 
 const char* TypeName(AnimatorControllerParameterType t) {
     switch (t) {
-        case AnimatorControllerParameterType::Float: return "Float";
-        case AnimatorControllerParameterType::Int: return "Int";
-        case AnimatorControllerParameterType::Bool: return "Bool";
-        case AnimatorControllerParameterType::Trigger: return "Trigger";
+        case AnimatorControllerParameterType::Float:
+            return "Float";
+        case AnimatorControllerParameterType::Int:
+            return "Int";
+        case AnimatorControllerParameterType::Bool:
+            return "Bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "Trigger";
     }
     return "?";
 }
@@ -164,25 +168,41 @@ int Animator::TriggerCount(std::string_view n) const {
     return it != parameters_.end() && it->second.type == AnimatorControllerParameterType::Trigger ? it->second.consumed
                                                                                                   : 0;
 }
-bool Animator::HasParameter(std::string_view n) const { return parameters_.count(n) != 0; }
+bool Animator::HasParameter(std::string_view n) const {
+    return parameters_.count(n) != 0;
+}
 
 // The id forms: an id no name was hashed to cannot be resolved, which is worth a warning.
-#define GG_ANIMATOR_BY_ID(call, fallback)                                                   \
-    const std::string* n = NameOf(id);                                                     \
-    if (!n) {                                                                              \
-        WarnOnce("no parameter name is known for id " + std::to_string(id) + ".");         \
-        return fallback;                                                                   \
-    }                                                                                      \
+#define GG_ANIMATOR_BY_ID(call, fallback)                                          \
+    const std::string* n = NameOf(id);                                             \
+    if (!n) {                                                                      \
+        WarnOnce("no parameter name is known for id " + std::to_string(id) + "."); \
+        return fallback;                                                           \
+    }                                                                              \
     return call;
 
-void Animator::SetBool(int id, bool value) { GG_ANIMATOR_BY_ID(SetBool(*n, value), ) }
-bool Animator::GetBool(int id) const { GG_ANIMATOR_BY_ID(GetBool(*n), false) }
-void Animator::SetFloat(int id, float value) { GG_ANIMATOR_BY_ID(SetFloat(*n, value), ) }
-float Animator::GetFloat(int id) const { GG_ANIMATOR_BY_ID(GetFloat(*n), 0.0f) }
-void Animator::SetInteger(int id, int value) { GG_ANIMATOR_BY_ID(SetInteger(*n, value), ) }
-int Animator::GetInteger(int id) const { GG_ANIMATOR_BY_ID(GetInteger(*n), 0) }
-void Animator::SetTrigger(int id) { GG_ANIMATOR_BY_ID(SetTrigger(*n), ) }
-void Animator::ResetTrigger(int id) { GG_ANIMATOR_BY_ID(ResetTrigger(*n), ) }
+void Animator::SetBool(int id, bool value) {
+    GG_ANIMATOR_BY_ID(SetBool(*n, value), )
+}
+bool Animator::GetBool(int id) const {
+    GG_ANIMATOR_BY_ID(GetBool(*n), false)
+}
+void Animator::SetFloat(int id, float value) {
+    GG_ANIMATOR_BY_ID(SetFloat(*n, value), )
+}
+float Animator::GetFloat(int id) const {
+    GG_ANIMATOR_BY_ID(GetFloat(*n), 0.0f)
+}
+void Animator::SetInteger(int id, int value) {
+    GG_ANIMATOR_BY_ID(SetInteger(*n, value), )
+}
+int Animator::GetInteger(int id) const {
+    GG_ANIMATOR_BY_ID(GetInteger(*n), 0)
+}
+void Animator::SetTrigger(int id) {
+    GG_ANIMATOR_BY_ID(SetTrigger(*n), )
+}
+void Animator::ResetTrigger(int id){GG_ANIMATOR_BY_ID(ResetTrigger(*n), )}
 #undef GG_ANIMATOR_BY_ID
 
 Animator::Layer* Animator::LayerAt(int layer, bool grow) {
@@ -236,7 +256,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return layers_[static_cast<std::size_t>(layer)].state;
 }
 
-void Animator::OnEnable() { AnimationSystem::Get().Register(this); }
+void Animator::OnEnable() {
+    AnimationSystem::Get().Register(this);
+}
 
 void Animator::OnDisable() {
     if (AnimationSystem* system = AnimationSystem::Find()) system->Unregister(this);

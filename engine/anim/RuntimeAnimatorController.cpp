@@ -39,6 +39,8 @@ std::shared_ptr<RuntimeAnimatorController> AnimatorControllers::Get(std::string_
     return ptr;
 }
 
-void AnimatorControllers::Clear() { Table().clear(); }
+void AnimatorControllers::Clear() {
+    Table().clear();
+}
 
 }  // namespace engine

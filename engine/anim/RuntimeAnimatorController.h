@@ -25,8 +25,8 @@ struct AnimatorControllerParameter {
 
 struct AnimatorControllerLayer {
     std::string name;
-    float defaultWeight = 0;    // layer 0 is the base layer; the original engine gives it 1
-    std::string defaultState;   // the state the layer starts in
+    float defaultWeight = 0;   // layer 0 is the base layer; the original engine gives it 1
+    std::string defaultState;  // the state the layer starts in
 };
 
 struct AnimatorState {

@@ -42,9 +42,15 @@ void Bone::UpdateWorldTransform(float skeletonX, float skeletonY, float skeleton
     d = p.c * lb + p.d * ld;
 }
 
-float Bone::WorldRotationX() const { return std::atan2(c, a) * kRadToDeg; }
-float Bone::WorldScaleX() const { return std::sqrt(a * a + c * c); }
-float Bone::WorldScaleY() const { return std::sqrt(b * b + d * d); }
+float Bone::WorldRotationX() const {
+    return std::atan2(c, a) * kRadToDeg;
+}
+float Bone::WorldScaleX() const {
+    return std::sqrt(a * a + c * c);
+}
+float Bone::WorldScaleY() const {
+    return std::sqrt(b * b + d * d);
+}
 
 Vector3 Bone::GetWorldPosition(const Transform& skeletonTransform) const {
     return skeletonTransform.TransformPoint({worldX, worldY, 0});
@@ -68,7 +74,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     }
     slots_.reserve(data_->slots.size());
     for (const auto& sd : data_->slots) {
-        const auto bone = static_cast<std::size_t>(sd.bone >= 0 && sd.bone < static_cast<int>(bones_.size()) ? sd.bone : 0);
+        const auto bone =
+            static_cast<std::size_t>(sd.bone >= 0 && sd.bone < static_cast<int>(bones_.size()) ? sd.bone : 0);
         slots_.emplace_back(sd, &bones_[bone]);
     }
     UpdateWorldTransform();
@@ -86,7 +93,9 @@ Slot* Skeleton::FindSlot(std::string_view name) {
     return nullptr;
 }
 
-int Skeleton::skinIndex() const { return data_->FindSkinIndex(skin_); }
+int Skeleton::skinIndex() const {
+    return data_->FindSkinIndex(skin_);
+}
 
 bool Skeleton::SetSkin(std::string_view name) {
     if (data_->FindSkinIndex(name) < 0) {

@@ -13,7 +13,9 @@ SkeletonRenderer::SkeletonRenderer(const SkeletonRenderer& other)
       initialFlipX(other.initialFlipX),
       initialFlipY(other.initialFlipY) {}
 
-void SkeletonRenderer::ClearState() { skeleton_.reset(); }
+void SkeletonRenderer::ClearState() {
+    skeleton_.reset();
+}
 
 void SkeletonRenderer::Initialize(bool overwrite) {
     if (valid() && !overwrite) return;
@@ -33,7 +35,9 @@ void SkeletonRenderer::Initialize(bool overwrite) {
     OnRebuild.Invoke(this);
 }
 
-void SkeletonRenderer::OnEnable() { AnimationSystem::Get().Register(this); }
+void SkeletonRenderer::OnEnable() {
+    AnimationSystem::Get().Register(this);
+}
 
 void SkeletonRenderer::OnDisable() {
     if (AnimationSystem* system = AnimationSystem::Find()) system->Unregister(this);
@@ -43,7 +47,9 @@ void SkeletonRenderer::UpdateAnimation(float /*dt*/) {
     if (skeleton_) skeleton_->UpdateWorldTransform();
 }
 
-Color SkeletonRenderer::GetTweenColor() const { return skeleton_ ? skeleton_->GetColor() : Color::white(); }
+Color SkeletonRenderer::GetTweenColor() const {
+    return skeleton_ ? skeleton_->GetColor() : Color::white();
+}
 
 void SkeletonRenderer::SetTweenColor(const Color& c) {
     if (skeleton_) skeleton_->SetColor(c);
@@ -65,7 +71,9 @@ void SkeletonAnimation::OnSkeletonBuilt() {
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
 }
 
-std::string SkeletonAnimation::AnimationName() const { return state_ ? state_->CurrentAnimationName() : std::string(); }
+std::string SkeletonAnimation::AnimationName() const {
+    return state_ ? state_->CurrentAnimationName() : std::string();
+}
 
 void SkeletonAnimation::SetAnimationName(std::string_view name) {
     if (!state_) return;

@@ -4,14 +4,22 @@ namespace engine {
 
 const char* ToString(AudioAction action) {
     switch (action) {
-        case AudioAction::Play: return "Play";
-        case AudioAction::PlayOneShot: return "PlayOneShot";
-        case AudioAction::Stop: return "Stop";
-        case AudioAction::End: return "End";
-        case AudioAction::Pause: return "Pause";
-        case AudioAction::UnPause: return "UnPause";
-        case AudioAction::Seek: return "Seek";
-        case AudioAction::Update: return "Update";
+        case AudioAction::Play:
+            return "Play";
+        case AudioAction::PlayOneShot:
+            return "PlayOneShot";
+        case AudioAction::Stop:
+            return "Stop";
+        case AudioAction::End:
+            return "End";
+        case AudioAction::Pause:
+            return "Pause";
+        case AudioAction::UnPause:
+            return "UnPause";
+        case AudioAction::Seek:
+            return "Seek";
+        case AudioAction::Update:
+            return "Update";
     }
     return "?";
 }
@@ -24,7 +32,9 @@ void NullAudioBackend::Start(AudioVoiceId voice, std::string_view source, const 
     voices_[voice] = std::move(v);
 }
 
-void NullAudioBackend::Seek(AudioVoiceId voice, double /*seconds*/) { Note(voice, AudioAction::Seek); }
+void NullAudioBackend::Seek(AudioVoiceId voice, double /*seconds*/) {
+    Note(voice, AudioAction::Seek);
+}
 
 void NullAudioBackend::SetParams(AudioVoiceId voice, const AudioVoiceParams& params) {
     auto it = voices_.find(voice);

@@ -58,8 +58,8 @@ struct AudioCall {
 class NullAudioBackend final : public AudioBackend {
 public:
     std::string_view backendName() const override { return "null"; }
-    void Start(AudioVoiceId voice, std::string_view source, const std::shared_ptr<AudioClip>& clip,
-               double fromSeconds, const AudioVoiceParams& params, bool oneShot) override;
+    void Start(AudioVoiceId voice, std::string_view source, const std::shared_ptr<AudioClip>& clip, double fromSeconds,
+               const AudioVoiceParams& params, bool oneShot) override;
     void Stop(AudioVoiceId voice) override { Finish(voice, AudioAction::Stop); }
     void End(AudioVoiceId voice) override { Finish(voice, AudioAction::End); }
     void Pause(AudioVoiceId voice) override { Note(voice, AudioAction::Pause); }

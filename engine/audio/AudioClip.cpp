@@ -44,14 +44,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
     }
     // Decode once to float at the file's own rate and channel count; the device backend resamples for its format.
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                                        spec.freq);
+    const int built =
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq);
     if (built < 0) {
         Log::Error("AudioClip: unsupported format in '{}': {}", file.string(), SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                            static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
     if (length > 0) std::memcpy(work.data(), buffer, length);
     SDL_FreeWAV(buffer);
     std::size_t bytes = length;

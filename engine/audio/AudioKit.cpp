@@ -130,11 +130,15 @@ public:
     std::uint64_t startCounter = 0;
 };
 
-AudioKitHost& Host() { return Engine::Current().System<AudioKitHost>(); }
+AudioKitHost& Host() {
+    return Engine::Current().System<AudioKitHost>();
+}
 
 }  // namespace
 
-AudioKitSettings& AudioKit::Settings() { return Host().settings; }
+AudioKitSettings& AudioKit::Settings() {
+    return Host().settings;
+}
 
 void AudioKit::PlayMusic(std::string_view name, bool loop, float volumeScale) {
     AudioKitHost& h = Host();
@@ -159,7 +163,9 @@ void AudioKit::ResumeMusic() {
     if (AudioSource* m = Host().music.Get()) m->UnPause();
 }
 
-const std::string& AudioKit::musicName() { return Host().musicName; }
+const std::string& AudioKit::musicName() {
+    return Host().musicName;
+}
 
 void AudioKit::PlaySound(std::string_view name, float volumeScale) {
     AudioKitHost& h = Host();
@@ -175,7 +181,9 @@ void AudioKit::PlaySound(std::string_view name, float volumeScale) {
     src->Play();
 }
 
-void AudioKit::StopAllSound() { Host().StopSounds(); }
+void AudioKit::StopAllSound() {
+    Host().StopSounds();
+}
 
 void AudioKit::PlayVoice(std::string_view name, bool loop, float volumeScale) {
     AudioKitHost& h = Host();
@@ -194,8 +202,12 @@ void AudioKit::StopVoice() {
     if (AudioSource* src = Host().voice.Get()) src->Stop();
 }
 
-AudioSource* AudioKit::musicSource() { return Host().music.Get(); }
-AudioSource* AudioKit::voiceSource() { return Host().voice.Get(); }
+AudioSource* AudioKit::musicSource() {
+    return Host().music.Get();
+}
+AudioSource* AudioKit::voiceSource() {
+    return Host().voice.Get();
+}
 
 int AudioKit::playingSoundCount() {
     int n = 0;

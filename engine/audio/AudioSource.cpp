@@ -41,8 +41,10 @@ void AudioSource::StartVoice(Voice v) {
     v.id = system.NewVoiceId();
     v.sent = ParamsFor(v);
     system.backend().Start(v.id, name(), v.clip, v.time, v.sent, v.oneShot);
-    if (v.oneShot) oneShots_.push_back(std::move(v));
-    else main_ = std::move(v);
+    if (v.oneShot)
+        oneShots_.push_back(std::move(v));
+    else
+        main_ = std::move(v);
 }
 
 void AudioSource::StopVoice(Voice& v, bool ended) {
@@ -50,8 +52,10 @@ void AudioSource::StopVoice(Voice& v, bool ended) {
     Engine* engine = Engine::CurrentOrNull();
     AudioSystem* system = engine ? engine->FindSystem<AudioSystem>() : nullptr;
     if (!system) return;
-    if (ended) system->backend().End(v.id);
-    else system->backend().Stop(v.id);
+    if (ended)
+        system->backend().End(v.id);
+    else
+        system->backend().Stop(v.id);
 }
 
 void AudioSource::Play() {
@@ -120,7 +124,9 @@ bool AudioSource::isPlaying() const {
     return std::any_of(oneShots_.begin(), oneShots_.end(), [](const Voice& v) { return !v.paused; });
 }
 
-float AudioSource::time() const { return static_cast<float>(main_ ? main_->time : startTime_); }
+float AudioSource::time() const {
+    return static_cast<float>(main_ ? main_->time : startTime_);
+}
 
 void AudioSource::SetTime(float seconds) {
     const std::shared_ptr<AudioClip>& c = main_ ? main_->clip : clip;

@@ -16,16 +16,21 @@ AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {
     if (Engine* engine = Engine::CurrentOrNull()) wantDevice = !engine->config().headless;
     if (const char* mode = std::getenv("GG_AUDIO"); mode && *mode) {
         const std::string_view m(mode);
-        if (m == "null") wantDevice = false;
-        else if (m == "sdl") wantDevice = true;
-        else Log::Warn("audio: GG_AUDIO='{}' is neither 'null' nor 'sdl'; ignored", m);
+        if (m == "null")
+            wantDevice = false;
+        else if (m == "sdl")
+            wantDevice = true;
+        else
+            Log::Warn("audio: GG_AUDIO='{}' is neither 'null' nor 'sdl'; ignored", m);
     }
     if (wantDevice) OpenDevice();
 }
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Get() { return Engine::Current().System<AudioSystem>(); }
+AudioSystem& AudioSystem::Get() {
+    return Engine::Current().System<AudioSystem>();
+}
 
 void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
     if (backend) backend_ = std::move(backend);
@@ -35,7 +40,9 @@ namespace {
 bool deviceFailureReported = false;
 }
 
-void AudioSystem::ResetDeviceReport() { deviceFailureReported = false; }
+void AudioSystem::ResetDeviceReport() {
+    deviceFailureReported = false;
+}
 
 bool AudioSystem::OpenDevice() {
     std::string error;

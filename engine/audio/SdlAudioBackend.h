@@ -20,8 +20,8 @@ public:
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     std::string_view backendName() const override { return "sdl"; }
-    void Start(AudioVoiceId voice, std::string_view source, const std::shared_ptr<AudioClip>& clip,
-               double fromSeconds, const AudioVoiceParams& params, bool oneShot) override;
+    void Start(AudioVoiceId voice, std::string_view source, const std::shared_ptr<AudioClip>& clip, double fromSeconds,
+               const AudioVoiceParams& params, bool oneShot) override;
     void Stop(AudioVoiceId voice) override;
     void Pause(AudioVoiceId voice) override;
     void Resume(AudioVoiceId voice) override;

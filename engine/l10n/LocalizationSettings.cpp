@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -49,11 +49,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 // The codes a device language may be served by, best first.
 std::vector<std::string> CandidateCodes(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::ChineseSimplified: return {"zh-Hans", "zh-CN", "zh-SG", "zh"};
-        case SystemLanguage::ChineseTraditional: return {"zh-Hant", "zh-TW", "zh-HK", "zh-MO"};
-        case SystemLanguage::Chinese: return {"zh"};
-        case SystemLanguage::Unknown: return {};
-        default: return {std::string(SystemLanguageCode(language))};
+        case SystemLanguage::ChineseSimplified:
+            return {"zh-Hans", "zh-CN", "zh-SG", "zh"};
+        case SystemLanguage::ChineseTraditional:
+            return {"zh-Hant", "zh-TW", "zh-HK", "zh-MO"};
+        case SystemLanguage::Chinese:
+            return {"zh"};
+        case SystemLanguage::Unknown:
+            return {};
+        default:
+            return {std::string(SystemLanguageCode(language))};
     }
 }
 
@@ -140,9 +145,10 @@ public:
         const StringTableEntry* e = t ? t->GetEntry(entry) : nullptr;
         if (!e) {
             if (t)
-                WarnOnce((locale ? locale->code() : std::string()) + "/" + std::string(table) + "/" + std::string(entry),
-                         "Localization: no translation found for '" + std::string(entry) + "' in table '" +
-                             std::string(table) + "' (" + (locale ? locale->code() : std::string("no locale")) + ")");
+                WarnOnce(
+                    (locale ? locale->code() : std::string()) + "/" + std::string(table) + "/" + std::string(entry),
+                    "Localization: no translation found for '" + std::string(entry) + "' in table '" +
+                        std::string(table) + "' (" + (locale ? locale->code() : std::string("no locale")) + ")");
             return std::string(entry);
         }
         return e->GetLocalizedString(args);
@@ -186,7 +192,9 @@ private:
     std::set<std::string> warned_;
 };
 
-LocalizationSystem& Sys() { return Engine::Current().System<LocalizationSystem>(); }
+LocalizationSystem& Sys() {
+    return Engine::Current().System<LocalizationSystem>();
+}
 LocalizationSystem* SysOrNull() {
     Engine* engine = Engine::CurrentOrNull();
     return engine ? &engine->System<LocalizationSystem>() : nullptr;
@@ -240,7 +248,9 @@ std::shared_ptr<Locale> LocalizationSettings::SelectedLocale() {
     return s.selected_;
 }
 
-void LocalizationSettings::SetSelectedLocale(const std::shared_ptr<Locale>& locale) { Sys().Select(locale); }
+void LocalizationSettings::SetSelectedLocale(const std::shared_ptr<Locale>& locale) {
+    Sys().Select(locale);
+}
 
 std::shared_ptr<Locale> LocalizationSettings::ProjectLocale() {
     LocalizationSystem& s = Sys();
@@ -248,7 +258,9 @@ std::shared_ptr<Locale> LocalizationSettings::ProjectLocale() {
     return s.project_;
 }
 
-Event<const std::shared_ptr<Locale>&>& LocalizationSettings::SelectedLocaleChanged() { return Sys().changed_; }
+Event<const std::shared_ptr<Locale>&>& LocalizationSettings::SelectedLocaleChanged() {
+    return Sys().changed_;
+}
 
 const LocalizedStringDatabase& LocalizationSettings::StringDatabase() {
     static const LocalizedStringDatabase database;
@@ -261,8 +273,12 @@ const LocalizationInitializationOperation& LocalizationSettings::InitializationO
     return operation;
 }
 
-void LocalizationSettings::Reload() { Sys().Reload(); }
+void LocalizationSettings::Reload() {
+    Sys().Reload();
+}
 
-void LocalizationSettings::RefreshAllStrings() { detail::RefreshLiveStrings(); }
+void LocalizationSettings::RefreshAllStrings() {
+    detail::RefreshLiveStrings();
+}
 
 }  // namespace engine

@@ -26,7 +26,8 @@ void LocalizeStringEvent::RefreshString() {
 
 void LocalizeStringEvent::OnEnable() {
     if (token_ == 0)
-        token_ = StringReference.StringChanged.Subscribe([this](const std::string& text) { OnUpdateString.Invoke(text); });
+        token_ =
+            StringReference.StringChanged.Subscribe([this](const std::string& text) { OnUpdateString.Invoke(text); });
     StringReference.RefreshString();
 }
 

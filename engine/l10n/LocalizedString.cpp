@@ -42,7 +42,9 @@ std::uint64_t RegisterString(LocalizedString* s) {
     return serial;
 }
 
-void UnregisterString(std::uint64_t serial) { LiveStrings().erase(serial); }
+void UnregisterString(std::uint64_t serial) {
+    LiveStrings().erase(serial);
+}
 
 }  // namespace detail
 
@@ -66,14 +68,18 @@ LocalizedString& LocalizedString::operator=(const LocalizedString& other) {
     return *this;
 }
 
-LocalizedString::~LocalizedString() { detail::UnregisterString(serial_); }
+LocalizedString::~LocalizedString() {
+    detail::UnregisterString(serial_);
+}
 
 void LocalizedString::SetReference(std::string table, std::string entry) {
     TableReference = std::move(table);
     TableEntryReference = std::move(entry);
 }
 
-std::string LocalizedString::GetLocalizedString() const { return GetLocalizedString(Arguments); }
+std::string LocalizedString::GetLocalizedString() const {
+    return GetLocalizedString(Arguments);
+}
 
 std::string LocalizedString::GetLocalizedString(const std::vector<LocalizedArgument>& args) const {
     if (IsEmpty()) return {};

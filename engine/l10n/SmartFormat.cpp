@@ -30,8 +30,10 @@ std::string SmartFormat(std::string_view pattern, const std::vector<LocalizedArg
     while (i < pattern.size()) {
         const char c = pattern[i];
         if (c == '}') {
-            if (i + 1 < pattern.size() && pattern[i + 1] == '}') ++i;
-            else report("a lone '}'");
+            if (i + 1 < pattern.size() && pattern[i + 1] == '}')
+                ++i;
+            else
+                report("a lone '}'");
             out.push_back('}');
             ++i;
             continue;

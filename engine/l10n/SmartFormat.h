@@ -16,14 +16,14 @@ namespace engine {
 /// ("1.5", "2"), bools "True"/"False", a list of values as its elements joined with ", ".
 class LocalizedArgument {
 public:
-    LocalizedArgument(std::string text) : text_(std::move(text)) {}  // NOLINT: arguments convert implicitly
-    LocalizedArgument(const char* text) : text_(text ? text : "") {}  // NOLINT
-    LocalizedArgument(std::string_view text) : text_(text) {}         // NOLINT
+    LocalizedArgument(std::string text) : text_(std::move(text)) {}     // NOLINT: arguments convert implicitly
+    LocalizedArgument(const char* text) : text_(text ? text : "") {}    // NOLINT
+    LocalizedArgument(std::string_view text) : text_(text) {}           // NOLINT
     LocalizedArgument(bool value) : text_(value ? "True" : "False") {}  // NOLINT
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
     LocalizedArgument(T value) : text_(std::to_string(value)) {}  // NOLINT
-    LocalizedArgument(float value);                                // NOLINT
-    LocalizedArgument(double value);                               // NOLINT
+    LocalizedArgument(float value);                               // NOLINT
+    LocalizedArgument(double value);                              // NOLINT
     template <class T>
     LocalizedArgument(const std::vector<T>& values) {  // NOLINT
         for (std::size_t i = 0; i < values.size(); ++i) {

@@ -39,7 +39,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    for (std::size_t i = 0; i < systems_.size(); ++i) Lifecycle::Guard("system shutdown", nullptr, [&] { systems_[i]->OnShutdown(); });
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        Lifecycle::Guard("system shutdown", nullptr, [&] { systems_[i]->OnShutdown(); });
     scenes_->UnloadAll();
     routines_.StopEverything();
     lifecycle_.FlushDestroys();
@@ -107,7 +108,8 @@ void Engine::Frame(float unscaledDt) {
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) Lifecycle::Guard("scene unloading", nullptr, [&] { systems_[i]->OnSceneUnloading(scene); });
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        Lifecycle::Guard("scene unloading", nullptr, [&] { systems_[i]->OnSceneUnloading(scene); });
 }
 
 namespace {

@@ -37,8 +37,12 @@ void Analytics::TrackAdRevenue(std::string_view source, double revenue, std::str
     R().revenues.push_back({std::string(source), revenue, std::string(currency)});
 }
 
-const std::vector<AnalyticsEvent>& Analytics::events() { return R().events; }
-const std::vector<AnalyticsAdRevenue>& Analytics::adRevenues() { return R().revenues; }
+const std::vector<AnalyticsEvent>& Analytics::events() {
+    return R().events;
+}
+const std::vector<AnalyticsAdRevenue>& Analytics::adRevenues() {
+    return R().revenues;
+}
 
 int Analytics::Count(std::string_view name) {
     int n = 0;

@@ -74,8 +74,10 @@ std::string AsUtf8Text(std::string_view bytes) {
         const unsigned char c = p[i];
         std::size_t len = 0;
         unsigned char lo = 0x80, hi = 0xBF;
-        if (c < 0x80) len = 1;
-        else if (c >= 0xC2 && c <= 0xDF) len = 2;
+        if (c < 0x80)
+            len = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
         else if (c >= 0xE0 && c <= 0xEF) {
             len = 3;
             if (c == 0xE0) lo = 0xA0;
@@ -108,13 +110,17 @@ std::filesystem::path AssetsRoot() {
 
 }  // namespace
 
-JavaBridge& JavaBridge::Current() { return *Slot(); }
+JavaBridge& JavaBridge::Current() {
+    return *Slot();
+}
 
 void JavaBridge::Set(std::unique_ptr<JavaBridge> bridge) {
     if (bridge) Slot() = std::move(bridge);
 }
 
-void JavaBridge::ResetToDesktop() { Slot() = std::make_unique<DesktopJavaBridge>(); }
+void JavaBridge::ResetToDesktop() {
+    Slot() = std::make_unique<DesktopJavaBridge>();
+}
 
 bool DesktopJavaBridge::IsConfinedAssetName(const std::string& fileName) {
     if (fileName.empty() || fileName.front() == '/') return false;
@@ -130,7 +136,9 @@ bool DesktopJavaBridge::IsConfinedAssetName(const std::string& fileName) {
     return true;
 }
 
-std::string DesktopJavaBridge::AppAssetsFolder() { return (AssetsRoot() / "StreamingAssets").string(); }
+std::string DesktopJavaBridge::AppAssetsFolder() {
+    return (AssetsRoot() / "StreamingAssets").string();
+}
 
 std::string DesktopJavaBridge::GetFilesDir() {
     const std::filesystem::path dir = Application::persistentDataPath() / "files";
@@ -181,7 +189,9 @@ std::string DesktopJavaBridge::ReadTextFileFromAssets(const std::string& fileNam
     return text;
 }
 
-std::string DesktopJavaBridge::EncodeBase64(const std::string& value) { return LocalBase64Encode(value); }
+std::string DesktopJavaBridge::EncodeBase64(const std::string& value) {
+    return LocalBase64Encode(value);
+}
 
 std::string DesktopJavaBridge::DecodeBase64(const std::string& value) {
     auto bytes = LocalBase64Decode(value);
@@ -189,9 +199,13 @@ std::string DesktopJavaBridge::DecodeBase64(const std::string& value) {
     return AsUtf8Text(*bytes);
 }
 
-std::string DesktopJavaBridge::GetAppName() { return Application::productName(); }
+std::string DesktopJavaBridge::GetAppName() {
+    return Application::productName();
+}
 
-std::string DesktopJavaBridge::GetAppVersion() { return Application::version(); }
+std::string DesktopJavaBridge::GetAppVersion() {
+    return Application::version();
+}
 
 bool DesktopJavaBridge::IsDebugVersion() {
 #ifdef NDEBUG

@@ -69,15 +69,19 @@ SystemLanguage ParseSystemLanguage(std::string_view text) {
         std::size_t end = text.find_first_of("_-", start);
         if (end == std::string_view::npos) end = text.size();
         const std::string piece = Lower(text.substr(start, end - start));
-        if (part == 0) lang = piece;
-        else if (piece.size() == 4 && script.empty()) script = piece;
-        else if (region.empty()) region = piece;
+        if (part == 0)
+            lang = piece;
+        else if (piece.size() == 4 && script.empty())
+            script = piece;
+        else if (region.empty())
+            region = piece;
         ++part;
         start = end + 1;
     }
     if (lang == "zh") {
         if (script == "hans" || region == "cn" || region == "sg") return SystemLanguage::ChineseSimplified;
-        if (script == "hant" || region == "tw" || region == "hk" || region == "mo") return SystemLanguage::ChineseTraditional;
+        if (script == "hant" || region == "tw" || region == "hk" || region == "mo")
+            return SystemLanguage::ChineseTraditional;
         return SystemLanguage::Chinese;
     }
     if (lang == "nb" || lang == "nn") return SystemLanguage::Norwegian;

@@ -176,8 +176,8 @@ TEST_F(AudioSourceTest, PauseHoldsTheClockAndUnPauseResumes) {
     EXPECT_TRUE(src->isPlaying());
     StepFrames(15);
     EXPECT_FALSE(src->isPlaying());
-    EXPECT_EQ(Actions("Speaker"), (std::vector<AudioAction>{AudioAction::Play, AudioAction::Pause,
-                                                            AudioAction::UnPause, AudioAction::End}));
+    EXPECT_EQ(Actions("Speaker"), (std::vector<AudioAction>{AudioAction::Play, AudioAction::Pause, AudioAction::UnPause,
+                                                            AudioAction::End}));
 }
 
 TEST_F(AudioSourceTest, SetTimeSeeksAPlayingClipOrSetsWhereTheNextPlayStarts) {

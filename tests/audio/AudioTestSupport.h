@@ -23,7 +23,8 @@ protected:
 };
 
 /// A 16-bit PCM WAV file.
-inline void WriteWav(const std::filesystem::path& file, int frequency, int channels, const std::vector<std::int16_t>& samples) {
+inline void WriteWav(const std::filesystem::path& file, int frequency, int channels,
+                     const std::vector<std::int16_t>& samples) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
