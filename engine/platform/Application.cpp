@@ -28,9 +28,7 @@ std::filesystem::path Application::DefaultDataDir() {
     return std::filesystem::current_path() / "grillguard-data";
 }
 
-void Application::OpenURL(const std::string& url) {
-    Log::Info("Application.OpenURL: {}", url);
-}
+void Application::OpenURL(const std::string& url) { Log::Info("Application.OpenURL: {}", url); }
 
 int Application::targetFrameRate() {
     Engine* e = Engine::CurrentOrNull();
@@ -65,12 +63,8 @@ void Application::RequestQuitFromPlatform() {
     quitRequested_ = true;
 }
 
-Event<bool>& Application::focusChanged() {
-    return FocusEvent();
-}
-Event<>& Application::quitting() {
-    return QuitEvent();
-}
+Event<bool>& Application::focusChanged() { return FocusEvent(); }
+Event<>& Application::quitting() { return QuitEvent(); }
 
 SystemLanguage Application::systemLanguage() {
     for (const char* var : {"GG_LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
