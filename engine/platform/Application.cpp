@@ -1,8 +1,11 @@
 #include "engine/platform/Application.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/loop/Engine.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -69,10 +72,21 @@ Event<>& Application::quitting() {
     return QuitEvent();
 }
 
+SystemLanguage Application::systemLanguage() {
+    for (const char* var : {"GG_LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(var); value && *value) return ParseSystemLanguage(value);
+    return SystemLanguage::Unknown;
+}
+
 void Application::Reset() {
     focused_ = true;
     paused_ = false;
     quitRequested_ = false;
+    const char* offline = std::getenv("GG_OFFLINE");
+    reachability_ = offline && std::string_view(offline) == "1" ? NetworkReachability::NotReachable
+                                                                : NetworkReachability::ReachableViaLocalAreaNetwork;
+    JavaBridge::ResetToDesktop();
+    Analytics::Clear();
 }
 
 }  // namespace engine

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, LinuxEditor };
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
 public:
@@ -27,6 +30,15 @@ public:
     static std::string productName() { return "Grill & Guard"; }
     static std::string identifier() { return "com.grillguard.game"; }
 
+    /// The device language: GG_LANGUAGE when set, else the first set of LC_ALL, LC_MESSAGES and LANG
+    /// (read at each call; see SystemLanguage.h for the mapping).
+    static SystemLanguage systemLanguage();
+
+    /// Reachable over the local network unless set otherwise, or unless GG_OFFLINE=1 at engine start.
+    static NetworkReachability internetReachability() { return reachability_; }
+    /// Tests and the debug tools switch the network off and on.
+    static void SetInternetReachability(NetworkReachability r) { reachability_ = r; }
+
     static bool isFocused() { return focused_; }
     static bool isPaused() { return paused_; }
     /// Asks the runner to stop after this frame; quit callbacks run before it stops.
@@ -43,7 +55,8 @@ public:
     static Event<bool>& focusChanged();
     static Event<>& quitting();
 
-    /// Back to a fresh launch's state (the engine calls it when it starts).
+    /// Back to a fresh launch's state (the engine calls it when it starts): also the network setting, the desktop Java
+    /// bridge and the analytics record.
     static void Reset();
 
 private:
@@ -52,6 +65,7 @@ private:
     inline static bool focused_ = true;
     inline static bool paused_ = false;
     inline static bool quitRequested_ = false;
+    inline static NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 class Screen {

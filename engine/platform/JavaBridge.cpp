@@ -1,0 +1,233 @@
+#include "engine/platform/JavaBridge.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "engine/loop/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<JavaBridge>& Slot() {
+    static std::unique_ptr<JavaBridge> bridge = std::make_unique<DesktopJavaBridge>();
+    return bridge;
+}
+
+// Base64 kept local to the bridge; the shared codec of engine/crypto can take its place.
+std::string LocalBase64Encode(std::string_view bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+    if (bytes.empty()) return out;
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return out;
+}
+
+bool IsBase64Char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// Strict apart from line breaks and blanks (skipped) and missing padding (added), which the Java decoder accepts too.
+// EVP_DecodeBlock alone would count padding as bytes and trim blanks silently, so the text is checked first.
+std::optional<std::string> LocalBase64Decode(std::string_view text) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (c != '\n' && c != '\r' && c != ' ' && c != '\t') clean.push_back(c);
+    std::size_t pad = 0;
+    while (!clean.empty() && clean.back() == '=' && pad < 2) {
+        clean.pop_back();
+        ++pad;
+    }
+    for (char c : clean)
+        if (!IsBase64Char(c)) return std::nullopt;
+    if (clean.size() % 4 == 1) return std::nullopt;
+    const std::size_t data = clean.size();
+    while (clean.size() % 4 != 0) clean.push_back('=');
+    if (clean.empty()) return std::string();
+    std::string out(clean.size() / 4 * 3, '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    if (n < 0) return std::nullopt;
+    out.resize(data / 4 * 3 + (data % 4 == 0 ? 0 : data % 4 - 1));
+    return out;
+}
+
+// Bytes to text the way Java's UTF-8 decoder does: each malformed sequence becomes U+FFFD.
+std::string AsUtf8Text(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        std::size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c < 0x80)
+            len = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        }
+        bool ok = len > 0 && i + len <= n;
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            const unsigned char cc = p[i + k];
+            ok = k == 1 ? (cc >= lo && cc <= hi) : (cc >= 0x80 && cc <= 0xBF);
+        }
+        if (ok) {
+            out.append(bytes.substr(i, len));
+            i += len;
+        } else {
+            out.append("\xEF\xBF\xBD");
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::filesystem::path AssetsRoot() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->config().assetsDir : std::filesystem::path("assets");
+}
+
+}  // namespace
+
+JavaBridge& JavaBridge::Current() {
+    return *Slot();
+}
+
+void JavaBridge::Set(std::unique_ptr<JavaBridge> bridge) {
+    if (bridge) Slot() = std::move(bridge);
+}
+
+void JavaBridge::ResetToDesktop() {
+    Slot() = std::make_unique<DesktopJavaBridge>();
+}
+
+bool DesktopJavaBridge::IsConfinedAssetName(const std::string& fileName) {
+    if (fileName.empty() || fileName.front() == '/') return false;
+    for (char c : fileName)
+        if (c == '\\' || c == ':' || c == '\0') return false;
+    std::size_t start = 0;
+    while (start <= fileName.size()) {
+        std::size_t end = fileName.find('/', start);
+        if (end == std::string::npos) end = fileName.size();
+        if (std::string_view(fileName).substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string DesktopJavaBridge::AppAssetsFolder() {
+    return (AssetsRoot() / "StreamingAssets").string();
+}
+
+std::string DesktopJavaBridge::GetFilesDir() {
+    const std::filesystem::path dir = Application::persistentDataPath() / "files";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        Log::Error("JavaBridge: cannot create the files directory {}: {}", dir.string(), ec.message());
+        throw JavaException("java.io.IOException: cannot create " + dir.string());
+    }
+    const std::filesystem::path canonical = std::filesystem::canonical(dir, ec);
+    if (ec) throw JavaException("java.io.IOException: " + ec.message());
+    return canonical.string();
+}
+
+void DesktopJavaBridge::BroadcastCommand(int code, const std::string& command) {
+    Log::Info("JavaBridge broadcastCommand: {} \"{}\"", code, command);
+    commands_.push_back({code, command});
+}
+
+void DesktopJavaBridge::OpenShareDialog(const std::string& text, const std::string& imagePath) {
+    Log::Info("JavaBridge openShareDialog: \"{}\" image \"{}\"", text, imagePath);
+    shares_.push_back({text, imagePath});
+}
+
+std::string DesktopJavaBridge::ReadTextFileFromAssets(const std::string& fileName) {
+    if (!IsConfinedAssetName(fileName)) {
+        Log::Error("JavaBridge readTextFileFromAssets: refused '{}' (outside the app assets)", fileName);
+        throw JavaException("java.io.FileNotFoundException: " + fileName);
+    }
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(AppAssetsFolder(), ec);
+    const std::filesystem::path file = std::filesystem::weakly_canonical(folder / fileName, ec);
+    // A link inside the folder may still lead out of it: compare the resolved paths part by part.
+    auto [f, p] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    if (ec || f != folder.end()) {
+        Log::Error("JavaBridge readTextFileFromAssets: refused '{}' (resolves outside the app assets)", fileName);
+        throw JavaException("java.io.FileNotFoundException: " + fileName);
+    }
+    if (!std::filesystem::is_regular_file(file, ec)) throw JavaException("java.io.FileNotFoundException: " + fileName);
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxAssetBytes) {
+        Log::Error("JavaBridge readTextFileFromAssets: '{}' is too large or unreadable", fileName);
+        throw JavaException("java.io.IOException: " + fileName);
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw JavaException("java.io.IOException: " + fileName);
+    return text;
+}
+
+std::string DesktopJavaBridge::EncodeBase64(const std::string& value) {
+    return LocalBase64Encode(value);
+}
+
+std::string DesktopJavaBridge::DecodeBase64(const std::string& value) {
+    auto bytes = LocalBase64Decode(value);
+    if (!bytes) throw JavaException("java.lang.IllegalArgumentException: bad base-64");
+    return AsUtf8Text(*bytes);
+}
+
+std::string DesktopJavaBridge::GetAppName() {
+    return Application::productName();
+}
+
+std::string DesktopJavaBridge::GetAppVersion() {
+    return Application::version();
+}
+
+bool DesktopJavaBridge::IsDebugVersion() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void DesktopJavaBridge::ShowAlertDialog(const std::string& title, const std::string& desc) {
+    Log::Info("[{}]{}", title, desc);
+    alerts_.push_back({title, desc});
+}
+
+void DesktopJavaBridge::ExecApplicationQuit() {
+    Log::Info("JavaBridge execApplicationQuit");
+    Application::Quit();
+}
+
+bool DesktopJavaBridge::JoinQQGroup() {
+    Log::Info("JavaBridge joinQQGroup: not available on the desktop");
+    return false;
+}
+
+}  // namespace engine
