@@ -84,7 +84,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    auto pause = [this](Voice& v) {
+    auto pause = [](Voice& v) {
         if (v.paused) return;
         v.paused = true;
         AudioSystem::Get().backend().Pause(v.id);
