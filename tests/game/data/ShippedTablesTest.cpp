@@ -34,6 +34,8 @@
 #include "data/config/TreasureHuntGiftConfig.h"
 #include "data/config/TreasureHuntShopConfig.h"
 #include "data/save/UIStarPassManagerSave.h"
+#include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Log.h"
 #include "equipment/ResourceData.h"
 #include "rewards/SignInManager.h"
@@ -207,6 +209,51 @@ protected:
 TEST_F(ShippedTablesTest, EveryTableReadsWithoutAWarning) {
     EXPECT_EQ(States().count(ConfigLoadState::Loaded), 24u);
     for (const auto& line : log.lines()) EXPECT_LT(line.level, engine::LogLevel::Warn) << line.text;
+}
+
+/// Each row, written back, is its file row: same columns in the same order, same types and values. Saves that
+/// embed these rows rely on the column order.
+template <class T>
+void ExpectRowsWriteBackAsRead(const T* table) {
+    SCOPED_TRACE(table->excelConfigName);
+    const std::optional<std::string> text = engine::Resources::LoadText("ExcelConfig/" + table->excelConfigName);
+    ASSERT_TRUE(text.has_value());
+    const std::optional<engine::json> file = engine::ParseJson(*text);
+    ASSERT_TRUE(file && file->is_array());
+    const auto& rows = T::StoredRows();
+    ASSERT_EQ(rows.size(), file->size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const engine::json written = *rows[i];
+        ASSERT_EQ(written, (*file)[i]) << "row " << i << ": " << engine::DumpJson(written) << " against "
+                                       << engine::DumpJson((*file)[i]);
+    }
+}
+
+TEST_F(ShippedTablesTest, EveryRowWritesBackAsItsFileRow) {
+    ExpectRowsWriteBackAsRead(attributeNames);
+    ExpectRowsWriteBackAsRead(attributes);
+    ExpectRowsWriteBackAsRead(blueprints);
+    ExpectRowsWriteBackAsRead(qualities);
+    ExpectRowsWriteBackAsRead(equipment);
+    ExpectRowsWriteBackAsRead(growth);
+    ExpectRowsWriteBackAsRead(goods);
+    ExpectRowsWriteBackAsRead(monsters);
+    ExpectRowsWriteBackAsRead(monsterGrowth);
+    ExpectRowsWriteBackAsRead(synthesis);
+    ExpectRowsWriteBackAsRead(levels);
+    ExpectRowsWriteBackAsRead(tree);
+    ExpectRowsWriteBackAsRead(grades);
+    ExpectRowsWriteBackAsRead(freeDraw);
+    ExpectRowsWriteBackAsRead(payDraw);
+    ExpectRowsWriteBackAsRead(strengthen);
+    ExpectRowsWriteBackAsRead(offline);
+    ExpectRowsWriteBackAsRead(degrees);
+    ExpectRowsWriteBackAsRead(starPass);
+    ExpectRowsWriteBackAsRead(wheel);
+    ExpectRowsWriteBackAsRead(chests);
+    ExpectRowsWriteBackAsRead(shop);
+    ExpectRowsWriteBackAsRead(sevenDay);
+    ExpectRowsWriteBackAsRead(killStreak);
 }
 
 TEST_F(ShippedTablesTest, EveryBattleLevelExistsWithItsMonstersDegreesAndDrops) {
