@@ -1,0 +1,11 @@
+#include "data/config/AttributeNameConfig.h"
+
+#include "equipment/ResourceData.h"
+
+namespace gg {
+
+void AttributeNameConfig::AfterConfigLoaded() {
+    if (ResourceData* store = ResourceData::Instance()) store->totalInstituteAttributeList.Init();
+}
+
+}  // namespace gg

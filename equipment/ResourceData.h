@@ -1,0 +1,29 @@
+#pragma once
+// The owned-resources store.
+//
+// Only what the configuration tables' after-load steps need for now (the institute totals and the technology-tree
+// node lists); the equipment subsystem fills in the rest.
+#include <memory>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "data/config/EquipmentRecords.h"
+#include "equipment/TotalBattleInstituteAttribute.h"
+
+namespace gg {
+
+class ResourceData : public Singleton<ResourceData> {
+public:
+    TotalBattleInstituteAttribute totalInstituteAttributeList;
+
+    // The technology tree's own rows (shared, so `IsActivated` set here is the table's).
+    std::vector<std::shared_ptr<TechnologyTree>> technologyTreeList;
+    std::vector<std::shared_ptr<TechnologyTree>> normalTechnologyTrees;   // Type 0
+    std::vector<std::shared_ptr<TechnologyTree>> specialTechnologyTrees;  // any other Type
+
+    /// Refills the three node lists from the technology-tree table: every row into `technologyTreeList`, rows of
+    /// Type 0 into the normal list and the others into the special list, these two skipping ids they already hold.
+    void TechnologyTreeInit();
+};
+
+}  // namespace gg

@@ -1,0 +1,10 @@
+#include "rewards/StarPassManager.h"
+
+namespace gg {
+
+void StarPassManager::InitStarPassList() {
+    ++initStarPassListCount;
+    entriesAtLastInit = starPassLeftDataList.size();
+}
+
+}  // namespace gg
