@@ -37,7 +37,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", o.headless, "Run without a window, with a fixed frame time");
     app.add_option("--data-dir", dataDir, "Where preferences and saves live");
     app.add_option("--assets", assetsDir, "The assets folder (default: the one built in, else ./assets)");
-    app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)");
+    // Checked as text: the unsigned conversion alone would wrap "-5" around.
+    app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)")->check(CLI::NonNegativeNumber);
     app.add_option("--dt", o.dt, "Seconds per frame of a headless run")->check(CLI::Range(1e-4, 1.0));
     auto* secondsOpt =
         app.add_option("--seconds", seconds, "Stop after this many seconds")->check(CLI::Range(0.0, 1e7));
