@@ -165,8 +165,8 @@ int Run::Execute() {
         if (backend) render.SetBackend(std::move(backend));
     }
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    auto previousInt = std::signal(SIGINT, OnSignal);
+    auto previousTerm = std::signal(SIGTERM, OnSignal);
 
     RegisterGame();
     if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
@@ -182,8 +182,8 @@ int Run::Execute() {
         render.RenderNow();
     }
     SendQuit();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
     engine::Log::Info("grillguard stopping after {} frames ({:.3f} s)", done_, elapsed_);
     if (!o_.screenshot.empty() && !render.lastScreenshotWritten().value_or(false)) return 1;
     return 0;

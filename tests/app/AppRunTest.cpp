@@ -70,13 +70,25 @@ TEST(AppBinaryTest, AnInputScriptCannotBeUsedWithoutAReader) {
     EXPECT_NE(Shell(std::string(GG_BINARY) + " --frames 2 --dt 0 2>/dev/null >/dev/null"), 0);
 }
 
+TEST(AppBinaryTest, SigtermEndsARunWithoutLimitLikeAQuit) {
+    testsupport::TempDir dir;
+    std::filesystem::path shot = dir.path() / "term.png";
+    int rc = Shell(std::string(GG_BINARY) + " --headless --log-level off --screenshot " + Quote(shot) + " --data-dir " +
+                   Quote(dir.path() / "data") + " & pid=$!; sleep 0.5; kill -TERM $pid; wait $pid");
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(PngImage::Load(shot)) << "the final state is still written";
+}
+
 TEST(AppBinaryTest, TheWindowRunsUnderXvfb) {
     if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     testsupport::TempDir dir;
     std::filesystem::path shot = dir.path() / "window.png";
     std::filesystem::path log = dir.path() / "log.txt";
-    int rc = Shell("xvfb-run -a " + std::string(GG_BINARY) + " --seconds 1 --screenshot " + Quote(shot) +
-                   " --data-dir " + Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1");
+    // The X11 path loads system libraries (libdbus, the X client libraries) that keep allocations until exit and
+    // are unloaded before the leak check can name them; the dummy-driver runs above check this program for leaks.
+    int rc = Shell("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a " +
+                   std::string(GG_BINARY) + " --seconds 1 --screenshot " + Quote(shot) + " --data-dir " +
+                   Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1");
     std::ifstream in(log);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(rc, 0) << text;

@@ -40,7 +40,7 @@ protected:
         sr->sprite = sprite;
         return sr;
     }
-    static std::vector<const RenderItem*> Polygons(const RenderList& f) {
+    static std::vector<const RenderItem*> Polygons(const RenderList& f) {  // points into f
         std::vector<const RenderItem*> out;
         for (const auto& i : f.items)
             if (i.kind == RenderItem::Kind::Polygon && !i.opaque) out.push_back(&i);
@@ -70,15 +70,17 @@ TEST_F(FrameBuilderTest, TiledSpritesRepeatAndFlipsMirror) {
     SpriteRenderer* tiled = Sprite("Square", {0, 0, 0});
     tiled->drawMode = SpriteDrawMode::Tiled;
     tiled->size = {3, 1};
-    EXPECT_EQ(Polygons(RenderSystem::Current().BuildFrame()).size(), 3u);
+    RenderList f = RenderSystem::Current().BuildFrame();
+    EXPECT_EQ(Polygons(f).size(), 3u);
     tiled->drawMode = SpriteDrawMode::Sliced;
-    EXPECT_EQ(Polygons(RenderSystem::Current().BuildFrame()).size(), 1u);
+    f = RenderSystem::Current().BuildFrame();
+    EXPECT_EQ(Polygons(f).size(), 1u);
     tiled->SetEnabled(false);
 
     SpriteRenderer* tri = Sprite("Tri", {0, 0, 0});
     auto apexY = [&] {
-        auto polys = Polygons(RenderSystem::Current().BuildFrame());
-        return polys.at(0)->points.at(2).y;
+        RenderList f = RenderSystem::Current().BuildFrame();
+        return Polygons(f).at(0)->points.at(2).y;
     };
     EXPECT_NEAR(apexY(), 80, 1e-3) << "the apex points up";
     tri->flipY = true;
@@ -87,9 +89,11 @@ TEST_F(FrameBuilderTest, TiledSpritesRepeatAndFlipsMirror) {
 
 TEST_F(FrameBuilderTest, OffscreenSpritesAndDisabledCamerasDrawNothing) {
     Sprite("Square", {50, 0, 0});
-    EXPECT_TRUE(Polygons(RenderSystem::Current().BuildFrame()).empty());
+    RenderList f = RenderSystem::Current().BuildFrame();
+    EXPECT_TRUE(Polygons(f).empty());
     Sprite("Square", {0, 0, 0});
-    EXPECT_EQ(Polygons(RenderSystem::Current().BuildFrame()).size(), 1u);
+    f = RenderSystem::Current().BuildFrame();
+    EXPECT_EQ(Polygons(f).size(), 1u);
     cam->SetEnabled(false);
     EXPECT_TRUE(RenderSystem::Current().BuildFrame().items.empty());
 }

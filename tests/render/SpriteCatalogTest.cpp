@@ -47,6 +47,10 @@ struct EntryCase {
     bool warns;
 };
 
+void PrintTo(const EntryCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
 class SpriteEntryTest : public testsupport::EngineTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(SpriteEntryTest, EntriesAreReadDefensively) {
