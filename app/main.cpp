@@ -1,6 +1,8 @@
-#include "engine/platform/Log.h"
+#include "app/AppOptions.h"
+#include "app/AppRunner.h"
 
-int main() {
-    engine::Log::Info("grillguard starting");
-    return 0;
+int main(int argc, char** argv) {
+    gg::app::ParseResult parsed = gg::app::ParseCommandLine(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    return gg::app::RunApp(*parsed.options);
 }

@@ -53,4 +53,19 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     return {px.width > 0 ? (screen.x - px.x) / px.width : 0, px.height > 0 ? (screen.y - px.y) / px.height : 0, 0};
 }
 
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+    Rect px = pixelRect();
+    return {px.x + viewport.x * px.width, px.y + viewport.y * px.height, viewport.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    Vector3 s = WorldToScreenPoint(world);
+    Vector3 v = ScreenToViewportPoint(s);
+    return {v.x, v.y, s.z};
+}
+
 }  // namespace engine

@@ -22,6 +22,10 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    /// Viewport points are (0, 0) at the bottom left of `rect` and (1, 1) at its top right.
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
     /// The world rectangle the camera sees.
     Rect WorldBounds() const;
 };

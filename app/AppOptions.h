@@ -1,0 +1,39 @@
+#pragma once
+// The command line of the grillguard program and the run it describes.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gg::app {
+
+struct AppOptions {
+    bool headless = false;
+    std::filesystem::path dataDir;     // empty: the platform default
+    std::filesystem::path assetsDir;   // empty: DefaultAssetsDir()
+    std::uint64_t seed = 0;            // 0: seeded from the clock
+    float dt = 1.0f / 60.0f;           // seconds per headless frame
+    std::optional<double> seconds;     // stop after this much unscaled time
+    std::optional<long> frames;        // stop after this many frames
+    std::filesystem::path screenshot;  // PNG of the last frame
+    std::filesystem::path input;       // scripted input
+    std::string logLevel = "info";
+    int width = 540;
+    int height = 960;
+};
+
+struct ParseResult {
+    std::optional<AppOptions> options;  // empty: exit at once with exitCode (help, version, bad arguments)
+    int exitCode = 0;
+};
+
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+/// The assets folder built in at compile time when it exists, else ./assets.
+std::filesystem::path DefaultAssetsDir();
+/// True when DISPLAY or WAYLAND_DISPLAY names a display.
+bool DisplayAvailable();
+/// The number of frames of `dt` seconds a headless run of `seconds` takes (the last frame reaches or passes it).
+long FramesFor(double seconds, float dt);
+
+}  // namespace gg::app

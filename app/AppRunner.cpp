@@ -1,0 +1,200 @@
+#include "app/AppRunner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "app/Game.h"
+#include "app/InputScriptHook.h"
+#include "app/SdlEvents.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/scene/SceneManager.h"
+
+namespace gg::app {
+
+namespace {
+
+volatile std::sig_atomic_t g_signalled = 0;
+
+extern "C" void OnSignal(int) {
+    g_signalled = 1;
+}
+
+// The longest real frame the engine is given: a stall (a debugger, a dragged window) must not turn into a jump.
+constexpr double kMaxRealFrame = 0.25;
+
+class Run {
+public:
+    explicit Run(const AppOptions& o) : o_(o) {}
+
+    int Execute();
+
+private:
+    bool LastFrame(double dt) const {
+        if (o_.frames && done_ + 1 >= *o_.frames) return true;
+        if (o_.seconds) {
+            if (windowed_) return elapsed_ + dt >= *o_.seconds - 1e-9;
+            return done_ + 1 >= FramesFor(*o_.seconds, o_.dt);
+        }
+        return false;
+    }
+    bool LimitReached() const {
+        return (o_.frames && done_ >= *o_.frames) ||
+               (o_.seconds && (windowed_ ? elapsed_ >= *o_.seconds - 1e-9 : done_ >= FramesFor(*o_.seconds, o_.dt)));
+    }
+    void Step(engine::Engine& engine, double dt) {
+        if (feed_) feed_(static_cast<float>(elapsed_ + dt));
+        if (LastFrame(dt) && !o_.screenshot.empty()) engine::RenderSystem::Current().RequestScreenshot(o_.screenshot);
+        engine.Frame(static_cast<float>(dt));
+        ++done_;
+        elapsed_ += dt;
+    }
+    void SendQuit() {
+        if (quitSent_) return;
+        quitSent_ = true;
+        engine::Application::RequestQuitFromPlatform();
+    }
+    bool ShouldStop() {
+        if (g_signalled) {
+            engine::Log::Info("Signal received: quitting");
+            return true;
+        }
+        return quitSent_ || engine::Application::quitRequested() || LimitReached();
+    }
+    void RunHeadless(engine::Engine& engine);
+    void RunWindowed(engine::Engine& engine);
+
+    const AppOptions& o_;
+    bool windowed_ = false;
+    bool quitSent_ = false;
+    long done_ = 0;
+    double elapsed_ = 0;
+    InputFeed feed_;
+};
+
+void Run::RunHeadless(engine::Engine& engine) {
+    while (!ShouldStop()) Step(engine, o_.dt);
+}
+
+void Run::RunWindowed(engine::Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    Clock::time_point due = start;  // when the next frame should begin
+    while (true) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (DispatchSdlEvent(e, engine::Screen::height()) == SdlEventResult::Quit) SendQuit();
+        if (ShouldStop()) break;
+        if (engine::Application::isPaused()) {
+            // A paused application gets no frames, as on a phone in the background; time away is not a frame.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = due = Clock::now();
+            continue;
+        }
+        Clock::time_point frameStart = Clock::now();
+        double dt = std::clamp(std::chrono::duration<double>(frameStart - last).count(), 0.0, kMaxRealFrame);
+        last = frameStart;
+        engine.SetRealtime(std::chrono::duration<double>(frameStart - start).count());
+        Step(engine, dt);
+
+        int fps = engine::Application::targetFrameRate();
+        if (fps <= 0) fps = 60;
+        // Due times advance by whole periods, so sleep overshoot does not lower the rate; a frame that ran long
+        // starts the schedule again instead of rushing to catch up.
+        auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        due += period;
+        Clock::time_point now = Clock::now();
+        if (due < now - period) due = now;
+        std::this_thread::sleep_until(due);
+    }
+}
+
+int Run::Execute() {
+    engine::Log::SetLevel(engine::Log::ParseLevel(o_.logLevel));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o_.assetsDir, ec))
+        engine::Log::Warn("Assets folder {} not found: sprites draw as magenta boxes", o_.assetsDir.string());
+    windowed_ = !o_.headless && DisplayAvailable();
+
+    engine::Screen::SetResolution(o_.width, o_.height);
+    engine::EngineConfig config;
+    config.dataDir = o_.dataDir;
+    config.assetsDir = o_.assetsDir;
+    config.seed = o_.seed;
+    config.headless = !windowed_;
+    engine::Engine engine(config);
+    engine::Log::Info("grillguard starting ({}, data in {})", windowed_ ? "window" : "headless",
+                      engine.config().dataDir.string());
+
+    if (!o_.input.empty()) {
+        if (!InputScriptReader()) {
+            engine::Log::Error("--input {}: this build has no reader for input scripts", o_.input.string());
+            return 2;
+        }
+        if (!std::filesystem::is_regular_file(o_.input, ec)) {
+            engine::Log::Error("--input {}: no such file", o_.input.string());
+            return 2;
+        }
+        feed_ = InputScriptReader()(o_.input);
+        if (!feed_) {
+            engine::Log::Error("--input {}: the script could not be read", o_.input.string());
+            return 2;
+        }
+    }
+
+    engine::RenderSystem& render = engine::RenderSystem::Current();
+    if (windowed_ || !o_.screenshot.empty()) {
+        engine::SdlBackendOptions bo;
+        bo.width = o_.width;
+        bo.height = o_.height;
+        bo.offscreen = !windowed_;
+        auto backend = engine::SdlRenderBackend::Create(bo);
+        if (!backend && windowed_) {
+            engine::Log::Warn("No window could be opened: running headless");
+            windowed_ = false;
+            bo.offscreen = true;
+            if (!o_.screenshot.empty()) backend = engine::SdlRenderBackend::Create(bo);
+        }
+        if (backend) render.SetBackend(std::move(backend));
+    }
+
+    auto previousInt = std::signal(SIGINT, OnSignal);
+    auto previousTerm = std::signal(SIGTERM, OnSignal);
+
+    RegisterGame();
+    if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
+
+    if (windowed_)
+        RunWindowed(engine);
+    else
+        RunHeadless(engine);
+
+    // A run that ended early (the game quit, the window closed, a signal) still shows its final state.
+    if (!o_.screenshot.empty() && !render.lastScreenshotWritten()) {
+        render.RequestScreenshot(o_.screenshot);
+        render.RenderNow();
+    }
+    SendQuit();
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    engine::Log::Info("grillguard stopping after {} frames ({:.3f} s)", done_, elapsed_);
+    if (!o_.screenshot.empty() && !render.lastScreenshotWritten().value_or(false)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+    g_signalled = 0;
+    Run run(options);
+    return run.Execute();
+}
+
+}  // namespace gg::app

@@ -1,0 +1,39 @@
+#pragma once
+// RenderList: one frame as a backend draws it, in screen pixels with the origin at the top left, y down, back to
+// front. The render system builds it from the cameras, the sprite renderers and the UI; backends only draw it.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+struct RenderItem {
+    enum class Kind { Polygon, Text };
+    Kind kind = Kind::Polygon;
+    Color color = Color::white();
+    /// Written without blending (camera backgrounds clear their viewport).
+    bool opaque = false;
+    Rect clip{0, 0, -1, -1};  // width < 0: no clipping
+
+    // Polygon: a convex outline, in order, drawn filled.
+    std::vector<Vector2> points;
+
+    // Text: runs laid out inside `box` (lines split at "\n"), aligned as asked, turned `angle` degrees clockwise
+    // about the box centre. Each run carries its colour and pixel size.
+    Rect box;
+    std::vector<UITextRun> runs;
+    UIHorizontalAlign hAlign = UIHorizontalAlign::Center;
+    UIVerticalAlign vAlign = UIVerticalAlign::Middle;
+    float angle = 0;
+};
+
+struct RenderList {
+    int width = 0;
+    int height = 0;
+    Color clearColor = Color::black();  // behind every camera (letterbox bars)
+    std::vector<RenderItem> items;
+};
+
+}  // namespace engine

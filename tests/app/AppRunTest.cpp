@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "app/AppRunner.h"
+#include "app/InputScriptHook.h"
+#include "engine/platform/Application.h"
+#include "render/PngImage.h"
+#include "support/EngineFixture.h"
+
+using namespace gg::app;
+using testsupport::PngImage;
+using testsupport::Rgba;
+
+namespace {
+
+// Runs a shell command and answers its exit status (-1 when it did not exit normally).
+int Shell(const std::string& command) {
+    int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+std::string Quote(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
+TEST(AppBinaryTest, AHeadlessRunStopsAfterItsSecondsAndWritesAScreenshot) {
+    testsupport::TempDir dir;
+    std::filesystem::path shot = dir.path() / "out.png";
+    std::filesystem::path log = dir.path() / "log.txt";
+    int rc = Shell(std::string(GG_BINARY) + " --headless --seconds 2 --screenshot " + Quote(shot) + " --data-dir " +
+                   Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1");
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(rc, 0) << text;
+    auto img = PngImage::Load(shot);
+    ASSERT_TRUE(img) << "a PNG at " << shot;
+    EXPECT_EQ(img->width, 540);
+    EXPECT_EQ(img->height, 960);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < img->rgba.size(); i += 4)
+        colours.insert(static_cast<std::uint32_t>(img->rgba[i]) << 16 | img->rgba[i + 1] << 8 | img->rgba[i + 2]);
+    EXPECT_GT(colours.size(), 3u) << "the frame shows more than a plain fill";
+    EXPECT_NE(text.find("after 120 frames"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
+}
+
+TEST(AppBinaryTest, HeadlessScreenshotsRepeatExactly) {
+    testsupport::TempDir dir;
+    for (const char* name : {"a.png", "b.png"})
+        ASSERT_EQ(Shell(std::string(GG_BINARY) + " --headless --frames 30 --log-level off --screenshot " +
+                        Quote(dir.path() / name) + " --data-dir " + Quote(dir.path() / "data")),
+                  0);
+    auto a = PngImage::Load(dir.path() / "a.png");
+    auto b = PngImage::Load(dir.path() / "b.png");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->rgba, b->rgba);
+}
+
+TEST(AppBinaryTest, AnInputScriptCannotBeUsedWithoutAReader) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() / "in.txt") << "0 down 10 10\n";
+    EXPECT_EQ(Shell(std::string(GG_BINARY) + " --headless --frames 2 --log-level off --input " +
+                    Quote(dir.path() / "in.txt") + " --data-dir " + Quote(dir.path() / "data")),
+              2);
+    EXPECT_NE(Shell(std::string(GG_BINARY) + " --frames 2 --dt 0 2>/dev/null >/dev/null"), 0);
+}
+
+TEST(AppBinaryTest, SigtermEndsARunWithoutLimitLikeAQuit) {
+    testsupport::TempDir dir;
+    std::filesystem::path shot = dir.path() / "term.png";
+    int rc = Shell(std::string(GG_BINARY) + " --headless --log-level off --screenshot " + Quote(shot) + " --data-dir " +
+                   Quote(dir.path() / "data") + " & pid=$!; sleep 0.5; kill -TERM $pid; wait $pid");
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(PngImage::Load(shot)) << "the final state is still written";
+}
+
+TEST(AppBinaryTest, TheWindowRunsUnderXvfb) {
+    if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    testsupport::TempDir dir;
+    std::filesystem::path shot = dir.path() / "window.png";
+    std::filesystem::path log = dir.path() / "log.txt";
+    // The X11 path loads system libraries (libdbus, the X client libraries) that keep allocations until exit and
+    // are unloaded before the leak check can name them; the dummy-driver runs above check this program for leaks.
+    int rc = Shell("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a " +
+                   std::string(GG_BINARY) + " --seconds 1 --screenshot " + Quote(shot) + " --data-dir " +
+                   Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1");
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(rc, 0) << text;
+    EXPECT_NE(text.find("(window"), std::string::npos) << text;
+    EXPECT_NE(text.find("x11 driver"), std::string::npos) << text;
+    auto img = PngImage::Load(shot);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 540);
+}
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void TearDown() override { InputScriptReader() = nullptr; }
+    AppOptions Headless(long frames) {
+        AppOptions o;
+        o.headless = true;
+        o.frames = frames;
+        o.dataDir = dir.path() / "data";
+        o.assetsDir = GG_DEFAULT_ASSETS;
+        o.seed = 9;
+        o.logLevel = "warn";
+        return o;
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(AppRunTest, TheInputFeedRunsBeforeEveryFrameAndTheQuitIsSentOnce) {
+    std::ofstream(dir.path() / "script") << "anything";
+    std::vector<float> times;
+    std::filesystem::path given;
+    InputScriptReader() = [&](const std::filesystem::path& file) -> InputFeed {
+        given = file;
+        return [&](float t) { times.push_back(t); };
+    };
+    int quits = 0;
+    auto token = engine::Application::quitting().Subscribe([&] { ++quits; });
+    AppOptions o = Headless(3);
+    o.dt = 0.25f;
+    o.input = dir.path() / "script";
+    int rc = RunApp(o);
+    engine::Application::quitting().Unsubscribe(token);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(given, dir.path() / "script");
+    EXPECT_EQ(times, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AppRunTest, AReaderThatRejectsTheScriptStopsTheRun) {
+    std::ofstream(dir.path() / "script") << "garbage";
+    InputScriptReader() = [](const std::filesystem::path&) { return InputFeed{}; };
+    AppOptions o = Headless(3);
+    o.input = dir.path() / "script";
+    EXPECT_EQ(RunApp(o), 2);
+    o.input = dir.path() / "missing";
+    EXPECT_EQ(RunApp(o), 2);
+}
+
+TEST_F(AppRunTest, ZeroFramesStillShowsTheFirstState) {
+    AppOptions o = Headless(0);
+    o.screenshot = dir.path() / "zero.png";
+    EXPECT_EQ(RunApp(o), 0);
+    auto img = PngImage::Load(o.screenshot);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->At(5, 5), (Rgba{0, 0, 0, 255})) << "no scene is loaded before the first frame: no camera";
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRenderer.h"
+#include "render/PngImage.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using testsupport::PngImage;
+using testsupport::Rgba;
+
+namespace {
+
+constexpr const char* kLooks = R"({
+  "Square": { "shape": "rect", "color": "#FFFFFF", "size": [1, 1] },
+  "Sign": { "shape": "rect", "color": "#202020", "size": [4, 1.5], "label": "Hello", "labelColor": "#FFFFFF" },
+  "Hanzi": { "shape": "rect", "color": "#202020", "size": [4, 1.5], "label": "你好世界", "labelColor": "#FFFFFF" }
+})";
+
+// A 200 x 200 screen seen by an orthographic camera of size 5 at the origin: 20 pixels per world unit, and world
+// (x, y) lands on pixel (100 + 20x, 100 - 20y).
+class SdlRenderTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetResolution(200, 200);
+        SpriteCatalog::Current().LoadFromText(kLooks, "test looks");
+        GameObject* camObj = GameObject::Create("Main Camera");
+        camObj->tag = "MainCamera";
+        camObj->transform()->SetPosition({0, 0, -10});
+        cam = camObj->AddComponent<Camera>();
+        cam->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Screen::SetResolution(540, 960);
+    }
+    void UseSdl(std::vector<std::filesystem::path> fonts = {}) {
+        SdlBackendOptions o;
+        o.width = 200;
+        o.height = 200;
+        o.offscreen = true;
+        o.fonts = std::move(fonts);
+        auto backend = SdlRenderBackend::Create(o);
+        ASSERT_NE(backend, nullptr);
+        ASSERT_EQ(backend->videoDriver(), "dummy");
+        RenderSystem::Current().SetBackend(std::move(backend));
+    }
+    SpriteRenderer* Sprite(const char* sprite, Vector3 pos, Color color, int order = 0) {
+        GameObject* go = GameObject::Create(sprite);
+        go->transform()->SetPosition(pos);
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = sprite;
+        sr->color = color;
+        sr->sortingOrder = order;
+        return sr;
+    }
+    PngImage Shoot(const std::string& name = "shot.png") {
+        std::filesystem::path path = data.path() / name;
+        RenderSystem::Current().RequestScreenshot(path);
+        StepFrame();
+        EXPECT_EQ(RenderSystem::Current().lastScreenshotWritten(), std::optional<bool>(true));
+        auto img = PngImage::Load(path);
+        EXPECT_TRUE(img.has_value()) << "no PNG at " << path;
+        return img.value_or(PngImage{});
+    }
+    static int Bright(const PngImage& img, int x0, int y0, int x1, int y1) {
+        return img.Count(x0, y0, x1, y1, [](Rgba c) { return c.r > 128 && c.g > 128 && c.b > 128; });
+    }
+
+    Camera* cam = nullptr;
+};
+
+TEST_F(SdlRenderTest, DrawsBackgroundSpritesInSortingOrderAndMagentaForUnknownNames) {
+    UseSdl();
+    Sprite("Square", {-2.5f, 2.5f, 0}, {1, 0, 0, 1});
+    // Created first but ordered higher: it must cover the green one where they overlap.
+    Sprite("Square", {2.0f, 2.5f, 0}, {0, 0, 1, 1}, 2);
+    Sprite("Square", {2.5f, 2.5f, 0}, {0, 1, 0, 1}, 1);
+    Sprite("NoSuchSprite", {-2.5f, -2.5f, 0}, {0, 1, 0, 1});
+    LogCapture log;
+    PngImage img = Shoot();
+    ASSERT_EQ(img.width, 200);
+    ASSERT_EQ(img.height, 200);
+    EXPECT_EQ(img.At(2, 2), (Rgba{51, 102, 153, 255})) << "camera background at a corner";
+    EXPECT_EQ(img.At(50, 50), (Rgba{255, 0, 0, 255})) << "a sprite's colour at its centre";
+    EXPECT_EQ(img.At(145, 50), (Rgba{0, 0, 255, 255})) << "the higher sorting order wins where two overlap";
+    EXPECT_EQ(img.At(155, 50), (Rgba{0, 255, 0, 255})) << "the lower one shows where it is alone";
+    EXPECT_EQ(img.At(50, 150), (Rgba{255, 0, 255, 255})) << "an unknown sprite is a magenta box, not tinted";
+    EXPECT_EQ(log.Count("NoSuchSprite"), 1);
+    // The 1 x 1 square covers exactly 20 x 20 pixels.
+    EXPECT_EQ(img.Count(0, 0, 100, 100, [](Rgba c) { return c == Rgba{255, 0, 0, 255}; }), 400);
+}
+
+TEST_F(SdlRenderTest, LabelsDrawTextInsideTheirSprite) {
+    UseSdl();
+    Sprite("Sign", {0, -2.5f, 0}, Color::white());
+    PngImage img = Shoot();
+    // The sign covers x 60..140, y 135..165; text pixels are light on its dark fill.
+    EXPECT_GT(Bright(img, 60, 135, 140, 165), 40) << "the label's glyphs";
+    EXPECT_EQ(Bright(img, 0, 0, 200, 120), 0) << "nothing light outside the sign";
+    EXPECT_EQ(img.At(62, 137), (Rgba{32, 32, 32, 255})) << "the sign's own fill at its edge";
+}
+
+TEST_F(SdlRenderTest, TextOutsideLatinFallsBackToTheChineseFont) {
+    Sprite("Hanzi", {0, 0, 0}, Color::white());
+    UseSdl({SdlRenderBackend::DefaultFonts().front()});
+    PngImage latinOnly = Shoot("latin.png");
+    UseSdl();
+    PngImage withFallback = Shoot("fallback.png");
+    int lit = Bright(withFallback, 60, 85, 140, 115);
+    EXPECT_GT(lit, 80) << "the Chinese glyphs are drawn";
+    EXPECT_NE(latinOnly.rgba, withFallback.rgba) << "DejaVu alone cannot draw them; the fallback font must";
+}
+
+TEST_F(SdlRenderTest, FramesRepeatPixelForPixel) {
+    UseSdl();
+    Sprite("Square", {1, 1, 0}, {0.3f, 0.7f, 0.2f, 0.5f});
+    Sprite("Sign", {0, -2, 0}, Color::white())->transform()->SetEulerAngles({0, 0, 30});
+    PngImage a = Shoot("a.png");
+    PngImage b = Shoot("b.png");
+    EXPECT_EQ(a.rgba, b.rgba);
+}
+
+TEST_F(SdlRenderTest, AnUnwritableScreenshotReportsFailure) {
+    UseSdl();
+    std::filesystem::path file = data.path() / "plain-file";
+    std::ofstream(file) << "x";
+    LogCapture log;
+    RenderSystem::Current().RequestScreenshot(file / "shot.png");  // a folder that is a file
+    StepFrame();
+    EXPECT_EQ(RenderSystem::Current().lastScreenshotWritten(), std::optional<bool>(false));
+    EXPECT_TRUE(log.Contains("not written", LogLevel::Error));
+}
+
+TEST_F(SdlRenderTest, TheHeadlessBackendRefusesScreenshots) {
+    LogCapture log;
+    RenderSystem::Current().RequestScreenshot(data.path() / "none.png");
+    StepFrame();
+    EXPECT_EQ(RenderSystem::Current().lastScreenshotWritten(), std::optional<bool>(false));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "none.png"));
+    EXPECT_TRUE(log.Contains("headless backend draws no pixels", LogLevel::Error));
+}
+
+TEST_F(SdlRenderTest, CameraViewportIsClearedAndTheRestStaysBlack) {
+    UseSdl();
+    cam->rect = {0.5f, 0, 0.5f, 1};  // right half only
+    PngImage img = Shoot();
+    EXPECT_EQ(img.At(10, 100), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(img.At(190, 100), (Rgba{51, 102, 153, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// UI items arrive in screen pixels with the origin at the top left; they are drawn over the world.
+class SdlUIRenderTest : public SdlRenderTest {
+protected:
+    PngImage RenderUI(const std::vector<UIDrawItem>& items) {
+        RenderList frame = RenderSystem::Current().BuildFrame();
+        AppendUIDrawItems(frame, items);
+        std::filesystem::path path = data.path() / "ui.png";
+        EXPECT_TRUE(RenderSystem::Current().backend().Render(frame, path));
+        return PngImage::Load(path).value_or(PngImage{});
+    }
+    static UIDrawItem Item(UIDrawItem::Kind kind, Rect r, Color c) {
+        UIDrawItem i;
+        i.kind = kind;
+        i.screenRect = r;
+        i.color = c;
+        return i;
+    }
+};
+
+TEST_F(SdlUIRenderTest, RectsFillFromTheLeftAndClip) {
+    UseSdl();
+    UIDrawItem bar = Item(UIDrawItem::Kind::Rect, {20, 10, 100, 20}, {1, 1, 0, 1});
+    bar.fillAmount = 0.25f;
+    UIDrawItem clipped = Item(UIDrawItem::Kind::Sprite, {20, 50, 100, 40}, {0, 1, 0, 1});
+    clipped.sprite = "Square";
+    clipped.clip = {0, 0, 200, 70};
+    PngImage img = RenderUI({bar, clipped});
+    auto yellow = [](Rgba c) { return c == Rgba{255, 255, 0, 255}; };
+    auto green = [](Rgba c) { return c == Rgba{0, 255, 0, 255}; };
+    EXPECT_EQ(img.Count(0, 0, 200, 200, yellow), 25 * 20) << "a quarter of the bar";
+    EXPECT_EQ(img.Count(0, 0, 200, 200, green), 100 * 20) << "the part inside the clip";
+}
+
+TEST_F(SdlUIRenderTest, TextIsAlignedInsideItsBox) {
+    UseSdl();
+    UIDrawItem left = Item(UIDrawItem::Kind::Text, {0, 0, 200, 40}, Color::white());
+    left.runs = {{"Left", Color::white(), 16}};
+    left.hAlign = UIHorizontalAlign::Left;
+    UIDrawItem right = left;
+    right.screenRect = {0, 100, 200, 40};
+    right.runs = {{"Right", Color::white(), 16}};
+    right.hAlign = UIHorizontalAlign::Right;
+    UIDrawItem lines = left;
+    lines.screenRect = {0, 150, 200, 50};
+    lines.runs = {{"A", Color::white(), 12}, {"\n", Color::white(), 12}, {"B", Color::white(), 12}};
+    lines.vAlign = UIVerticalAlign::Top;
+    PngImage img = RenderUI({left, right, lines});
+    EXPECT_GT(Bright(img, 0, 0, 60, 40), 20);
+    EXPECT_EQ(Bright(img, 100, 0, 200, 40), 0) << "left-aligned text stays on the left";
+    EXPECT_GT(Bright(img, 140, 100, 200, 140), 20);
+    EXPECT_EQ(Bright(img, 0, 100, 100, 140), 0) << "right-aligned text stays on the right";
+    EXPECT_GT(Bright(img, 0, 150, 30, 165), 5) << "first line at the top";
+    EXPECT_GT(Bright(img, 0, 165, 30, 185), 5) << "second line below it";
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+using SpriteCatalogTest = testsupport::EngineTest;
+
+TEST_F(SpriteCatalogTest, TheShippedCatalogueLoadsCleanlyWithItsGenericLooks) {
+    LogCapture log;
+    SpriteCatalog& c = SpriteCatalog::Current();
+    for (const char* name : {"Square", "Circle", "UISprite", "Background", "Knob", "Logo"})
+        EXPECT_TRUE(c.Contains(name)) << name;
+    EXPECT_EQ(log.Count("", LogLevel::Warn), 0) << "every shipped entry is well formed";
+    const SpriteLook& logo = c.Find("Logo");
+    EXPECT_EQ(logo.shape, SpriteShape::RoundRect);
+    EXPECT_FALSE(logo.label.empty());
+    EXPECT_TRUE(logo.known);
+}
+
+TEST_F(SpriteCatalogTest, UnknownNamesAnswerMagentaAndAreLoggedOncePerName) {
+    LogCapture log;
+    SpriteCatalog& c = SpriteCatalog::Current();
+    const SpriteLook& a = c.Find("Missing");
+    c.Find("Missing");
+    c.Find("AlsoMissing");
+    EXPECT_FALSE(a.known);
+    EXPECT_EQ(a.color, (Color{1, 0, 1, 1}));
+    EXPECT_EQ(log.Count("\"Missing\"", LogLevel::Warn), 1);
+    EXPECT_EQ(log.Count("\"AlsoMissing\"", LogLevel::Warn), 1);
+}
+
+struct EntryCase {
+    const char* name;
+    const char* entry;
+    SpriteShape shape;
+    Color color;
+    Vector2 size;
+    bool warns;
+};
+
+void PrintTo(const EntryCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class SpriteEntryTest : public testsupport::EngineTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(SpriteEntryTest, EntriesAreReadDefensively) {
+    const EntryCase& k = GetParam();
+    LogCapture log;
+    SpriteCatalog& c = SpriteCatalog::Current();
+    c.LoadFromText(std::string(R"({"S": )") + k.entry + "}", "case");
+    ASSERT_TRUE(c.Contains("S"));
+    const SpriteLook& look = c.Find("S");
+    EXPECT_EQ(look.shape, k.shape);
+    EXPECT_EQ(look.color, k.color);
+    EXPECT_EQ(look.size, k.size);
+    EXPECT_EQ(log.Count("", LogLevel::Warn) > 0, k.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteEntryTest,
+    ::testing::Values(
+        EntryCase{"Complete",
+                  R"({"shape": "ellipse", "color": "#FF000080", "size": [2, 0.5]})",
+                  SpriteShape::Ellipse,
+                  {1, 0, 0, 128 / 255.0f},
+                  {2, 0.5f},
+                  false},
+        EntryCase{"Empty", "{}", SpriteShape::Rect, Color::white(), {1, 1}, false},
+        EntryCase{"UnknownShape", R"({"shape": "hexagon"})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"ShapeNotText", R"({"shape": 3})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"BadColour", R"({"color": "red"})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"ShortColour", R"({"color": "#FFF"})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"NegativeSize", R"({"size": [-1, 2]})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"ZeroSize", R"({"size": [0, 2]})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"HugeSize", R"({"size": [1e300, 2]})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"SizeOfThree", R"({"size": [1, 2, 3]})", SpriteShape::Rect, Color::white(), {1, 1}, true},
+        EntryCase{"SizeNotNumbers", R"({"size": ["1", "2"]})", SpriteShape::Rect, Color::white(), {1, 1}, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SpriteCatalogTest, MalformedFilesLeaveAnEmptyCatalogue) {
+    LogCapture log;
+    SpriteCatalog& c = SpriteCatalog::Current();
+    c.LoadFromText("{ not json", "broken");
+    EXPECT_EQ(c.size(), 0u);
+    EXPECT_TRUE(log.Contains("broken", LogLevel::Error));
+    c.LoadFromText(R"(["Square"])", "array");
+    EXPECT_EQ(c.size(), 0u);
+    c.LoadFromText(R"({"A": 5, "_note": "skipped quietly", "B": {}})", "mixed");
+    EXPECT_EQ(c.size(), 1u);
+    EXPECT_TRUE(c.Contains("B"));
+    EXPECT_EQ(log.Count("\"A\" is not an object", LogLevel::Warn), 1);
+}
+
+TEST_F(SpriteCatalogTest, BoundsCoverTheSpriteThroughItsTransform) {
+    SpriteCatalog::Current().LoadFromText(R"({"Box": {"size": [2, 1]}})", "test");
+    GameObject* go = GameObject::Create("box");
+    go->transform()->SetPosition({3, 4, 0});
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = "Box";
+    Bounds b = sr->bounds();
+    EXPECT_FLOAT_EQ(b.center.x, 3);
+    EXPECT_FLOAT_EQ(b.center.y, 4);
+    EXPECT_FLOAT_EQ(b.size.x, 2);
+    EXPECT_FLOAT_EQ(b.size.y, 1);
+
+    go->transform()->SetLocalScale({2, 3, 1});
+    go->transform()->SetEulerAngles({0, 0, 90});
+    b = sr->bounds();
+    EXPECT_NEAR(b.size.x, 3, 1e-4) << "turned a quarter: height becomes width";
+    EXPECT_NEAR(b.size.y, 4, 1e-4);
+
+    sr->drawMode = SpriteDrawMode::Sliced;
+    sr->size = {1, 1};
+    go->transform()->SetEulerAngles({0, 0, 0});
+    b = sr->bounds();
+    EXPECT_NEAR(b.size.x, 2, 1e-4) << "sliced sprites cover `size` times the scale";
+    EXPECT_NEAR(b.size.y, 3, 1e-4);
+
+    sr->sprite.clear();
+    EXPECT_EQ(sr->bounds().size, (Vector3{0, 0, 0}));
+}
+
+}  // namespace
