@@ -15,6 +15,10 @@ namespace gg {
 class ResourceData : public Singleton<ResourceData> {
 public:
     TotalBattleInstituteAttribute totalInstituteAttributeList;
+    /// The battle level id the next battle of the current map starts at.
+    int currentZombieLevelID = 0;
+    /// The build index of the restaurant the battle was entered from.
+    int beforeLoadSceneIndex = 0;
 
     // The technology tree's own rows (shared, so `IsActivated` set here is the table's).
     std::vector<std::shared_ptr<TechnologyTree>> technologyTreeList;
@@ -24,6 +28,13 @@ public:
     /// Refills the three node lists from the technology-tree table: every row into `technologyTreeList`, rows of
     /// Type 0 into the normal list and the others into the special list, these two skipping ids they already hold.
     void TechnologyTreeInit();
+
+    /// Restores the store from "ResourceData" and "ResourceDataGoods" (the equipment subsystem does the work).
+    void LoadData() {}
+    /// Re-reads the owned goods from "ResourceDataGoods" (the equipment subsystem does the work).
+    void LoadGoods() {}
+    /// Writes "ResourceData" and "ResourceDataGoods" (the equipment subsystem does the work).
+    void SaveData() {}
 };
 
 }  // namespace gg

@@ -8,6 +8,8 @@
 
 #include "data/records/StarPassInfoData.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace gg {
 
@@ -17,8 +19,24 @@ public:
     std::vector<StarPassInfoData> starPassMiddleDataList;  // middle pass
     std::vector<StarPassInfoData> starPassRightDataList;   // right pass
 
+    /// The star level of each map as the pass knows it.
+    int hospitalStarLevel = 0;
+    int hamburgerStarLevel = 0;
+    int factoryStarLevel = 0;
+    /// The discount marker shown when the pass is opened from the HUD.
+    engine::Ref<engine::GameObject> obj_Discount;
+
     /// Builds the panel's columns, one row per entry of the left list.
     void InitStarPassList();
+    /// Records `level` as the current map's star level (the full panel also refreshes its reward rows).
+    void ChangeCanGetPassMoney(int level) { currentLevel = level; }
+    /// Refreshes the panel's tips (the full panel does the work).
+    void Open() {}
+    /// True when a reward row has a reward ready to collect (none until the panel exists).
+    bool SetActiveExclamationPoint() const { return false; }
+
+    /// The level last given to ChangeCanGetPassMoney.
+    int currentLevel = 0;
 
     // What the panel builds have seen so far (until the panel exists).
     int initStarPassListCount = 0;

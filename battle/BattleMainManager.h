@@ -1,0 +1,26 @@
+#pragma once
+// STAND-IN for the battle flow: only the way out of a battle that was not cleared. Replace with the full class.
+#include "core/SceneLoadManager.h"
+#include "core/Singleton.h"
+#include "engine/core/ObjectOps.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace gg {
+
+class BattleMainManager : public Singleton<BattleMainManager> {
+public:
+    /// Leaves the battle.
+    engine::Ref<engine::Button> btn_Back;
+
+    void Start() override {
+        if (engine::Button* back = btn_Back.Get()) back->onClick.AddListener([] { LeaveBattle(); });
+    }
+
+    /// Back to the restaurant the battle was started from, through the one scene loader among the loaded objects.
+    static void LeaveBattle() {
+        if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->BackToMainScene();
+    }
+};
+
+}  // namespace gg

@@ -1,0 +1,30 @@
+#pragma once
+// STAND-IN for the map panel's manager: the map items, the first-visit flags and the unlock panel call. Replace with
+// the full class.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Log.h"
+#include "progression/MapItem.h"
+
+namespace gg {
+
+class MapManager : public engine::Behaviour {
+public:
+    /// Index 0 hospital, 1 hamburger restaurant, 2 factory.
+    std::vector<engine::Ref<MapItem>> mapItems;
+    bool isFirstLoadHamburgerMap = false;
+    bool isFirstLoadFactoryMap = false;
+
+    /// Map item `index`, or null when the panel has no such item.
+    MapItem* Item(int index) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= mapItems.size()) return nullptr;
+        return mapItems[static_cast<std::size_t>(index)].Get();
+    }
+
+    /// Opens the map on the unlock panel of item `index` (the full class shows the panel).
+    void OpenUnLockMapItemPanel(int index) { engine::Log::Info("MapManager: unlock panel of map item {}", index); }
+};
+
+}  // namespace gg

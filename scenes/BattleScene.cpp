@@ -1,0 +1,40 @@
+// The battle scene (build index 4). The restaurant camera and HUD are hidden while it runs, so it brings its own
+// camera and canvas; the waves, guns and panels come with the battle itself.
+#include "battle/BattleMainManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "scenes/Scenes.h"
+#include "scenes/UIKit.h"
+
+namespace gg::scenes {
+
+using namespace engine;
+
+void BuildBattleScene(Scene& /*scene*/) {
+    GameObject* cameraObj = GameObject::Create("Battle Camera");
+    cameraObj->tag = "MainCamera";
+    cameraObj->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObj->AddComponent<Camera>();
+    camera->orthographicSize = 5.0f;
+    camera->backgroundColor = {0.16f, 0.18f, 0.14f, 1};
+
+    GameObject* ground = GameObject::Create("Ground");
+    auto* groundSprite = ground->AddComponent<SpriteRenderer>();
+    groundSprite->sprite = "Floor_Battle";
+    groundSprite->SetSortingLayerName("Background");
+    groundSprite->drawMode = SpriteDrawMode::Sliced;
+    groundSprite->size = {5.2f, 9.2f};
+
+    GameObject* canvas = OverlayCanvas("BattleCanvas", nullptr, 5);
+    auto* battle = canvas->AddComponent<BattleMainManager>();
+    Button* back = MakeButton(
+        "Btn_Back", canvas->transform(),
+        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {16, -16}, .size = {150, 64}},
+        "Btn_Back", {.text = "", .fontSize = 24});
+    Localize(back->gameObject()->GetComponentInChildren<Text>(), "MainMenuTable", "1004");
+    battle->btn_Back = back;
+}
+
+}  // namespace gg::scenes

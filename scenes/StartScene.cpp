@@ -1,0 +1,471 @@
+// The start scene (build index 0). Its five roots stay for the whole run: the managers, the data, the canvases
+// (HUD, start menu, loading overlay, logo), the main camera and the save components. Scene data that the game calls
+// "set in the scene" is set here.
+#include "actors/Joystick.h"
+#include "battle/StartLevelManager.h"
+#include "core/AppEnter.h"
+#include "core/Assets/Scripts/AudioManager.h"
+#include "core/AudioManager.h"
+#include "core/AudioResources.h"
+#include "core/BtnManager.h"
+#include "core/InterludeFade.h"
+#include "core/LanguageManager.h"
+#include "core/MainMenuManager.h"
+#include "core/PlayerClickSound.h"
+#include "core/PoolsManager.h"
+#include "core/SceneLoadManager.h"
+#include "core/SettingManager.h"
+#include "core/UIManager.h"
+#include "data/AppConfig.h"
+#include "data/GlobalData.h"
+#include "data/MultilingualConfig.h"
+#include "data/PlayerInfo.h"
+#include "data/save/DataGUID.h"
+#include "data/save/SaveController.h"
+#include "data/save/SaveLoadManager.h"
+#include "data/save/SkinSave.h"
+#include "data/save/UIBtnManagerSave.h"
+#include "data/save/UIManagerSave.h"
+#include "data/save/UIMapManagerSave.h"
+#include "data/save/UISettingManagerSave.h"
+#include "data/save/UIStaffPanelManagerSave.h"
+#include "data/save/UIStarPassManagerSave.h"
+#include "data/save/UIUpgradeOfficeManagerSave.h"
+#include "data/save/WaiterSave.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "equipment/ResourceData.h"
+#include "progression/MapItem.h"
+#include "progression/MapManager.h"
+#include "progression/UpgradePanelManager.h"
+#include "rewards/ComicManager.h"
+#include "rewards/OfflineRewards.h"
+#include "rewards/SignInManager.h"
+#include "rewards/SkinManager.h"
+#include "rewards/SkinsManager.h"
+#include "rewards/StarPassManager.h"
+#include "scenes/Scenes.h"
+#include "scenes/UIKit.h"
+#include "sdk/ADManager.h"
+#include "sdk/SorvelLogoFade.h"
+
+namespace gg::scenes {
+
+namespace {
+
+using namespace engine;
+
+const Color kDark{0.13f, 0.13f, 0.16f, 1};
+const Color kInk{0.16f, 0.12f, 0.10f, 1};
+
+// The star totals needed to leave each of the 12 star levels.
+constexpr int kStarTargets[12] = {10, 20, 35, 50, 70, 90, 115, 140, 170, 200, 240, 280};
+
+struct Managers {
+    AppEnter* appEnter = nullptr;
+    SceneLoadManager* sceneLoader = nullptr;
+    AudioManager* audio = nullptr;
+    SettingManager* settings = nullptr;
+};
+
+struct DataRoot {
+    AppConfig* config = nullptr;
+    GlobalData* global = nullptr;
+    StartLevelManager* starLevels = nullptr;
+};
+
+struct CanvasRoot {
+    GameObject* root = nullptr;
+    GameObject* uiCanvas = nullptr;
+    GameObject* uiNormal = nullptr;
+    GameObject* uiStarPass = nullptr;
+    UIManager* hud = nullptr;
+    MainMenuManager* menu = nullptr;
+    LanguageManager* language = nullptr;
+    MapManager* maps = nullptr;
+    OfflineRewards* offline = nullptr;
+    StarPassManager* starPass = nullptr;
+    SkinManager* skins = nullptr;
+    BtnManager* buttons = nullptr;
+};
+
+std::shared_ptr<AudioClip> Clip(const char* name) {
+    return AudioClips::Get(name);
+}
+
+AudioSource* AddSource(const char* name, Transform* parent, const char* clip, bool loop, float volume) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* source = go->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->loop = loop;
+    source->volume = volume;
+    if (clip) source->clip = Clip(clip);
+    return source;
+}
+
+Managers BuildManagers() {
+    Managers m;
+    GameObject* root = GameObject::Create("Manager");
+
+    m.appEnter = root->AddComponent<AppEnter>();
+    m.appEnter->mapNames.assign(kSceneNames.begin(), kSceneNames.end());
+    // Where the player starts on each map, by build index.
+    m.appEnter->playerMapPosition = {{0, 0, 0}, {0, -2.5f, 0}, {0, -2.5f, 0}, {0, -2.5f, 0}, {0, 0, 0}};
+    m.appEnter->isSaveWithPlayerPrefs = true;
+
+    m.sceneLoader = root->AddComponent<SceneLoadManager>();
+    root->AddComponent<InterludeFade>();
+    root->AddComponent<ADManager>();
+    root->AddComponent<PoolsManager>();
+    root->AddComponent<UpgradePanelManager>();
+    root->AddComponent<SkinsManager>();
+    root->AddComponent<ComicManager>();
+    m.settings = root->AddComponent<SettingManager>();
+
+    GameObject* audioObj = GameObject::Create("AudioManager", root->transform());
+    m.audio = audioObj->AddComponent<AudioManager>();
+    auto* resources = audioObj->AddComponent<AudioResources>();
+    m.audio->audioResources = resources;
+    resources->bgmAudio = AddSource("BgmAudio", audioObj->transform(), nullptr, true, 0.3f);
+    resources->bgmClips = {Clip("bgm_restaurant"), Clip("bgm_prepare"), Clip("bgm_battle")};
+    resources->sound_OnClick = AddSource("Sound_OnClick", audioObj->transform(), "click", false, 0.3f);
+    resources->sound_Upgrade = AddSource("Sound_Upgrade", audioObj->transform(), "upgrade", false, 0.8f);
+    resources->sound_Take = AddSource("Sound_Take", audioObj->transform(), "take", false, 0.6f);
+    resources->sound_Money = AddSource("Sound_Money", audioObj->transform(), "money", false, 0.6f);
+    resources->sound_CreateFurniture =
+        AddSource("Sound_CreateFurniture", audioObj->transform(), "create_furniture", false, 0.8f);
+    auto* volume = audioObj->AddComponent<Assets::Scripts::AudioManager>();
+    volume->source = resources->bgmAudio;
+    return m;
+}
+
+DataRoot BuildData(AppEnter* appEnter) {
+    DataRoot d;
+    GameObject* root = GameObject::Create("Data");
+    d.config = root->AddComponent<AppConfig>();
+    d.config->appEnter = appEnter;
+    d.config->isOfficialPackage = false;
+    d.config->isNeedAd = false;
+    d.global = root->AddComponent<GlobalData>();
+    root->AddComponent<PlayerInfo>();
+    root->AddComponent<ResourceData>();
+    d.starLevels = root->AddComponent<StartLevelManager>();
+    for (int level = 1; level <= 12; ++level)
+        d.starLevels->startLevelTable.push_back({.level = level,
+                                                 .maxStartCount = kStarTargets[level - 1],
+                                                 .isDiamond = level % 3 == 0,
+                                                 .reword = level % 3 == 0 ? 5 * level : 100 * level});
+    return d;
+}
+
+// The restaurant HUD: money, diamonds, the star bar, the tip line and the battle button.
+void BuildHud(CanvasRoot& c, const DataRoot& data) {
+    GameObject* hudObj = UIObject("UI_Normal", c.uiCanvas->transform(), Stretch());
+    c.uiNormal = hudObj;
+    auto* hud = hudObj->AddComponent<UIManager>();
+    c.hud = hud;
+    hud->startLevelManager = data.starLevels;
+    hudObj->AddComponent<Joystick>();
+
+    GameObject* top = UIObject("TopBar", hudObj->transform(),
+                               {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 110}});
+    AddImage(top, "HudBar");
+
+    GameObject* money =
+        UIObject("Money", top->transform(),
+                 {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {12, -12}, .size = {170, 44}});
+    AddImage(money, "HudPill");
+    MakeImage(
+        "Icon", money->transform(),
+        {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {4, 0}, .size = {40, 40}},
+        "Icon_Money");
+    hud->moneyText = MakeText("MoneyNumText", money->transform(),
+                              {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {22, 0}, .size = {-48, 0}},
+                              {.text = "0", .fontSize = 24, .alignment = TextAnchor::MiddleLeft, .color = kInk});
+
+    GameObject* diamond =
+        UIObject("Diamond", top->transform(),
+                 {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {12, -60}, .size = {170, 44}});
+    AddImage(diamond, "HudPill");
+    MakeImage(
+        "Icon", diamond->transform(),
+        {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {4, 0}, .size = {40, 40}},
+        "Icon_Diamond");
+    hud->diamondText = MakeText("DiamondNumText", diamond->transform(),
+                                {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {22, 0}, .size = {-48, 0}},
+                                {.text = "0", .fontSize = 24, .alignment = TextAnchor::MiddleLeft, .color = kInk});
+
+    // The star bar: level badge, bar and count.
+    GameObject* star = UIObject(
+        "StarBar", top->transform(),
+        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-12, -14}, .size = {300, 40}});
+    GameObject* starIcon = MakeImage("Icon_Star", star->transform(),
+                                     {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .size = {48, 48}}, "Icon_Star")
+                               ->gameObject();
+    hud->levelText =
+        MakeText("LevelNumText", starIcon->transform(), Stretch(), {.text = "1", .fontSize = 20, .color = kInk});
+    MakeImage(
+        "BarBack", star->transform(),
+        {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0, 0.5f}, .position = {30, 0}, .size = {-30, 22}},
+        "StarBarBack");
+    Image* fill = MakeImage(
+        "BarFill", star->transform(),
+        {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0, 0.5f}, .position = {30, 0}, .size = {-30, 22}},
+        "StarBarFill");
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    hud->slider = fill;
+    hud->startText = MakeText(
+        "StartNumText", star->transform(),
+        {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0, 0.5f}, .position = {30, 0}, .size = {-30, 22}},
+        {.text = "0/10", .fontSize = 16, .color = kInk});
+    GameObject* starAnim =
+        MakeImage("StartAnim", star->transform(), {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .size = {72, 72}},
+                  "Icon_Star", Color{1, 1, 1, 0.6f})
+            ->gameObject();
+    starAnim->SetActive(false);
+    hud->startAnim = starAnim;
+
+    // The tip line.
+    GameObject* tipPanel = UIObject(
+        "TipPanel", hudObj->transform(),
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -124}, .size = {500, 44}});
+    AddImage(tipPanel, "TipBar");
+    Text* tipText = MakeText("TipText", tipPanel->transform(), Stretch(), {.text = "", .fontSize = 18, .color = kInk});
+    hud->tipMultilingualConfig = Localize(tipText, "LanguageTable", "9999");
+    hud->tipPanel = tipPanel;
+
+    // The battle button, the way out of a restaurant until the map panel exists.
+    GameObject* buttonRow = UIObject("BtnManager", hudObj->transform(), Stretch());
+    c.buttons = buttonRow->AddComponent<BtnManager>();
+    Button* battle = MakeButton(
+        "Btn_MapBattle", buttonRow->transform(),
+        {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .position = {-16, 24}, .size = {150, 64}},
+        "Btn_Battle", {.text = "", .fontSize = 24});
+    battle->gameObject()->AddComponent<PlayerClickSound>();
+    Localize(battle->gameObject()->GetComponentInChildren<Text>(), "MainMenuTable", "1003");
+    c.buttons->btn_MapBattle = battle;
+
+    // Panels the HUD opens; their content comes with their features.
+    auto hiddenPanel = [&](const char* name, const char* sprite) {
+        GameObject* panel = MakeImage(name, hudObj->transform(),
+                                      {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}}, sprite)
+                                ->gameObject();
+        panel->SetActive(false);
+        return panel;
+    };
+    hud->starPanel = hiddenPanel("StarPanel", "Panel");
+    hud->upgradePanel = hiddenPanel("UpgradePanel", "Panel");
+    hud->passPanel = hiddenPanel("PassPanel", "Panel");
+
+    // The map panel and the other reward panels, hidden.
+    GameObject* mapPanel = hiddenPanel("MapPanel", "Panel");
+    c.maps = mapPanel->AddComponent<MapManager>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* item = UIObject(std::string(kSceneNames[static_cast<std::size_t>(i + 1)]) + "Item",
+                                    mapPanel->transform(), RectDef{});
+        auto* mapItem = item->AddComponent<MapItem>();
+        mapItem->isLocked = i != 0;
+        mapItem->isSelected = i == 0;
+        c.maps->mapItems.push_back(mapItem);
+    }
+    GameObject* offlinePanel = hiddenPanel("OfflinePanel", "Panel");
+    c.offline = offlinePanel->AddComponent<OfflineRewards>();
+    GameObject* offlineButton =
+        MakeImage(
+            "Btn_Offline", hudObj->transform(),
+            {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {64, 64}},
+            "Btn_Offline")
+            ->gameObject();
+    offlineButton->SetActive(false);
+    c.offline->btn_Offline = offlineButton;
+    GameObject* skinPanel = hiddenPanel("SkinPanel", "Panel");
+    c.skins = skinPanel->AddComponent<SkinManager>();
+    auto* skinList = skinPanel->AddComponent<SkinPanel>();
+    c.skins->skinPanel = skinList;
+    for (int i = 0; i < 14; ++i) {
+        auto* item =
+            UIObject("SkinItem" + std::to_string(i), skinPanel->transform(), RectDef{})->AddComponent<SkinItem>();
+        item->index = i;
+        item->isLock = i != 0;
+        item->isBuy = i == 0;
+        skinList->skinItemList.push_back(item);
+    }
+    hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
+
+    // The star-pass HUD: its button and the marker of a reward to collect.
+    GameObject* passHud = UIObject("UI_StarPass", c.uiCanvas->transform(), Stretch());
+    c.uiStarPass = passHud;
+    Button* starButton = MakeButton(
+        "Btn_StarPass", passHud->transform(),
+        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-16, -180}, .size = {64, 64}},
+        "Btn_StarPass", {.text = "", .fontSize = 18});
+    hud->starButton = starButton;
+    GameObject* mark = MakeImage("ExclamationPoint", starButton->transform(),
+                                 {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {22, 22}}, "ExclamationPoint")
+                           ->gameObject();
+    mark->SetActive(false);
+    hud->exclamationPoint = mark;
+    GameObject* passPanel = MakeImage("StarPassPanel", passHud->transform(),
+                                      {.anchorMin = {0.05f, 0.2f}, .anchorMax = {0.95f, 0.8f}, .size = {0, 0}}, "Panel")
+                                ->gameObject();
+    c.starPass = passPanel->AddComponent<StarPassManager>();
+    GameObject* discount = UIObject("Discount", passPanel->transform(), RectDef{});
+    discount->SetActive(false);
+    c.starPass->obj_Discount = discount;
+    passPanel->SetActive(false);
+}
+
+// The start menu: the background canvas (obj_Bg) under the menu canvas (buttons and the loading background).
+void BuildMenu(CanvasRoot& c, const Managers& m) {
+    GameObject* bgCanvas = OverlayCanvas("obj_Bg", c.root->transform(), 10);
+    Image* bg = MakeImage("BgImage", bgCanvas->transform(), Stretch(), "MenuBg_Hospital");
+
+    GameObject* menuCanvas = OverlayCanvas("MainMenuCanvas", c.root->transform(), 20);
+    auto* menu = menuCanvas->AddComponent<MainMenuManager>();
+    c.menu = menu;
+    menu->sceneLoadManager = m.sceneLoader;
+    menu->mainMenuCanvas = menuCanvas;
+    menu->obj_Bg = bgCanvas;
+    menu->bgImage = bg;
+    menu->bgSprites = {"MenuBg_Hospital", "MenuBg_Hamburger", "MenuBg_Factory"};
+    menu->fadeBgImage = MakeImage("FadeBgImage", menuCanvas->transform(), Stretch(), "MenuBg_Hospital");
+
+    GameObject* main = UIObject("obj_Main", menuCanvas->transform(), Stretch());
+    menu->obj_Main = main;
+    MakeImage(
+        "Title", main->transform(),
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -150}, .size = {460, 120}},
+        "Logo");
+    Button* start = MakeButton(
+        "Btn_StartGame", main->transform(),
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 200}, .size = {240, 80}},
+        "Btn_Start", {.text = "", .fontSize = 34});
+    Localize(start->gameObject()->GetComponentInChildren<Text>(), "MainMenuTable", "1001");
+    start->gameObject()->AddComponent<PlayerClickSound>();
+    menu->btn_StartGame = start;
+    Button* setting = MakeButton(
+        "Btn_Setting", main->transform(),
+        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-16, -16}, .size = {64, 64}},
+        "Btn_Setting", {.text = "", .fontSize = 18});
+    setting->gameObject()->AddComponent<PlayerClickSound>();
+    menu->btn_Setting = setting;
+
+    // The settings panel; its controls come with the settings.
+    GameObject* settingPanel =
+        MakeImage("SettingPanel", menuCanvas->transform(),
+                  {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}}, "Panel")
+            ->gameObject();
+    Text* title =
+        MakeText("Title", settingPanel->transform(),
+                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -16}, .size = {0, 40}},
+                 {.text = "", .fontSize = 28, .color = kInk});
+    Localize(title, "MainMenuTable", "1002");
+    settingPanel->SetActive(false);
+    m.settings->obj_SettingPanel = settingPanel;
+    c.language = settingPanel->AddComponent<LanguageManager>();
+}
+
+// The loading overlay of the global data: a dark screen with a progress bar and its percentage.
+void BuildOverlay(CanvasRoot& c, GlobalData* global) {
+    GameObject* fadeCanvas = OverlayCanvas("FadeCanvas", c.root->transform(), 30);
+    GameObject* fade = MakeImage("obj_Fade", fadeCanvas->transform(), Stretch(), "", kDark)->gameObject();
+    MakeImage("ProcessBack", fade->transform(),
+              {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = {0, 160}, .size = {420, 30}}, "ProcessBack");
+    Image* bar = MakeImage("processImg", fade->transform(),
+                           {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = {0, 160}, .size = {420, 30}},
+                           "ProcessFill");
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillAmount = 0;
+    Text* text = MakeText("processText", fade->transform(),
+                          {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .position = {0, 205}, .size = {300, 40}},
+                          {.text = "0%", .fontSize = 26});
+    fade->SetActive(false);
+    global->obj_Fade = fade;
+    global->processImg = bar;
+    global->processText = text;
+
+    // The publisher logo over everything for the first two seconds.
+    GameObject* logoCanvas = OverlayCanvas("LogoCanvas", c.root->transform(), 40);
+    auto* logoFade = logoCanvas->AddComponent<SorvelLogoFade>();
+    logoFade->logoImage = MakeImage("Logo", logoCanvas->transform(), {.size = {200, 60}}, "PublisherLogo");
+}
+
+CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
+    CanvasRoot c;
+    c.root = GameObject::Create("Canvas");
+    c.uiCanvas = OverlayCanvas("UI_Canvas", c.root->transform(), 0);
+    BuildHud(c, data);
+    BuildMenu(c, m);
+    BuildOverlay(c, data.global);
+    c.buttons->sceneLoadManager = m.sceneLoader;
+    return c;
+}
+
+GameObject* BuildCamera() {
+    GameObject* root = GameObject::Create("MainCameraData");
+    GameObject* cameraObj = GameObject::Create("Main Camera", root->transform());
+    cameraObj->tag = "MainCamera";
+    cameraObj->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObj->AddComponent<Camera>();
+    camera->orthographicSize = 5.0f;
+    camera->backgroundColor = {0.22f, 0.20f, 0.18f, 1};
+    return root;
+}
+
+template <class T>
+T* SaveObject(GameObject* root, const char* name, const char* guid = nullptr) {
+    GameObject* go = GameObject::Create(name, root->transform());
+    if (guid) go->AddComponent<DataGUID>(guid);
+    return go->AddComponent<T>();
+}
+
+GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController*& controller) {
+    GameObject* root = GameObject::Create("SaveData");
+    root->AddComponent<SaveLoadManager>();
+    controller = root->AddComponent<SaveController>();
+    SaveObject<UIManagerSave>(root, "UIManagerSave", "5a0c8e43-6c1f-4f4e-9a3e-2f1d7c9b0a11")->UIManager = c.hud;
+    auto* mapSave = SaveObject<UIMapManagerSave>(root, "UIMapManagerSave");
+    mapSave->mapManager = c.maps;
+    mapSave->offlineRewards = c.offline;
+    SaveObject<UIStarPassManagerSave>(root, "UIStarPassManagerSave")->starPassManager = c.starPass;
+    SaveObject<SkinSave>(root, "SkinSave")->skinManager = c.skins;
+    auto* settingSave = SaveObject<UISettingManagerSave>(root, "UISettingManagerSave");
+    settingSave->settingManager = m.settings;
+    settingSave->languageManager = c.language;
+    SaveObject<UIStaffPanelManagerSave>(root, "UIStaffPanelManagerSave");
+    SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
+    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave");
+    SaveObject<WaiterSave>(root, "WaiterSave");
+    return root;
+}
+
+}  // namespace
+
+void BuildStartScene(Scene& /*scene*/) {
+    Managers m = BuildManagers();
+    DataRoot data = BuildData(m.appEnter);
+    CanvasRoot canvas = BuildCanvas(m, data);
+    GameObject* cameraRoot = BuildCamera();
+    SaveController* controller = nullptr;
+    GameObject* saveRoot = BuildSaveData(m, canvas, controller);
+
+    SceneLoadManager* loader = m.sceneLoader;
+    loader->obj_Manager = m.appEnter->gameObject();
+    loader->obj_Data = data.config->gameObject();
+    loader->obj_Canvas = canvas.root;
+    loader->obj_MainCameraData = cameraRoot;
+    loader->obj_SaveData = saveRoot;
+    loader->UI_Normal = canvas.uiNormal;
+    loader->UI_StarPass = canvas.uiStarPass;
+    loader->UI_Canvas = canvas.uiCanvas;
+    loader->mainCamera = cameraRoot->transform()->GetChild(0)->gameObject();
+    loader->saveController = controller;
+}
+
+}  // namespace gg::scenes
