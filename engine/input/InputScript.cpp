@@ -46,7 +46,8 @@ public:
     }
     bool Coord(std::string_view tok, float& out, const char* what) {
         double v = 0;
-        if (!Number(tok, v) || std::fabs(v) > 1e6) return Fail(fmt::format("{} '{}' is not a pixel coordinate", what, tok));
+        if (!Number(tok, v) || std::fabs(v) > 1e6)
+            return Fail(fmt::format("{} '{}' is not a pixel coordinate", what, tok));
         out = static_cast<float>(v);
         return true;
     }

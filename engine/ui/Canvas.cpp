@@ -27,15 +27,24 @@ RectTransform* LinkTarget(Component& c, const char* what) {
 }  // namespace
 
 void CanvasGroup::OnAttached() {
-    if (auto* rt = LinkTarget(*this, "CanvasGroup")) rt->uiCanvasGroup = this;
+    if (auto* rt = LinkTarget(*this, "CanvasGroup")) {
+        rt->uiCanvasGroup = this;
+        rt->uiLinks |= RectTransform::kLinkCanvasGroup;
+    }
 }
 
 void UIClipper::OnAttached() {
-    if (auto* rt = LinkTarget(*this, "Mask")) rt->uiClipper = this;
+    if (auto* rt = LinkTarget(*this, "Mask")) {
+        rt->uiClipper = this;
+        rt->uiLinks |= RectTransform::kLinkClipper;
+    }
 }
 
 void Canvas::OnAttached() {
-    if (auto* rt = LinkTarget(*this, "Canvas")) rt->uiCanvas = this;
+    if (auto* rt = LinkTarget(*this, "Canvas")) {
+        rt->uiCanvas = this;
+        rt->uiLinks |= RectTransform::kLinkCanvas;
+    }
 }
 
 void CanvasScaler::OnAttached() {
@@ -69,8 +78,8 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     if (root != this) return root->scaleFactor();
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled() &&
-                                                     effectiveRenderMode() != RenderMode::WorldSpace) {
+    if (auto* scaler = GetComponent<CanvasScaler>();
+        scaler && scaler->enabled() && effectiveRenderMode() != RenderMode::WorldSpace) {
         Rect px = pixelRect();
         return scaler->ComputeScaleFactor(px.width, px.height);
     }

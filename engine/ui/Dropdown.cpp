@@ -33,7 +33,8 @@ void Dropdown::Set(int v, bool notify) {
 
 void Dropdown::RefreshShownValue() {
     const OptionData* o = nullptr;
-    if (!options.empty()) o = &options[static_cast<std::size_t>(std::clamp(value_, 0, static_cast<int>(options.size()) - 1))];
+    if (!options.empty())
+        o = &options[static_cast<std::size_t>(std::clamp(value_, 0, static_cast<int>(options.size()) - 1))];
     if (Text* t = captionText.Get()) t->text = o ? o->text : std::string();
     if (Image* img = captionImage.Get()) {
         img->sprite = o ? o->image : std::string();

@@ -82,7 +82,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     }
     if (go == selected_.Get()) return;
     selecting_ = true;
-    if (GameObject* old = selected_.Get()) ExecuteEvents::Execute<IDeselectHandler>(old, [](auto& h) { h.OnDeselect(); });
+    if (GameObject* old = selected_.Get())
+        ExecuteEvents::Execute<IDeselectHandler>(old, [](auto& h) { h.OnDeselect(); });
     selected_ = go;
     if (go) ExecuteEvents::Execute<ISelectHandler>(go, [](auto& h) { h.OnSelect(); });
     selecting_ = false;
@@ -172,8 +173,7 @@ void EventSystem::ProcessPointer() {
     // On the release frame a drag under way still gets the last movement, but none begins.
     if (held || released) Drag(held && !pressed);
     if (released) Release(over);
-    if (d.IsScrolling() && over)
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](auto& h) { h.OnScroll(d); });
+    if (d.IsScrolling() && over) ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](auto& h) { h.OnScroll(d); });
 }
 
 void EventSystem::Press(GameObject* over) {
@@ -203,8 +203,7 @@ void EventSystem::Press(GameObject* over) {
 
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
     if (GameObject* drag = d.pointerDrag.Get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag,
-                                                                [&](auto& h) { h.OnInitializePotentialDrag(d); });
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Drag(bool startAllowed) {

@@ -22,8 +22,9 @@ Canvas* Graphic::canvas() const {
 void Graphic::OnAttached() {
     auto* rt = rectTransform();
     if (!rt) {
-        Log::Warn("a graphic on '{}' needs a RectTransform (create the object with ui::CreateUIObject); it is not drawn",
-                  name());
+        Log::Warn(
+            "a graphic on '{}' needs a RectTransform (create the object with ui::CreateUIObject); it is not drawn",
+            name());
         return;
     }
     if (rt->uiGraphic) {
@@ -31,6 +32,7 @@ void Graphic::OnAttached() {
         return;
     }
     rt->uiGraphic = this;
+    rt->uiLinks |= RectTransform::kLinkGraphic;
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float, bool) {

@@ -50,8 +50,8 @@ bool Image::BuildDrawItem(UIDrawItem& item, float ppu) const {
         item.fillClockwise = fillClockwise;
     }
     if (preserveAspect && item.rotation == 0)
-        if (auto s = nativeSize(); s && s->x > 0 && s->y > 0 && item.screenRect.width > 0 &&
-                                   item.screenRect.height > 0) {
+        if (auto s = nativeSize();
+            s && s->x > 0 && s->y > 0 && item.screenRect.width > 0 && item.screenRect.height > 0) {
             Rect& r = item.screenRect;
             float want = s->x / s->y, have = r.width / r.height;
             if (have > want) {

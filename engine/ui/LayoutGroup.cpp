@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,13 @@ float SizeOf(const RectTransform* rt, int axis) {
 }  // namespace
 
 // ---- LayoutGroup
+
+namespace detail {
+std::uint64_t& LayoutPlacements() {
+    static std::uint64_t count = 0;
+    return count;
+}
+}  // namespace detail
 
 RectTransform* LayoutGroup::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
@@ -62,7 +70,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     RectTransform* rt = rectTransform();
     float available = rt ? SizeOf(rt, axis) : 0;
     float surplus = available - required;
@@ -77,6 +86,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     auto it = placed_[axis].find(id);
     if (!force && anchored && it != placed_[axis].end() && it->second.pos == pos && it->second.size == used) return;
     placed_[axis][id] = {pos, used};
+    ++detail::LayoutPlacements();
     if (!anchored) child->SetAnchors({0, 1}, {0, 1});
     if (size >= 0) {
         Vector2 sd = child->sizeDelta();
@@ -216,7 +226,8 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
         if (constraint == Constraint::FixedColumnCount) {
             minColumns = preferredColumns = count;
         } else if (constraint == Constraint::FixedRowCount) {
-            minColumns = preferredColumns = Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(count) - 0.001f);
+            minColumns = preferredColumns =
+                Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(count) - 0.001f);
         } else {
             minColumns = 1;
             preferredColumns = Mathf::CeilToInt(std::sqrt(static_cast<float>(n)));
@@ -234,14 +245,16 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     } else {
         RectTransform* rt = rectTransform();
         float width = rt ? rt->rect().width : 0;
-        int cellsX = cellSize.x + spacing.x <= 0
-                         ? std::max(1, n)
-                         : std::max(1, Mathf::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x +
-                                                          0.001f) /
-                                                         (cellSize.x + spacing.x)));
+        int cellsX =
+            cellSize.x + spacing.x <= 0
+                ? std::max(1, n)
+                : std::max(1,
+                           Mathf::FloorToInt((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                                             (cellSize.x + spacing.x)));
         minRows = Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(cellsX));
     }
-    float space = static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    float space =
+        static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInput(1, space, space, -1);
 }
 
@@ -259,7 +272,9 @@ void GridLayoutGroup::SetLayout(int axis, bool force) {
             auto it = placed_[0].find(id);
             if (!force && it != placed_[0].end() && it->second.size == cellSize.x) continue;
             Vector2 sd = c->sizeDelta();
-            if (sd.x != cellSize.x) c->SetSizeDelta({cellSize.x, sd.y});
+            if (sd.x == cellSize.x) continue;
+            ++detail::LayoutPlacements();
+            c->SetSizeDelta({cellSize.x, sd.y});
         }
         return;
     }
@@ -273,16 +288,18 @@ void GridLayoutGroup::SetLayout(int axis, bool force) {
         cellsY = count;
         if (n > cellsY) cellsX = n / cellsY + (n % cellsY > 0 ? 1 : 0);
     } else {
-        cellsX = cellSize.x + spacing.x <= 0
-                     ? n
-                     : std::max(1, Mathf::FloorToInt((r.width - static_cast<float>(padding.horizontal()) + spacing.x +
-                                                      0.001f) /
-                                                     (cellSize.x + spacing.x)));
-        cellsY = cellSize.y + spacing.y <= 0
-                     ? n
-                     : std::max(1, Mathf::FloorToInt((r.height - static_cast<float>(padding.vertical()) + spacing.y +
-                                                      0.001f) /
-                                                     (cellSize.y + spacing.y)));
+        cellsX =
+            cellSize.x + spacing.x <= 0
+                ? n
+                : std::max(1,
+                           Mathf::FloorToInt((r.width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+                                             (cellSize.x + spacing.x)));
+        cellsY =
+            cellSize.y + spacing.y <= 0
+                ? n
+                : std::max(1,
+                           Mathf::FloorToInt((r.height - static_cast<float>(padding.vertical()) + spacing.y + 0.001f) /
+                                             (cellSize.y + spacing.y)));
     }
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;
@@ -290,11 +307,13 @@ void GridLayoutGroup::SetLayout(int axis, bool force) {
     if (startAxis == Axis::Horizontal) {
         perMainAxis = cellsX;
         actualX = std::clamp(cellsX, 1, n);
-        actualY = std::clamp(cellsY, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
+        actualY = std::clamp(cellsY, 1,
+                             std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
     } else {
         perMainAxis = cellsY;
         actualY = std::clamp(cellsY, 1, n);
-        actualX = std::clamp(cellsX, 1, std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
+        actualX = std::clamp(cellsX, 1,
+                             std::max(1, Mathf::CeilToInt(static_cast<float>(n) / static_cast<float>(perMainAxis))));
     }
     Vector2 required{static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
                      static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
@@ -330,8 +349,10 @@ void ContentSizeFitter::SetLayout(int axis) {
     FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (fit == FitMode::Unconstrained || !rt) return;
-    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     if (SizeOf(rt, axis) == size) return;
+    ++detail::LayoutPlacements();
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 

@@ -3,10 +3,12 @@
 // order), anchoring each to the group's top-left corner. A vertical group stacks them downwards, a horizontal one to
 // the right, a grid fills rows or columns of equal cells.
 //
-// When layouts run: every UI pass, and at once with LayoutRebuilder::ForceRebuildLayoutImmediate. A pass moves a
-// child only when what the layout wants for it changed since it last placed it (a child was added, removed or resized,
-// the group was resized, a setting changed), so a child the game moves by hand (a dragged item) stays where it was put
-// until the layout has a new reason to place it. A forced rebuild places every child.
+// When layouts run: every UI pass, and at once with LayoutRebuilder::ForceRebuildLayoutImmediate. A pass changes a
+// layout only when what it wants for some child differs from what it last gave it (a child was added, removed or
+// resized, the group was resized, a setting changed); then every child of that layout is placed again, as a rebuild
+// of a changed layout does in the original engine. So a child the game moves by hand (a dragged item) stays where it
+// was put until its layout has a new reason to run. A forced rebuild places every child.
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -16,6 +18,11 @@
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
+
+namespace detail {
+/// Counts the places and sizes layouts changed (a pass that changed any runs again forced).
+std::uint64_t& LayoutPlacements();
+}  // namespace detail
 
 class RectTransform;
 class GameObject;
@@ -54,7 +61,9 @@ protected:
     struct Total {
         float min = 0, preferred = 0, flexible = 0;
     };
-    void SetLayoutInput(int axis, float min, float preferred, float flexible) { total_[axis] = {min, preferred, flexible}; }
+    void SetLayoutInput(int axis, float min, float preferred, float flexible) {
+        total_[axis] = {min, preferred, flexible};
+    }
     float AlignmentOnAxis(int axis) const;
     /// Start of a block of `requiredSpaceWithoutPadding` aligned inside the group on `axis`.
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;

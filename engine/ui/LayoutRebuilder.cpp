@@ -52,10 +52,13 @@ void SetTree(RectTransform* rt, int axis, bool force) {
 
 void Rebuild(RectTransform* root, bool force) {
     if (!root || !root->gameObject() || !root->gameObject()->activeInHierarchy()) return;
+    std::uint64_t before = detail::LayoutPlacements();
     for (int axis = 0; axis < 2; ++axis) {
         CalcTree(root, axis);
         SetTree(root, axis, force);
     }
+    // Something changed: the whole layout is placed again, both axes, like a rebuild of a dirty layout.
+    if (!force && detail::LayoutPlacements() != before) Rebuild(root, true);
 }
 
 RectTransform* LayoutRoot(RectTransform* rt) {

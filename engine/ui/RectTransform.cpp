@@ -18,7 +18,7 @@ RectTransform::RectTransform(const RectTransform& other)
       sizeDelta_(other.sizeDelta_),
       anchoredPosition_(other.anchoredPosition_),
       appliedLocal_(other.appliedLocal_),
-      appliedParent_(other.appliedParent_),
+      appliedParentId_(other.appliedParentId_),
       appliedParentRect_(other.appliedParentRect_) {}
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {
@@ -47,13 +47,13 @@ void RectTransform::ReconcileWith(const Transform* parent, const Rect& pr) const
         // Moved through the Transform (or reparented keeping the world position): the position wins.
         Vector2 ref = AnchorReference(pr);
         anchoredPosition_ = {local.x - ref.x, local.y - ref.y};
-    } else if (appliedParent_.Get() != parent || appliedParentRect_ != pr) {
+    } else if (appliedParentId_ != (parent ? parent->GetInstanceID() : 0) || appliedParentRect_ != pr) {
         // The rect around it changed: keep the anchored position.
         Vector2 ref = AnchorReference(pr);
         SetLocalXY(ref + anchoredPosition_);
     }
     appliedLocal_ = localPosition();
-    appliedParent_ = const_cast<Transform*>(parent);
+    appliedParentId_ = parent ? parent->GetInstanceID() : 0;
     appliedParentRect_ = pr;
 }
 

@@ -7,6 +7,7 @@
 // position follows so that anchoredPosition holds, as the original engine's layout does. The reconciliation is lazy:
 // it runs whenever this object's rect values are read or written, and for every object of a canvas each UI pass.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -73,11 +74,14 @@ public:
 
     std::unique_ptr<Transform> CloneTransform() const override { return std::make_unique<RectTransform>(*this); }
 
-    // The UI components of this object, linked by them when they attach (the UI pass reads them without a search).
+    // The UI components of this object, linked by them when they attach (the UI pass reads them without a search;
+    // uiLinks says which were ever linked, so objects with none cost no lookups).
+    enum UILink : std::uint8_t { kLinkGraphic = 1, kLinkCanvasGroup = 2, kLinkCanvas = 4, kLinkClipper = 8 };
     Ref<Graphic> uiGraphic;
     Ref<CanvasGroup> uiCanvasGroup;
     Ref<Canvas> uiCanvas;
     Ref<UIClipper> uiClipper;
+    std::uint8_t uiLinks = 0;
 
     /// Brings anchoredPosition and the local position into agreement against `parent` / `parentRect`.
     void ReconcileWith(const Transform* parent, const Rect& parentRect) const;
@@ -91,6 +95,11 @@ public:
         Vector2 s = SizeIn(parentSize);
         return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
     }
+
+protected:
+    // A new or cloned rect takes its place under its parent as soon as it is live.
+    void InvokeAwake() override { ReconcileChain(); }
+    void InvokeOnEnable() override { ReconcileChain(); }
 
 private:
     Vector2 AnchorReference(const Rect& parentRect) const;
@@ -106,7 +115,7 @@ private:
     // What the last reconciliation saw: a different local position means someone moved the transform; a different
     // parent or parent rect means the layout around it changed.
     mutable Vector3 appliedLocal_{};
-    mutable Ref<Transform> appliedParent_;
+    mutable std::int64_t appliedParentId_ = 0;  // instance ids are never reused; 0: no parent
     mutable Rect appliedParentRect_{};
     mutable bool reconciled_ = false;
 };

@@ -64,8 +64,8 @@ void Selectable::UpdateVisualState() {
     if (!g) return;
     Color c = !IsInteractable() ? colors.disabledColor : pointerDown_ ? colors.pressedColor : colors.normalColor;
     float m = colors.colorMultiplier;
-    g->canvasRenderer().SetColor({Mathf::Clamp01(c.r * m), Mathf::Clamp01(c.g * m), Mathf::Clamp01(c.b * m),
-                                  Mathf::Clamp01(c.a * m)});
+    g->canvasRenderer().SetColor(
+        {Mathf::Clamp01(c.r * m), Mathf::Clamp01(c.g * m), Mathf::Clamp01(c.b * m), Mathf::Clamp01(c.a * m)});
 }
 
 }  // namespace engine

@@ -80,7 +80,8 @@ void EnsureLoaded() {
     if (!in) return;
     std::stringstream ss;
     ss << in.rdbuf();
-    if (!Parse(ss.str(), t.file)) Log::Warn("sprite sizes: {} is not readable JSON; sprites have no native size", p.string());
+    if (!Parse(ss.str(), t.file))
+        Log::Warn("sprite sizes: {} is not readable JSON; sprites have no native size", p.string());
 }
 }  // namespace
 

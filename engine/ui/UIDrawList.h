@@ -24,10 +24,10 @@ enum class UIFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 }
 struct UIDrawItem {
     enum class Kind { Rect, Sprite, Text };
     Kind kind = Kind::Rect;
-    Rect screenRect;       // pixels, top-left origin (the rect before `rotation`)
+    Rect screenRect;  // pixels, top-left origin (the rect before `rotation`)
     Color color = Color::white();
-    std::string sprite;    // Sprite: the name looked up in sprites.json
-    float fillAmount = 1;  // Sprite/Rect: the filled fraction (1: whole); how it fills is `fillMethod`
+    std::string sprite;           // Sprite: the name looked up in sprites.json
+    float fillAmount = 1;         // Sprite/Rect: the filled fraction (1: whole); how it fills is `fillMethod`
     std::vector<UITextRun> runs;  // Text: the runs of each line, lines split by a run holding "\n"
     UIHorizontalAlign hAlign = UIHorizontalAlign::Center;
     UIVerticalAlign vAlign = UIVerticalAlign::Middle;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
@@ -70,7 +72,9 @@ public:
 
 private:
     void Process(UINode& n) {
-        if (RectTransform* rt = n.rt) {
+        RectTransform* rt = n.rt;
+        std::uint8_t links = rt ? rt->uiLinks : 0;
+        if (links & RectTransform::kLinkCanvasGroup) {
             if (CanvasGroup* g = rt->uiCanvasGroup.Get(); g && g->enabled()) {
                 if (g->ignoreParentGroups) {
                     n.alpha = g->alpha;
@@ -82,25 +86,29 @@ private:
                     n.interactable = n.interactable && g->interactable;
                 }
             }
-            if (Graphic* gr = rt->uiGraphic.Get(); gr && gr->enabled()) n.graphic = gr;
-            if (UIClipper* cl = rt->uiClipper.Get(); cl && cl->enabled()) n.clipper = cl;
         }
+        if (links & RectTransform::kLinkGraphic)
+            if (Graphic* gr = rt->uiGraphic.Get(); gr && gr->enabled()) n.graphic = gr;
+        if (links & RectTransform::kLinkClipper)
+            if (UIClipper* cl = rt->uiClipper.Get(); cl && cl->enabled()) n.clipper = cl;
         visitor_.Visit(pass_, n);
-        UINode base = n;
         if (n.clipper) {
+            // The clip of the children (the object's own graphic is not clipped by its own mask).
             ScreenQuad q = ToScreen(pass_, n);
             Rect b = q.valid ? q.bounds : Rect{q.bounds.x, q.bounds.y, 0, 0};
-            base.clip = n.clipped ? Intersect(n.clip, b) : b;
-            base.clipped = true;
+            n.clip = n.clipped ? Intersect(n.clip, b) : b;
+            n.clipped = true;
         }
-        for (auto& child : n.go->children()) Child(base, *child);
+        for (auto& child : n.go->children()) Child(n, *child);
     }
 
     void Child(const UINode& parent, GameObject& child) {
         if (!child.activeSelf()) return;
         Transform* t = child.transform();
-        auto* rt = dynamic_cast<RectTransform*>(t);
-        if (rt && rt->uiCanvas) {
+        // Nearly every object in a canvas has exactly a RectTransform: compare the type before the full cast.
+        auto* rt =
+            typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : dynamic_cast<RectTransform*>(t);
+        if (rt && (rt->uiLinks & RectTransform::kLinkCanvas) && rt->uiCanvas) {
             Canvas* cc = rt->uiCanvas.Get();
             if (!cc->enabled() || cc->overrideSorting) return;  // hidden, or drawn in a pass of its own
         }

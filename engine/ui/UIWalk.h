@@ -18,8 +18,8 @@ namespace engine::detail {
 
 struct UINode {
     GameObject* go = nullptr;
-    RectTransform* rt = nullptr;  // null for a plain Transform inside a canvas
-    Graphic* graphic = nullptr;   // the enabled graphic of the object, if any
+    RectTransform* rt = nullptr;   // null for a plain Transform inside a canvas
+    Graphic* graphic = nullptr;    // the enabled graphic of the object, if any
     UIClipper* clipper = nullptr;  // the enabled clipper of the object, if any
     // World placement: world = pos + rot * (scale . local).
     Vector3 pos;

@@ -79,8 +79,8 @@ TEST_F(PointerEventsTest, DragBeginsPastTheThresholdAndEndsWithADropOnWhatIsBelo
     EXPECT_EQ(rec->lastPressPosition, (Vector2{50, 50}));
     PointerUp({250, 50});
     // The release frame still delivers its movement to the drag, then ends it over b.
-    EXPECT_EQ(events, (Strings{"down:a", "init:a", "begin:a", "drag:a", "drag:a", "drag:a", "up:a", "drop:b",
-                               "end:a"}));
+    EXPECT_EQ(events,
+              (Strings{"down:a", "init:a", "begin:a", "drag:a", "drag:a", "drag:a", "up:a", "drop:b", "end:a"}));
     EXPECT_EQ(rec->lastCurrentHit.Get(), b);  // the object under the pointer at the end
 }
 
@@ -113,8 +113,7 @@ TEST_F(PointerEventsTest, DragOfAParentCancelsTheChildsPress) {
     PointerMove({30, 60});
     PointerMove({30, 70});
     PointerUp({30, 70});
-    EXPECT_EQ(events,
-              (Strings{"down:child", "init:a", "begin:a", "up:child", "drag:a", "drag:a", "drop:a", "end:a"}));
+    EXPECT_EQ(events, (Strings{"down:child", "init:a", "begin:a", "up:child", "drag:a", "drag:a", "drop:a", "end:a"}));
 }
 
 struct InteractCase {

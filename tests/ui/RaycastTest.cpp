@@ -111,7 +111,7 @@ TEST_F(RaycastTest, RotatedImageIsHitOnlyInsideItsTurnedRect) {
     RT(go)->SetAnchoredPosition({0, 0});  // centre of the screen: (270, 480)
     go->AddComponent<Image>();
     go->transform()->SetLocalEulerAngles({0, 0, 45});
-    EXPECT_NE(TopHit({270, 480 + 65}), nullptr);  // along the turned diagonal
+    EXPECT_NE(TopHit({270, 480 + 65}), nullptr);       // along the turned diagonal
     EXPECT_EQ(TopHit({270 + 45, 480 + 45}), nullptr);  // the unturned square's corner
 }
 

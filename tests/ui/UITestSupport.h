@@ -67,6 +67,7 @@ protected:
         EngineTest::TearDown();
         EventSystem::worldPicker = nullptr;
         SpriteSizes::Clear();
+        Text::ResetMetrics();
     }
 
     Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
