@@ -61,6 +61,11 @@ private:
     std::string_view source_;
     int line_;
 };
+
+std::optional<InputScript> Refuse(LineReader& r, const std::string& message) {
+    r.Fail(message);
+    return std::nullopt;
+}
 }  // namespace
 
 Vector2 InputScript::Gesture::At(double t) const {
@@ -98,18 +103,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         LineReader r(source, lineNo);
         auto all = Split(line);
         if (all.empty() || all.front().front() == '#') continue;
-        if (all.size() < 2) return r.Fail(fmt::format("'{}' needs a time and a command", line)), std::nullopt;
+        if (all.size() < 2) return Refuse(r, fmt::format("'{}' needs a time and a command", line));
 
         double t = 0;
         if (!Number(all[0], t) || t < 0)
-            return r.Fail(fmt::format("time '{}' is not a non-negative number of seconds", all[0])), std::nullopt;
+            return Refuse(r, fmt::format("time '{}' is not a non-negative number of seconds", all[0]));
         std::string_view cmd = all[1];
 
         if (cmd == "text") {
             // The rest of the line after the command, spaces included.
             std::size_t at = line.find("text", line.find(all[0]) + all[0].size()) + 4;
             std::string_view rest = at < line.size() ? line.substr(at + 1) : std::string_view{};
-            if (rest.empty()) return r.Fail("text needs the characters to type"), std::nullopt;
+            if (rest.empty()) return Refuse(r, "text needs the characters to type");
             Event e;
             e.time = t;
             e.kind = Kind::Text;
@@ -160,7 +165,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         } else if (cmd == "hold") {
             double d = 0;
             if (args.size() < 3 || args.size() % 2 == 0)
-                return r.Fail("hold takes a duration and one or more x y points"), std::nullopt;
+                return Refuse(r, "hold takes a duration and one or more x y points");
             if (!r.Duration(args[0], d)) return std::nullopt;
             std::vector<Vector2> pts;
             for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -174,7 +179,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
             if (!want(1)) return std::nullopt;
             KeyCode k = KeyCodeFromName(std::string(args[0]));
-            if (k == KeyCode::None) return r.Fail(fmt::format("unknown key '{}'", args[0])), std::nullopt;
+            if (k == KeyCode::None) return Refuse(r, fmt::format("unknown key '{}'", args[0]));
             if (cmd != "keyup") add(Kind::KeyDown, {}, t).key = k;
             // A key press and release: down in one frame, up in the next, as a tap is.
             if (cmd == "key") add(Kind::KeyUp, {}, t + kEpsilon * 2).key = k;
@@ -183,10 +188,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             double steps = 0;
             if (!want(1)) return std::nullopt;
             if (!Number(args[0], steps) || std::fabs(steps) > 1e4)
-                return r.Fail(fmt::format("scroll steps '{}' is not a number", args[0])), std::nullopt;
+                return Refuse(r, fmt::format("scroll steps '{}' is not a number", args[0]));
             add(Kind::Scroll, {}, t).amount = static_cast<float>(steps);
         } else {
-            return r.Fail(fmt::format("unknown command '{}'", cmd)), std::nullopt;
+            return Refuse(r, fmt::format("unknown command '{}'", cmd));
         }
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),

@@ -9,7 +9,10 @@
 //    pointer; masks hide what they clip.
 //  - Click: up over the object that took the down (its click handler), with no drag of another object in between.
 //  - Drag: begins once the pointer has moved pixelDragThreshold pixels from the press, goes to the first object with an
-//    IDragHandler at the press; when that is not the pressed object, the press is cancelled (no click).
+//    IDragHandler at the press; when that is not the pressed object, the press is cancelled (no click). On the release
+//    frame a drag under way first gets its last movement, then up, drop (on what is under the pointer) and end; a
+//    drag never begins on the release frame.
+//  - Order within a frame: press, drag, release, then the wheel (IScrollHandler, Input's steps as scrollDelta.y).
 //  - When no UI is under the pointer, `worldPicker` (if set) is asked for world objects at the pointer's world point
 //    (main camera), and those receive the events the same way.
 // The system joins the frame when the first canvas is enabled (or at Ensure()). Create it before the frame starts

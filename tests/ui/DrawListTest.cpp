@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIDrawList.h"
 #include "ui/UITestSupport.h"
 
@@ -57,6 +58,41 @@ TEST_F(DrawListTest, WorldCanvasesDrawBelowOverlaysThroughTheMainCamera) {
     EXPECT_NEAR(items[0].screenRect.y, 960 - 605, 1e-2f);
     EXPECT_NEAR(items[0].screenRect.width, 100, 1e-2f);
     EXPECT_NEAR(items[0].screenRect.height, 50, 1e-2f);
+}
+
+TEST_F(DrawListTest, CameraCanvasCoversItsCamerasViewAndIsHitThere) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({3, -2, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = 6;
+    Canvas* c = MakeCanvas("Battle");
+    c->renderMode = RenderMode::ScreenSpaceCamera;
+    c->worldCamera = cam;
+    auto* scaler = c->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    c->UpdateRootRect();
+    GameObject* full = ui::CreateUIObject("backdrop", c->transform());
+    RT(full)->SetAnchors({0, 0}, {1, 1});
+    RT(full)->SetSizeDelta({0, 0});
+    RT(full)->SetAnchoredPosition({0, 0});
+    full->AddComponent<Image>()->sprite = "backdrop";
+    Image* button = Sprite("button", c->transform(), 0, 0, 200, 100);  // canvas units: 100 x 50 pixels
+    auto items = Draw();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items[0].screenRect.x, 0, 1e-2f);
+    EXPECT_NEAR(items[0].screenRect.y, 0, 1e-2f);
+    EXPECT_NEAR(items[0].screenRect.width, 540, 1e-2f);
+    EXPECT_NEAR(items[0].screenRect.height, 960, 1e-2f);
+    EXPECT_NEAR(items[1].screenRect.width, 100, 1e-2f);
+    EXPECT_NEAR(items[1].screenRect.y, 960 - 50, 1e-2f);
+    // The canvas lives in the world in front of the camera: the pointer's world point is the UI's.
+    EXPECT_EQ(TopHit({50, 25}), button->gameObject());
+    Vector3 world = cam->ScreenToWorldPoint({50, 25, 0});
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RT(button), {50, 25}, cam, local));
+    EXPECT_NEAR(local.x, 100, 1e-2f);
+    EXPECT_NEAR(button->transform()->position().x + 100 * RT(c)->lossyScale().x, world.x, 1e-3f);
 }
 
 TEST_F(DrawListTest, CanvasGroupAlphasMultiplyAndHiddenThingsAreLeftOut) {
