@@ -56,6 +56,20 @@ bool Collider2D::IsTouching(Collider2D* other) {
     return world_->Touching(*this, *other);
 }
 
+const std::vector<Ref<Behaviour>>& detail::ReceiverCache::For(const GameObject& go) {
+    const auto& comps = go.components();
+    const Component* back = comps.empty() ? nullptr : comps.back().get();
+    if (owner == &go && count == comps.size() && last.Get() == back) return behaviours;
+    owner = &go;
+    count = comps.size();
+    last = const_cast<Component*>(back);
+    behaviours.clear();
+    // Colliders are behaviours too, but never listen to their own contacts.
+    for (const auto& c : comps)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !dynamic_cast<Collider2D*>(b)) behaviours.emplace_back(b);
+    return behaviours;
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
 }

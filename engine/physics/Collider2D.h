@@ -7,6 +7,7 @@
 #include <box2d/b2_collision.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -16,6 +17,19 @@ namespace engine {
 
 class Physics2DWorld;
 class Rigidbody2D;
+
+namespace detail {
+/// The behaviours of one object that hear a collider's trigger callbacks, rebuilt when its component list changes.
+/// A component list only changes by appending or by removing, so its size and a Ref to its last component (a Ref
+/// never answers for a reused slot) tell whether the list is still the one cached.
+struct ReceiverCache {
+    const GameObject* owner = nullptr;
+    std::size_t count = 0;
+    Ref<Component> last;
+    std::vector<Ref<Behaviour>> behaviours;
+    const std::vector<Ref<Behaviour>>& For(const GameObject& go);
+};
+}  // namespace detail
 
 /// An axis-aligned box in world units.
 struct Bounds2D {
@@ -85,11 +99,20 @@ private:
     bool hasShape_ = false;
     bool participating_ = false;  // registered, with a shape, and not on an unsimulated body
     bool triggerNow_ = false;     // isTrigger as of the last sync
+    bool moved_ = false;          // waiting in the world's list of proxies to look around
     Vector3 lastPosition_{};
     float lastAngle_ = 0;
+    // The transform's rotation and scale at the last sync, and the 2D frame derived from them.
+    Quaternion lastRotation_{};
+    Vector3 lastScale_{};
+    float frameAngle_ = 0;
+    Vector2 frameScale_{};
+    bool frameKnown_ = false;
     Ref<Rigidbody2D> body_;
     std::uint32_t bodyEpoch_ = 0;
     const Transform* bodyParentSeen_ = nullptr;
+    detail::ReceiverCache ownReceivers_;
+    detail::ReceiverCache bodyReceivers_;
 };
 
 }  // namespace engine

@@ -25,6 +25,16 @@ Vector2 FromB2(b2Vec2 v) {
 
 // Teleports would otherwise stretch the fat box along the jump; Box2D shrinks it back on a later move anyway.
 constexpr float kMaxPredictedDisplacement = 2.0f;
+// Box2D pads a proxy by only 0.1 (a library constant), so a walking object leaves its fat box every few steps and is
+// reinserted, the costliest part of a sync. Proxies get this much more room of our own; queries still test the tight
+// box first, so the wider boxes cost little. A box this much larger again than needed is shrunk, as Box2D does.
+constexpr float kExtraMargin = 0.25f;
+constexpr float kShrinkMargin = 5 * (kExtraMargin + b2_aabbExtension);
+
+bool Contains(const b2AABB& outer, const b2AABB& inner) {
+    return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
+           outer.upperBound.x >= inner.upperBound.x && outer.upperBound.y >= inner.upperBound.y;
+}
 
 const char* EventName(int group) {
     switch (group) {
@@ -76,8 +86,7 @@ void Physics2DWorld::Add(Collider2D& c) {
 void Physics2DWorld::Remove(Collider2D& c) {
     if (c.world_ != this) return;
     EndPairsOf(c, !shuttingDown_);
-    if (c.proxy_ >= 0) tree_.DestroyProxy(c.proxy_);
-    c.proxy_ = -1;
+    DropProxy(c);
     const auto slot = static_cast<std::size_t>(c.slot_);
     colliders_[slot] = colliders_.back();
     colliders_[slot]->slot_ = c.slot_;
@@ -92,6 +101,8 @@ void Physics2DWorld::Forget(Collider2D& c) {
         EndPairsOf(c, false);
         Remove(c);
     }
+    std::erase(moved_, &c);
+    std::erase_if(candidates_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
     std::size_t before = queued_.size();
     std::erase_if(queued_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
     if (queued_.size() != before)
@@ -166,13 +177,20 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     const Vector3 p = t->position();
     const Quaternion q = t->rotation();
     const Vector3 s = t->lossyScale();
-    // The 2D frame is the projection of the object's x and y axes; a mirroring rotation (y = 180) flips y after the
-    // z angle, which keeps the shape where the sprite is drawn.
-    const Vector3 right = q * Vector3::right();
-    const Vector3 up = q * Vector3::up();
-    const float angle = std::atan2(right.y, right.x);
-    const float det = right.x * up.y - right.y * up.x;
-    const Vector2 scale{s.x, det < 0 ? -s.y : s.y};
+    if (!c.frameKnown_ || !(q == c.lastRotation_) || !(s == c.lastScale_)) {
+        // The 2D frame is the projection of the object's x and y axes; a mirroring rotation (y = 180) flips y after
+        // the z angle, which keeps the shape where the sprite is drawn.
+        const Vector3 right = q * Vector3::right();
+        const Vector3 up = q * Vector3::up();
+        const float det = right.x * up.y - right.y * up.x;
+        c.frameAngle_ = std::atan2(right.y, right.x);
+        c.frameScale_ = {s.x, det < 0 ? -s.y : s.y};
+        c.lastRotation_ = q;
+        c.lastScale_ = s;
+        c.frameKnown_ = true;
+    }
+    const float angle = c.frameAngle_;
+    const Vector2 scale = c.frameScale_;
 
     const bool rebuild = !c.built_ || scale != c.builtScale_ || c.offset != c.builtOffset_ || c.ShapeChanged();
     if (rebuild) {
@@ -183,8 +201,12 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
         c.hasShape_ = !c.shape_.empty();
     }
     c.z_ = p.z;
+    // Candidates are only kept for pairs with a trigger, so a collider that turns into one looks around again.
+    if (c.isTrigger && !c.triggerNow_) MarkMoved(c);
     c.triggerNow_ = c.isTrigger;
 
+    // The body is looked up again when bodies come or go or this object changes parent (not when an ancestor
+    // does: that is rare enough to leave to the next body change).
     const Transform* parent = t->parent();
     if (c.bodyEpoch_ != bodyEpoch_ || c.bodyParentSeen_ != parent) {
         c.body_ = go->GetComponentInParent<Rigidbody2D>();
@@ -201,19 +223,28 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     c.lastAngle_ = angle;
     c.xf_.Set(b2Vec2(p.x, p.y), angle);
     if (!c.hasShape_) {
-        if (c.proxy_ >= 0) tree_.DestroyProxy(c.proxy_);
-        c.proxy_ = -1;
+        DropProxy(c);
         c.aabb_ = b2AABB{};
         return;
     }
     b2AABB box;
     c.shape_.ComputeAABB(c.xf_, box);
+    b2AABB roomy = box;
+    roomy.lowerBound -= b2Vec2(kExtraMargin, kExtraMargin);
+    roomy.upperBound += b2Vec2(kExtraMargin, kExtraMargin);
     if (c.proxy_ < 0) {
-        c.proxy_ = tree_.CreateProxy(box, &c);
+        c.proxy_ = tree_.CreateProxy(roomy, &c);
+        MarkMoved(c);
     } else {
-        b2Vec2 d = box.GetCenter() - c.aabb_.GetCenter();
-        if (d.LengthSquared() > kMaxPredictedDisplacement * kMaxPredictedDisplacement) d.SetZero();
-        tree_.MoveProxy(c.proxy_, box, d);
+        const b2AABB& fat = tree_.GetFatAABB(c.proxy_);
+        b2AABB huge = box;
+        huge.lowerBound -= b2Vec2(kShrinkMargin, kShrinkMargin);
+        huge.upperBound += b2Vec2(kShrinkMargin, kShrinkMargin);
+        if (!Contains(fat, box) || !Contains(huge, fat)) {
+            b2Vec2 d = box.GetCenter() - c.aabb_.GetCenter();
+            if (d.LengthSquared() > kMaxPredictedDisplacement * kMaxPredictedDisplacement) d.SetZero();
+            if (tree_.MoveProxy(c.proxy_, roomy, d)) MarkMoved(c);
+        }
     }
     c.aabb_ = box;
 }
@@ -243,31 +274,72 @@ bool Physics2DWorld::CanPair(const Collider2D& a, const Collider2D& b) const {
     return (layerPairs_[static_cast<std::size_t>(la)] & (1u << lb)) != 0;
 }
 
-struct Physics2DWorld::PairQuery {
+void Physics2DWorld::MarkMoved(Collider2D& c) {
+    if (c.moved_) return;
+    c.moved_ = true;
+    moved_.push_back(&c);
+}
+
+void Physics2DWorld::DropProxy(Collider2D& c) {
+    if (c.moved_) {
+        std::erase(moved_, &c);
+        c.moved_ = false;
+    }
+    if (c.proxy_ < 0) return;
+    std::erase_if(candidates_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+    tree_.DestroyProxy(c.proxy_);
+    c.proxy_ = -1;
+}
+
+struct Physics2DWorld::NeighbourQuery {
     Physics2DWorld* world;
     Collider2D* self;
     bool QueryCallback(int32 id) {
         auto* o = static_cast<Collider2D*>(world->tree_.GetUserData(id));
-        if (o == self || !o->participating_) return true;
-        // Two triggers find each other twice; the older one's query keeps the pair.
-        if (o->triggerNow_ && o->serial_ < self->serial_) return true;
-        if (!b2TestOverlap(self->aabb_, o->aabb_)) return true;
-        if (!world->CanPair(*self, *o)) return true;
-        if (!detail::Overlap(self->shape_, self->xf_, o->shape_, o->xf_)) return true;
-        world->current_.push_back(MakePair(self, o));
+        if (o != self && (self->triggerNow_ || o->triggerNow_)) world->fresh_.push_back(MakePair(self, o));
         return true;
     }
 };
 
 void Physics2DWorld::FindPairs() {
-    current_.clear();
-    PairQuery q{this, nullptr};
-    for (Collider2D* c : colliders_) {
-        if (!c->participating_ || !c->triggerNow_) continue;
+    // 1. Proxies that were created or reinserted look for new neighbours (fat boxes that overlap), as Box2D's own
+    //    broadphase does; a resting collider costs no query at all.
+    fresh_.clear();
+    NeighbourQuery q{this, nullptr};
+    for (Collider2D* c : moved_) {
+        c->moved_ = false;
+        if (c->proxy_ < 0) continue;
         q.self = c;
-        tree_.Query(&q, c->aabb_);
+        tree_.Query(&q, tree_.GetFatAABB(c->proxy_));
     }
-    std::sort(current_.begin(), current_.end());
+    moved_.clear();
+    if (!fresh_.empty()) {
+        std::sort(fresh_.begin(), fresh_.end());
+        const std::size_t old = candidates_.size();
+        candidates_.insert(candidates_.end(), fresh_.begin(), fresh_.end());
+        std::inplace_merge(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(old),
+                           candidates_.end());
+        candidates_.erase(std::unique(candidates_.begin(), candidates_.end(),
+                                      [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                          candidates_.end());
+    }
+
+    // 2. Candidates whose fat boxes parted are dropped; the rest get the tight box and the narrowphase test. The
+    //    list is sorted by key, so the overlapping pairs come out in creation order.
+    current_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Pair p = candidates_[i];
+        if (!b2TestOverlap(tree_.GetFatAABB(p.a->proxy_), tree_.GetFatAABB(p.b->proxy_))) continue;
+        candidates_[kept++] = p;
+        if (!p.a->participating_ || !p.b->participating_) continue;
+        if (!p.a->triggerNow_ && !p.b->triggerNow_) continue;
+        if (!b2TestOverlap(p.a->aabb_, p.b->aabb_)) continue;
+        if (!CanPair(*p.a, *p.b)) continue;
+        if (!detail::Overlap(p.a->shape_, p.a->xf_, p.b->shape_, p.b->xf_)) continue;
+        current_.push_back(p);
+    }
+    candidates_.resize(kept);
 }
 
 void Physics2DWorld::OnFixedStep(float fixedDt) {
@@ -333,6 +405,7 @@ void Physics2DWorld::OnShutdown() {
     shuttingDown_ = true;
     active_.clear();
     queued_.clear();
+    fresh_.clear();
     for (auto& g : batch_) g.clear();
 }
 
@@ -357,14 +430,14 @@ void Physics2DWorld::Deliver() {
 void Physics2DWorld::DeliverSide(Group g, Collider2D* self, Collider2D* other) {
     GameObject* go = self->gameObject();
     if (!go || !go->alive()) return;
-    receivers_.clear();
-    auto collect = [&](GameObject* from) {
-        for (auto& comp : from->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers_.emplace_back(b);
-    };
-    collect(go);
+    // Snapshot: a callback may add or remove components, which rebuilds the cache on a later delivery.
+    const auto& own = self->ownReceivers_.For(*go);
+    receivers_.assign(own.begin(), own.end());
     if (Rigidbody2D* body = self->body_.Get())
-        if (GameObject* bgo = body->gameObject(); bgo && bgo != go && bgo->alive()) collect(bgo);
+        if (GameObject* bgo = body->gameObject(); bgo && bgo != go && bgo->alive()) {
+            const auto& more = self->bodyReceivers_.For(*bgo);
+            receivers_.insert(receivers_.end(), more.begin(), more.end());
+        }
     void (Behaviour::*fn)(Collider2D*) = g == kEnter  ? &Behaviour::OnTriggerEnter2D
                                          : g == kStay ? &Behaviour::OnTriggerStay2D
                                                       : &Behaviour::OnTriggerExit2D;

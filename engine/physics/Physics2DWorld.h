@@ -22,6 +22,10 @@
 //
 // Pairs never form between two colliders of one object or of one Rigidbody2D, between layers told to ignore each
 // other, or with a collider of an unsimulated body. No Rigidbody2D is needed for a trigger to report.
+//
+// Broadphase: as in Box2D's own b2BroadPhase, only proxies that were created or reinserted into the tree (they left
+// their fat box) query it, and the pairs with a trigger whose fat boxes overlap are kept as candidates from step to
+// step; each step tests the candidates' tight boxes and then b2TestOverlap. Resting colliders cost no query.
 #include <box2d/b2_dynamic_tree.h>
 
 #include <array>
@@ -95,7 +99,7 @@ private:
         bool operator<(const Pair& o) const { return key < o.key; }
     };
     enum Group { kEndedExit, kEnter, kStay, kExit, kGroups };
-    struct PairQuery;
+    struct NeighbourQuery;
     struct ShapeQuery;
     struct RayQuery;
 
@@ -104,6 +108,9 @@ private:
     void PrepareQuery();
     void PointQuery(Vector2 point, int layerMask, std::vector<Collider2D*>& out);
     void FindPairs();
+    void MarkMoved(Collider2D& c);
+    /// Takes the collider's proxy out of the tree, with its candidate pairs.
+    void DropProxy(Collider2D& c);
     void EndPairsOf(Collider2D& c, bool queue);
     void Deliver();
     void DeliverSide(Group g, Collider2D* self, Collider2D* other);
@@ -116,9 +123,12 @@ private:
     std::uint32_t bodyEpoch_ = 0;         // bumps when bodies come or go, so colliders look up their body again
     std::array<std::uint32_t, 32> layerPairs_{};
 
-    std::vector<Pair> active_;   // sorted by key: pairs overlapping as of the last step
-    std::vector<Pair> current_;  // scratch of FindPairs
-    std::vector<Pair> queued_;   // pairs ended by disable / destroy, waiting for delivery
+    std::vector<Pair> active_;        // sorted by key: pairs overlapping as of the last step
+    std::vector<Pair> candidates_;    // sorted by key: pairs with a trigger whose fat boxes overlap
+    std::vector<Collider2D*> moved_;  // proxies created or reinserted since the last step
+    std::vector<Pair> fresh_;         // scratch of FindPairs
+    std::vector<Pair> current_;       // scratch of FindPairs
+    std::vector<Pair> queued_;        // pairs ended by disable / destroy, waiting for delivery
     std::array<std::vector<Pair>, kGroups> batch_;
     std::vector<Ref<Behaviour>> receivers_;
     bool delivering_ = false;

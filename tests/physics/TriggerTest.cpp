@@ -471,6 +471,45 @@ TEST_F(TriggerReceiversTest, BodyMovesBeforeThePairsAreFound) {
     EXPECT_EQ(Of("T"), (Lines{"Enter M@1"}));
 }
 
+TEST_F(TriggerReceiversTest, SlowWalkAcrossARowOfTriggersEntersAndLeavesEachOnTheRightStep) {
+    // Steps of 0.02 stay well inside a proxy's fat box, so contacts begin and end without any tree reinsertion.
+    for (int i = 0; i < 3; ++i) {
+        GameObject* t = Object("T" + std::to_string(i), {static_cast<float>(i), 0});
+        Box(t, {0.5f, 0.5f}, true);
+        AddProbe(t);
+    }
+    GameObject* walker = Object("W", {-1, 0});
+    auto* body = walker->AddComponent<Rigidbody2D>();
+    body->bodyType = RigidbodyType2D::Kinematic;
+    body->velocity = {1, 0};
+    Circle(walker, 0.1f);
+    StepFixed(200);
+    // Contact while |x - i| <= 0.35 with x = -1 + 0.02 k: from step 50 i + 33 to step 50 i + 67.
+    for (int i = 0; i < 3; ++i) {
+        Lines got = Of("T" + std::to_string(i));
+        Lines want = {"Enter W@" + std::to_string(50 * i + 33)};
+        for (int k = 50 * i + 34; k <= 50 * i + 67; ++k) want.push_back("Stay W@" + std::to_string(k));
+        want.push_back("Exit W@" + std::to_string(50 * i + 68));
+        EXPECT_EQ(got, want) << "trigger " << i;
+    }
+}
+
+TEST_F(TriggerReceiversTest, PlainColliderTurningIntoATriggerFindsWhatItAlreadyOverlaps) {
+    GameObject* a = Object("A", {0, 0});
+    auto* box = Box(a, {2, 2});
+    AddProbe(a);
+    GameObject* b = Object("B", {0.5f, 0});
+    Circle(b, 0.5f);
+    StepFixed(2);
+    EXPECT_TRUE(Of("A").empty());
+    box->isTrigger = true;
+    StepFixed(2);
+    EXPECT_EQ(Of("A"), (Lines{"Enter B@3", "Stay B@4"}));
+    box->isTrigger = false;
+    StepFixed(1);
+    EXPECT_EQ(Of("A"), (Lines{"Enter B@3", "Stay B@4", "Exit B@5"}));
+}
+
 TEST_F(TriggerReceiversTest, CloneIsANewerColliderWithPairsOfItsOwn) {
     GameObject* t = Object("T", {0, 0});
     Box(t, {2, 2}, true);
