@@ -1,7 +1,7 @@
-// Trigger detection per fixed step: moving colliders (a mix of triggers and plain colliders on kinematic bodies)
-// spread so that each overlaps a few others; the time covers one Physics2DWorld fixed step (bodies move, colliders
-// sync, pairs are found and diffed, callbacks are delivered). Also: the cost of a full transform sync, which every
-// query pays while autoSyncTransforms is on.
+// Trigger detection per fixed step: moving colliders (a mix of triggers and plain colliders on kinematic bodies;
+// moving -1 means all of them) spread so that each overlaps a few others; the time covers one Physics2DWorld fixed step
+// (bodies move, colliders sync, pairs are found and diffed, callbacks are delivered). Also: the cost of a full
+// transform sync, which every query pays while autoSyncTransforms is on.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -40,8 +40,9 @@ struct Scene2D {
     std::vector<Rigidbody2D*> bodies;
     float half = 0;
 
-    // `count` colliders on a square sized for about `overlaps` neighbours each; every third one is a trigger.
-    Scene2D(int count, float overlaps, bool receivers) {
+    // `count` colliders on a square sized for about `overlaps` neighbours each; every third one is a trigger. The
+    // first `moving` colliders (all by default) ride kinematic bodies; the rest stand still without a body.
+    Scene2D(int count, float overlaps, bool receivers, int moving = -1) {
         std::string pattern = (std::filesystem::temp_directory_path() / "gg-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir = pattern;
         EngineConfig config;
@@ -56,11 +57,13 @@ struct Scene2D {
         for (int i = 0; i < count; ++i) {
             GameObject* go = GameObject::Create("c" + std::to_string(i));
             go->transform()->SetPosition({Random::Range(-half, half), Random::Range(-half, half), 0});
-            auto* body = go->AddComponent<Rigidbody2D>();
-            body->bodyType = RigidbodyType2D::Kinematic;
-            float angle = Random::Range(0.0f, 2 * Mathf::PI);
-            body->velocity = Vector2{std::cos(angle), std::sin(angle)} * Random::Range(1.0f, 4.0f);
-            bodies.push_back(body);
+            if (moving < 0 || i < moving) {
+                auto* body = go->AddComponent<Rigidbody2D>();
+                body->bodyType = RigidbodyType2D::Kinematic;
+                float angle = Random::Range(0.0f, 2 * Mathf::PI);
+                body->velocity = Vector2{std::cos(angle), std::sin(angle)} * Random::Range(1.0f, 4.0f);
+                bodies.push_back(body);
+            }
             const bool trigger = i % 3 == 0;
             if (i % 2 == 0) {
                 auto* c = go->AddComponent<CircleCollider2D>();
@@ -93,7 +96,8 @@ struct Scene2D {
 
 void BM_TriggerStep(benchmark::State& state) {
     const bool receivers = state.range(1) != 0;
-    Scene2D scene(static_cast<int>(state.range(0)), 3.0f, receivers);
+    const int moving = state.range(2) < 0 ? -1 : static_cast<int>(state.range(2));
+    Scene2D scene(static_cast<int>(state.range(0)), 3.0f, receivers, moving);
     Physics2DWorld& world = Physics2DWorld::Current();
     for (int i = 0; i < 10; ++i) {
         scene.Steer();
@@ -113,10 +117,12 @@ void BM_TriggerStep(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(g_callbacks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TriggerStep)
-    ->ArgNames({"colliders", "receivers"})
-    ->Args({500, 0})
-    ->Args({500, 1})
-    ->Args({1000, 1})
+    ->ArgNames({"colliders", "receivers", "moving"})
+    ->Args({500, 0, -1})
+    ->Args({500, 1, -1})
+    ->Args({1000, 1, -1})
+    // Closer to a restaurant floor: furniture triggers stand still, a few characters walk among them.
+    ->Args({500, 1, 20})
     ->Unit(benchmark::kMicrosecond);
 
 // A full sync of colliders that did not move: what a query costs on top of its own work while autoSync is on.

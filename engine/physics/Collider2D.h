@@ -100,6 +100,7 @@ private:
     bool participating_ = false;  // registered, with a shape, and not on an unsimulated body
     bool triggerNow_ = false;     // isTrigger as of the last sync
     bool moved_ = false;          // waiting in the world's list of proxies to look around
+    std::uint32_t pose_ = 0;      // bumps whenever the world shape moves or changes
     Vector3 lastPosition_{};
     float lastAngle_ = 0;
     // The transform's rotation and scale at the last sync, and the 2D frame derived from them.

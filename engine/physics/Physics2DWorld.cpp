@@ -102,7 +102,7 @@ void Physics2DWorld::Forget(Collider2D& c) {
         Remove(c);
     }
     std::erase(moved_, &c);
-    std::erase_if(candidates_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+    std::erase_if(candidates_, [&](const Candidate& k) { return k.pair.a == &c || k.pair.b == &c; });
     std::size_t before = queued_.size();
     std::erase_if(queued_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
     if (queued_.size() != before)
@@ -219,6 +219,7 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     const bool moved =
         rebuild || c.proxy_ < 0 || p.x != c.lastPosition_.x || p.y != c.lastPosition_.y || angle != c.lastAngle_;
     if (!moved) return;
+    ++c.pose_;
     c.lastPosition_ = p;
     c.lastAngle_ = angle;
     c.xf_.Set(b2Vec2(p.x, p.y), angle);
@@ -286,7 +287,7 @@ void Physics2DWorld::DropProxy(Collider2D& c) {
         c.moved_ = false;
     }
     if (c.proxy_ < 0) return;
-    std::erase_if(candidates_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+    std::erase_if(candidates_, [&](const Candidate& k) { return k.pair.a == &c || k.pair.b == &c; });
     tree_.DestroyProxy(c.proxy_);
     c.proxy_ = -1;
 }
@@ -296,7 +297,7 @@ struct Physics2DWorld::NeighbourQuery {
     Collider2D* self;
     bool QueryCallback(int32 id) {
         auto* o = static_cast<Collider2D*>(world->tree_.GetUserData(id));
-        if (o != self && (self->triggerNow_ || o->triggerNow_)) world->fresh_.push_back(MakePair(self, o));
+        if (o != self && (self->triggerNow_ || o->triggerNow_)) world->fresh_.push_back({MakePair(self, o)});
         return true;
     }
 };
@@ -320,23 +321,30 @@ void Physics2DWorld::FindPairs() {
         std::inplace_merge(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(old),
                            candidates_.end());
         candidates_.erase(std::unique(candidates_.begin(), candidates_.end(),
-                                      [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                                      [](const Candidate& x, const Candidate& y) { return x.pair.key == y.pair.key; }),
                           candidates_.end());
     }
 
-    // 2. Candidates whose fat boxes parted are dropped; the rest get the tight box and the narrowphase test. The
-    //    list is sorted by key, so the overlapping pairs come out in creation order.
+    // 2. Candidates whose fat boxes parted are dropped; the rest get the tight box and the narrowphase test, which
+    //    is only run again when one of the two moved since. The list is sorted by key, so the overlapping pairs come
+    //    out in creation order.
     current_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        const Pair p = candidates_[i];
+        Candidate k = candidates_[i];
+        const Pair& p = k.pair;
         if (!b2TestOverlap(tree_.GetFatAABB(p.a->proxy_), tree_.GetFatAABB(p.b->proxy_))) continue;
-        candidates_[kept++] = p;
-        if (!p.a->participating_ || !p.b->participating_) continue;
+        if (!k.tested || k.poseA != p.a->pose_ || k.poseB != p.b->pose_) {
+            k.touching =
+                b2TestOverlap(p.a->aabb_, p.b->aabb_) && detail::Overlap(p.a->shape_, p.a->xf_, p.b->shape_, p.b->xf_);
+            k.poseA = p.a->pose_;
+            k.poseB = p.b->pose_;
+            k.tested = true;
+        }
+        candidates_[kept++] = k;
+        if (!k.touching || !p.a->participating_ || !p.b->participating_) continue;
         if (!p.a->triggerNow_ && !p.b->triggerNow_) continue;
-        if (!b2TestOverlap(p.a->aabb_, p.b->aabb_)) continue;
         if (!CanPair(*p.a, *p.b)) continue;
-        if (!detail::Overlap(p.a->shape_, p.a->xf_, p.b->shape_, p.b->xf_)) continue;
         current_.push_back(p);
     }
     candidates_.resize(kept);

@@ -25,7 +25,8 @@
 //
 // Broadphase: as in Box2D's own b2BroadPhase, only proxies that were created or reinserted into the tree (they left
 // their fat box) query it, and the pairs with a trigger whose fat boxes overlap are kept as candidates from step to
-// step; each step tests the candidates' tight boxes and then b2TestOverlap. Resting colliders cost no query.
+// step; each step tests the candidates' tight boxes and then b2TestOverlap, and reuses the last answer while neither
+// collider moved. Resting colliders cost no query and no narrowphase.
 #include <box2d/b2_dynamic_tree.h>
 
 #include <array>
@@ -98,6 +99,15 @@ private:
         Collider2D* b;
         bool operator<(const Pair& o) const { return key < o.key; }
     };
+    /// A pair whose fat boxes overlap, with the last narrowphase answer and the poses it was computed for.
+    struct Candidate {
+        Pair pair;
+        std::uint32_t poseA = 0;
+        std::uint32_t poseB = 0;
+        bool touching = false;
+        bool tested = false;
+        bool operator<(const Candidate& o) const { return pair.key < o.pair.key; }
+    };
     enum Group { kEndedExit, kEnter, kStay, kExit, kGroups };
     struct NeighbourQuery;
     struct ShapeQuery;
@@ -123,12 +133,12 @@ private:
     std::uint32_t bodyEpoch_ = 0;         // bumps when bodies come or go, so colliders look up their body again
     std::array<std::uint32_t, 32> layerPairs_{};
 
-    std::vector<Pair> active_;        // sorted by key: pairs overlapping as of the last step
-    std::vector<Pair> candidates_;    // sorted by key: pairs with a trigger whose fat boxes overlap
-    std::vector<Collider2D*> moved_;  // proxies created or reinserted since the last step
-    std::vector<Pair> fresh_;         // scratch of FindPairs
-    std::vector<Pair> current_;       // scratch of FindPairs
-    std::vector<Pair> queued_;        // pairs ended by disable / destroy, waiting for delivery
+    std::vector<Pair> active_;           // sorted by key: pairs overlapping as of the last step
+    std::vector<Candidate> candidates_;  // sorted by key: pairs with a trigger whose fat boxes overlap
+    std::vector<Collider2D*> moved_;     // proxies created or reinserted since the last step
+    std::vector<Candidate> fresh_;       // scratch of FindPairs
+    std::vector<Pair> current_;          // scratch of FindPairs
+    std::vector<Pair> queued_;           // pairs ended by disable / destroy, waiting for delivery
     std::array<std::vector<Pair>, kGroups> batch_;
     std::vector<Ref<Behaviour>> receivers_;
     bool delivering_ = false;
