@@ -74,7 +74,9 @@ TEST(AppBinaryTest, SigtermEndsARunWithoutLimitLikeAQuit) {
     testsupport::TempDir dir;
     std::filesystem::path shot = dir.path() / "term.png";
     int rc = Shell(std::string(GG_BINARY) + " --headless --log-level off --screenshot " + Quote(shot) + " --data-dir " +
-                   Quote(dir.path() / "data") + " & pid=$!; sleep 0.5; kill -TERM $pid; wait $pid");
+                   Quote(dir.path() / "data") + " & pid=$!; for i in $(seq 200); do [ -f " +
+                   Quote(dir.path() / "data" / "prefs.sqlite3") +
+                   " ] && break; sleep 0.05; done; sleep 0.3; kill -TERM $pid; wait $pid");
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(PngImage::Load(shot)) << "the final state is still written";
 }

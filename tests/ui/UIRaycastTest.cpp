@@ -9,9 +9,9 @@ using uitest::UITest;
 
 namespace {
 
-using RaycastTest = UITest;
+using UIRaycastTest = UITest;
 
-TEST_F(RaycastTest, LaterSiblingIsOnTopAndHigherSortingOrderBeatsHierarchy) {
+TEST_F(UIRaycastTest, LaterSiblingIsOnTopAndHigherSortingOrderBeatsHierarchy) {
     Canvas* front = MakeCanvas("Front", 5);  // created first, sorts above
     Canvas* back = MakeCanvas("Back", 0);
     MakeImage("backA", back->transform(), 100, 100, 200, 200);
@@ -26,7 +26,7 @@ TEST_F(RaycastTest, LaterSiblingIsOnTopAndHigherSortingOrderBeatsHierarchy) {
     EXPECT_EQ(TopHit({160, 160})->name(), "backB");
 }
 
-TEST_F(RaycastTest, RaycastAllListsEveryTargetTopmostFirstAndSkipsNonTargets) {
+TEST_F(UIRaycastTest, RaycastAllListsEveryTargetTopmostFirstAndSkipsNonTargets) {
     Canvas* c = MakeCanvas();
     MakeImage("bottom", c->transform(), 0, 0, 300, 300);
     Image* mid = MakeImage("mid", c->transform(), 0, 0, 300, 300);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"innerNotBlocking", true, true, false, false, true, "below"}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(RaycastTest, MaskedPartsOfAScrollViewAreNotHit) {
+TEST_F(UIRaycastTest, MaskedPartsOfAScrollViewAreNotHit) {
     Canvas* c = MakeCanvas();
     MakeImage("behind", c->transform(), 0, 0, 540, 960);
     GameObject* viewport = MakeRect("viewport", c->transform(), 100, 100, 100, 100);
@@ -91,7 +91,7 @@ TEST_F(RaycastTest, MaskedPartsOfAScrollViewAreNotHit) {
     EXPECT_EQ(TopHit({150, 260})->name(), "behind");
 }
 
-TEST_F(RaycastTest, InactiveObjectsAndDisabledGraphicsAreNotHit) {
+TEST_F(UIRaycastTest, InactiveObjectsAndDisabledGraphicsAreNotHit) {
     Canvas* c = MakeCanvas();
     MakeImage("below", c->transform(), 0, 0, 100, 100);
     Image* top = MakeImage("top", c->transform(), 0, 0, 100, 100);
@@ -104,7 +104,7 @@ TEST_F(RaycastTest, InactiveObjectsAndDisabledGraphicsAreNotHit) {
     EXPECT_EQ(TopHit({10, 10}), nullptr);
 }
 
-TEST_F(RaycastTest, RotatedImageIsHitOnlyInsideItsTurnedRect) {
+TEST_F(UIRaycastTest, RotatedImageIsHitOnlyInsideItsTurnedRect) {
     Canvas* c = MakeCanvas();
     GameObject* go = ui::CreateUIObject("diamond", c->transform());
     RT(go)->SetSizeDelta({100, 100});
@@ -115,7 +115,7 @@ TEST_F(RaycastTest, RotatedImageIsHitOnlyInsideItsTurnedRect) {
     EXPECT_EQ(TopHit({270 + 45, 480 + 45}), nullptr);  // the unturned square's corner
 }
 
-TEST_F(RaycastTest, WorldSpaceCanvasIsHitThroughTheMainCamera) {
+TEST_F(UIRaycastTest, WorldSpaceCanvasIsHitThroughTheMainCamera) {
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
     camGo->transform()->SetPosition({0, 0, -10});
@@ -130,7 +130,7 @@ TEST_F(RaycastTest, WorldSpaceCanvasIsHitThroughTheMainCamera) {
     EXPECT_EQ(TopHit({250, 400}), nullptr);
 }
 
-TEST_F(RaycastTest, WorldObjectsGetThePointerWhenNoUIIsUnderIt) {
+TEST_F(UIRaycastTest, WorldObjectsGetThePointerWhenNoUIIsUnderIt) {
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
     camGo->AddComponent<Camera>()->orthographicSize = 4.8f;
