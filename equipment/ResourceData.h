@@ -1,8 +1,8 @@
 #pragma once
 // The owned-resources store.
 //
-// Only what the configuration tables' after-load steps need for now (the institute totals and the technology-tree
-// node lists); the equipment subsystem fills in the rest.
+// Only what the configuration tables' after-load steps and the save manager need for now (the institute totals, the
+// technology-tree node lists and the save steps); the equipment subsystem fills in the rest.
 #include <memory>
 #include <vector>
 
@@ -24,6 +24,12 @@ public:
     /// Refills the three node lists from the technology-tree table: every row into `technologyTreeList`, rows of
     /// Type 0 into the normal list and the others into the special list, these two skipping ids they already hold.
     void TechnologyTreeInit();
+
+    // The save manager's three steps; the equipment subsystem gives them their work (the stored store's keys are
+    // "ResourceData" and "ResourceDataGoods").
+    void LoadData() {}
+    void LoadGoods() {}
+    void SaveData() {}
 };
 
 }  // namespace gg

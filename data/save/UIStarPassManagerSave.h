@@ -1,7 +1,7 @@
 #pragma once
 // The star pass's global save.
 //
-// Only what the star-pass table's delayed step needs for now: the manager it holds and the load entry point, which
+// Only what the star-pass table's delayed step needs for now: the manager it holds, the load entry point and the save step, which
 // until the saved pass state is applied only counts its calls.
 #include <string>
 
@@ -19,6 +19,8 @@ public:
 
     /// Applies the saved pass state to the pass panel.
     void LoadGlobalData() { ++loadGlobalDataCount; }
+    /// Writes the star-pass records (the rewards subsystem gives it its work).
+    void SaveGlobalData() {}
 
     int loadGlobalDataCount = 0;
 };

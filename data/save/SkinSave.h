@@ -1,0 +1,19 @@
+#pragma once
+// STAND-IN for the skin save: only the record the global save writes and its two global steps. Replace with the full
+// class.
+#include "core/Singleton.h"
+#include "data/save/SaveRecords.h"
+
+namespace gg {
+
+class SkinSave : public Singleton<SkinSave> {
+public:
+    DataCollection::SkinSaveDataDetails skinSaveDataDetails;
+
+    /// Applies `skinSaveDataDetails` after it was read (the full class does the work).
+    void LoadGlobalData() {}
+    /// Fills `skinSaveDataDetails` before it is written (the full class does the work).
+    void SaveGlobalData() {}
+};
+
+}  // namespace gg
