@@ -129,6 +129,15 @@ int Run::Execute() {
     config.assetsDir = o_.assetsDir;
     config.seed = o_.seed;
     config.headless = !windowed_;
+    // Before anything slow: a signal during start-up still ends the run the way a quit does.
+    struct SignalGuard {
+        void (*previousInt)(int) = std::signal(SIGINT, OnSignal);
+        void (*previousTerm)(int) = std::signal(SIGTERM, OnSignal);
+        ~SignalGuard() {
+            std::signal(SIGINT, previousInt);
+            std::signal(SIGTERM, previousTerm);
+        }
+    } signals;
     engine::Engine engine(config);
     engine::Log::Info("grillguard starting ({}, data in {})", windowed_ ? "window" : "headless",
                       engine.config().dataDir.string());
@@ -165,9 +174,6 @@ int Run::Execute() {
         if (backend) render.SetBackend(std::move(backend));
     }
 
-    auto previousInt = std::signal(SIGINT, OnSignal);
-    auto previousTerm = std::signal(SIGTERM, OnSignal);
-
     RegisterGame();
     if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
 
@@ -182,8 +188,6 @@ int Run::Execute() {
         render.RenderNow();
     }
     SendQuit();
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
     engine::Log::Info("grillguard stopping after {} frames ({:.3f} s)", done_, elapsed_);
     if (!o_.screenshot.empty() && !render.lastScreenshotWritten().value_or(false)) return 1;
     return 0;

@@ -7,19 +7,16 @@
 namespace gg::app {
 
 namespace {
-
-// The engine's scripted pointer: the script is fed the time each frame ends at (see InputScript.h).
-InputFeed ReadInputScript(const std::filesystem::path& file) {
-    std::optional<engine::InputScript> script = engine::InputScript::Load(file);
+InputFeed ReadScript(const std::filesystem::path& file) {
+    auto script = engine::InputScript::Load(file);
     if (!script) return {};
     auto shared = std::make_shared<engine::InputScript>(std::move(*script));
     return [shared](float time) { shared->Feed(time); };
 }
-
 }  // namespace
 
 InputScriptLoader& InputScriptReader() {
-    static InputScriptLoader reader = ReadInputScript;
+    static InputScriptLoader reader = ReadScript;
     return reader;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The owned-resources store.
 //
-// Only what the configuration tables' after-load steps need for now (the institute totals and the technology-tree
-// node lists); the equipment subsystem fills in the rest.
+// Only what the configuration tables' after-load steps and the save manager need for now (the institute totals, the
+// technology-tree node lists and the save steps); the equipment subsystem fills in the rest.
 #include <memory>
 #include <vector>
 
@@ -29,11 +29,10 @@ public:
     /// Type 0 into the normal list and the others into the special list, these two skipping ids they already hold.
     void TechnologyTreeInit();
 
-    /// Restores the store from "ResourceData" and "ResourceDataGoods" (the equipment subsystem does the work).
+    // The save manager's three steps; the equipment subsystem gives them their work (the stored store's keys are
+    // "ResourceData" and "ResourceDataGoods").
     void LoadData() {}
-    /// Re-reads the owned goods from "ResourceDataGoods" (the equipment subsystem does the work).
     void LoadGoods() {}
-    /// Writes "ResourceData" and "ResourceDataGoods" (the equipment subsystem does the work).
     void SaveData() {}
 };
 

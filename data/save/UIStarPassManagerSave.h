@@ -1,8 +1,8 @@
 #pragma once
 // The star pass's global save.
 //
-// Only what the star-pass table's delayed step needs for now: the manager it holds and the load entry point, which
-// until the saved pass state is applied only counts its calls.
+// Only what the star-pass table's delayed step and the save manager need for now: the manager it holds, the load
+// entry point (which only counts its calls until the saved pass state is applied) and the save step.
 #include <string>
 
 #include "core/Singleton.h"
@@ -19,6 +19,8 @@ public:
 
     /// Applies the saved pass state to the pass panel.
     void LoadGlobalData() { ++loadGlobalDataCount; }
+    /// Writes the star-pass records (the rewards subsystem gives it its work).
+    void SaveGlobalData() {}
 
     int loadGlobalDataCount = 0;
 };

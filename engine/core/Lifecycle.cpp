@@ -57,7 +57,6 @@ void Lifecycle::SyncTree(GameObject& go) {
 
 void Lifecycle::PropagateActive(GameObject& go) {
     bool parentActive = go.parent_ ? go.parent_->activeInHierarchy_ : true;
-    bool now = go.activeSelf_ && parentActive && !go.destroyed_;
     // The tree below may hold mixed states only where children are inactive themselves, so recompute all of it.
     struct Walk {
         static void Set(GameObject& g, bool parentOn) {
@@ -65,7 +64,6 @@ void Lifecycle::PropagateActive(GameObject& go) {
             for (auto& ch : g.children_) Set(*ch, g.activeInHierarchy_);
         }
     };
-    (void)now;
     Walk::Set(go, parentActive);
     SyncTree(go);
 }

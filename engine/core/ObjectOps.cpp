@@ -38,7 +38,10 @@ void DontDestroyOnLoad(GameObject* object) {
     Engine::Current().lifecycle().MoveToScene(*root, SceneManager::DontDestroyOnLoadScene());
 }
 
-GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+namespace {
+// Clones inside a build, so the copy wakes once whole; `place` positions it before that.
+template <class Place>
+GameObject* CloneAndWake(const GameObject* original, Transform* parent, Place&& place) {
     if (!original || !original->alive()) {
         Log::Error("Instantiate: the object to clone is null or destroyed");
         return nullptr;
@@ -47,30 +50,27 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     lc.BeginBuild();
     GameObject* clone = lc.CloneTree(*original, parent);
     clone->SetName(original->name() + "(Clone)");
-    if (!parent || worldPositionStays) {
-        clone->transform()->SetPosition(original->transform()->position());
-        clone->transform()->SetRotation(original->transform()->rotation());
-    }
+    place(*clone->transform());
     lc.PropagateActive(*clone);
     lc.EndBuild(clone);
     return clone;
 }
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    return CloneAndWake(original, parent, [&](Transform& t) {
+        if (parent && !worldPositionStays) return;
+        t.SetPosition(original->transform()->position());
+        t.SetRotation(original->transform()->rotation());
+    });
+}
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    if (!original || !original->alive()) {
-        Log::Error("Instantiate: the object to clone is null or destroyed");
-        return nullptr;
-    }
-    Lifecycle& lc = Engine::Current().lifecycle();
-    lc.BeginBuild();
-    GameObject* clone = lc.CloneTree(*original, parent);
-    clone->SetName(original->name() + "(Clone)");
-    clone->transform()->SetPosition(position);
-    clone->transform()->SetRotation(rotation);
-    lc.PropagateActive(*clone);
-    lc.EndBuild(clone);
-    return clone;
+    return CloneAndWake(original, parent, [&](Transform& t) {
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+    });
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {

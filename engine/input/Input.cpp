@@ -73,6 +73,7 @@ void Input::BeginFrame() {
     pressedSinceFrame_ = releasedSinceFrame_ = false;
     cur_ = incoming;
     next_.scroll = 0;
+    next_.text.clear();
 }
 
 void Input::Reset() {

@@ -4,6 +4,7 @@
 // frame's pressed / held / released answers, so every reader in a frame sees the same state.
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -60,6 +61,7 @@ struct InputState {
     bool down = false;
     std::set<KeyCode> keys;
     float scroll = 0;
+    std::string text;  // typed this frame, UTF-8
 };
 }  // namespace detail
 
@@ -78,6 +80,8 @@ public:
     static bool anyKeyDown();
     /// Scroll wheel steps this frame.
     static float mouseScrollDelta() { return cur_.scroll; }
+    /// Text typed this frame (UTF-8), for input fields.
+    static const std::string& inputString() { return cur_.text; }
 
     // Feeding (takes effect at the next BeginFrame).
     static void FeedPointer(Vector2 screenPos) { next_.pointer = screenPos; }
@@ -94,6 +98,7 @@ public:
     static void FeedKeyDown(KeyCode k) { next_.keys.insert(k); }
     static void FeedKeyUp(KeyCode k) { next_.keys.erase(k); }
     static void FeedScroll(float steps) { next_.scroll += steps; }
+    static void FeedText(std::string_view utf8) { next_.text.append(utf8); }
 
     /// Called by the engine at the start of a frame.
     static void BeginFrame();

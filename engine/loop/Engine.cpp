@@ -7,11 +7,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -36,6 +38,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Resources::SetRoot(config_.assetsDir);
     PlayerPrefs::Open(config_.dataDir);
     scenes_ = std::make_unique<SceneManager>();
+    // The pointer falls through the UI to world objects with colliders under it, topmost first.
+    EventSystem::Ensure();
+    EventSystem::worldPicker = [](Vector2 worldPoint) {
+        std::vector<GameObject*> hits;
+        for (Collider2D* c : Physics2D::OverlapPointAll(worldPoint)) hits.push_back(c->gameObject());
+        return hits;
+    };
 }
 
 Engine::~Engine() {

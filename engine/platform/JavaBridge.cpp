@@ -1,6 +1,6 @@
 #include "engine/platform/JavaBridge.h"
 
-#include <openssl/evp.h>
+#include "engine/crypto/Base64.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,44 +23,17 @@ std::unique_ptr<JavaBridge>& Slot() {
     return bridge;
 }
 
-// Base64 kept local to the bridge; the shared codec of engine/crypto can take its place.
-std::string LocalBase64Encode(std::string_view bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    if (bytes.empty()) return out;
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return out;
-}
-
-bool IsBase64Char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
-// Strict apart from line breaks and blanks (skipped) and missing padding (added), which the Java decoder accepts too.
-// EVP_DecodeBlock alone would count padding as bytes and trim blanks silently, so the text is checked first.
-std::optional<std::string> LocalBase64Decode(std::string_view text) {
+// The Java decoder skips line breaks and blanks and accepts missing padding; the shared codec is strict, so the text
+// is brought to its strict form first.
+std::optional<std::string> LenientBase64Decode(std::string_view text) {
     std::string clean;
-    clean.reserve(text.size());
+    clean.reserve(text.size() + 2);
     for (char c : text)
         if (c != '\n' && c != '\r' && c != ' ' && c != '\t') clean.push_back(c);
-    std::size_t pad = 0;
-    while (!clean.empty() && clean.back() == '=' && pad < 2) {
-        clean.pop_back();
-        ++pad;
-    }
-    for (char c : clean)
-        if (!IsBase64Char(c)) return std::nullopt;
-    if (clean.size() % 4 == 1) return std::nullopt;
-    const std::size_t data = clean.size();
-    while (clean.size() % 4 != 0) clean.push_back('=');
-    if (clean.empty()) return std::string();
-    std::string out(clean.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
-    if (n < 0) return std::nullopt;
-    out.resize(data / 4 * 3 + (data % 4 == 0 ? 0 : data % 4 - 1));
-    return out;
+    if (clean.size() % 4 == 2 || clean.size() % 4 == 3) clean.append(4 - clean.size() % 4, '=');
+    auto bytes = crypto::Base64Decode(clean);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // Bytes to text the way Java's UTF-8 decoder does: each malformed sequence becomes U+FFFD.
@@ -190,11 +163,12 @@ std::string DesktopJavaBridge::ReadTextFileFromAssets(const std::string& fileNam
 }
 
 std::string DesktopJavaBridge::EncodeBase64(const std::string& value) {
-    return LocalBase64Encode(value);
+    return crypto::Base64Encode(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(value.data()), value.size()));
 }
 
 std::string DesktopJavaBridge::DecodeBase64(const std::string& value) {
-    auto bytes = LocalBase64Decode(value);
+    auto bytes = LenientBase64Decode(value);
     if (!bytes) throw JavaException("java.lang.IllegalArgumentException: bad base-64");
     return AsUtf8Text(*bytes);
 }

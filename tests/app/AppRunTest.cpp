@@ -61,12 +61,7 @@ TEST(AppBinaryTest, HeadlessScreenshotsRepeatExactly) {
     EXPECT_EQ(a->rgba, b->rgba);
 }
 
-TEST(AppBinaryTest, AnInputScriptCannotBeUsedWithoutAReader) {
-    testsupport::TempDir dir;
-    std::ofstream(dir.path() / "in.txt") << "0 down 10 10\n";
-    EXPECT_EQ(Shell(std::string(GG_BINARY) + " --headless --frames 2 --log-level off --input " +
-                    Quote(dir.path() / "in.txt") + " --data-dir " + Quote(dir.path() / "data")),
-              2);
+TEST(AppBinaryTest, AFrameTimeOfZeroIsRefused) {
     EXPECT_NE(Shell(std::string(GG_BINARY) + " --frames 2 --dt 0 2>/dev/null >/dev/null"), 0);
 }
 
@@ -74,7 +69,9 @@ TEST(AppBinaryTest, SigtermEndsARunWithoutLimitLikeAQuit) {
     testsupport::TempDir dir;
     std::filesystem::path shot = dir.path() / "term.png";
     int rc = Shell(std::string(GG_BINARY) + " --headless --log-level off --screenshot " + Quote(shot) + " --data-dir " +
-                   Quote(dir.path() / "data") + " & pid=$!; sleep 0.5; kill -TERM $pid; wait $pid");
+                   Quote(dir.path() / "data") + " & pid=$!; for i in $(seq 200); do [ -f " +
+                   Quote(dir.path() / "data" / "prefs.sqlite3") +
+                   " ] && break; sleep 0.05; done; sleep 0.3; kill -TERM $pid; wait $pid");
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(PngImage::Load(shot)) << "the final state is still written";
 }
@@ -101,7 +98,9 @@ TEST(AppBinaryTest, TheWindowRunsUnderXvfb) {
 
 class AppRunTest : public ::testing::Test {
 protected:
-    void TearDown() override { InputScriptReader() = nullptr; }
+    void SetUp() override { savedReader_ = InputScriptReader(); }
+    void TearDown() override { InputScriptReader() = savedReader_; }
+    InputScriptLoader savedReader_;
     AppOptions Headless(long frames) {
         AppOptions o;
         o.headless = true;
@@ -156,3 +155,15 @@ TEST_F(AppRunTest, ZeroFramesStillShowsTheFirstState) {
 }
 
 }  // namespace
+
+TEST(AppBinaryTest, AnInputScriptIsReadAndOneThatDoesNotReadRefusesTheRun) {
+    testsupport::TempDir dir;
+    std::filesystem::path script = dir.path() / "tap.input";
+    std::ofstream(script) << "# a tap in the middle of the screen\n0.5 tap 270 480\n";
+    std::filesystem::path bad = dir.path() / "bad.input";
+    std::ofstream(bad) << "0.5 fly 1 2\n";  // no such command
+    std::string base = std::string(GG_BINARY) + " --headless --log-level off --seconds 1 --data-dir " +
+                       Quote(dir.path() / "data") + " --input ";
+    EXPECT_EQ(Shell(base + Quote(script)), 0);
+    EXPECT_EQ(Shell(base + Quote(bad)), 2) << "a script that does not read refuses the run";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineFixture.h"
+
 #include <fstream>
 
 #include "audio/AudioTestSupport.h"
@@ -16,11 +18,7 @@ class AudioClipFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AudioClips::Clear();
-        engine::EngineConfig config;
-        config.dataDir = data.path();
-        config.assetsDir = assets.path();
-        config.seed = 1;
-        eng = std::make_unique<engine::Engine>(config);
+        eng = testsupport::MakeEngine(data.path(), assets.path());
     }
     void TearDown() override {
         eng.reset();

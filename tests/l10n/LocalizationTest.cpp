@@ -219,13 +219,7 @@ protected:
         env.Set("GG_LANGUAGE", "en");
         std::filesystem::create_directories(Folder() / "en");
     }
-    void Boot() {
-        engine::EngineConfig config;
-        config.dataDir = data.path();
-        config.assetsDir = assets.path();
-        config.seed = 1;
-        eng = std::make_unique<engine::Engine>(config);
-    }
+    void Boot() { eng = testsupport::MakeEngine(data.path(), assets.path()); }
     void TearDown() override { eng.reset(); }
     std::filesystem::path Folder() const { return assets.path() / "Localization"; }
     void Write(const std::filesystem::path& relative, const std::string& text) {

@@ -21,11 +21,7 @@ protected:
         std::ofstream(Streaming() / "GameConf.json") << R"j({"IsCn": false})j";
         std::ofstream(Streaming() / "sub" / "note.txt") << "inside";
         std::ofstream(assets.path() / "outside.txt") << "secret";
-        engine::EngineConfig config;
-        config.dataDir = data.path();
-        config.assetsDir = assets.path();
-        config.seed = 1;
-        eng = std::make_unique<engine::Engine>(config);
+        eng = testsupport::MakeEngine(data.path(), assets.path());
     }
     void TearDown() override { eng.reset(); }
     std::filesystem::path Streaming() const { return assets.path() / "StreamingAssets"; }

@@ -36,6 +36,17 @@ inline std::filesystem::path SourceAssets() {
     return GG_DEFAULT_ASSETS;
 }
 
+/// A headless engine on the given folders with a fixed seed.
+inline std::unique_ptr<engine::Engine> MakeEngine(const std::filesystem::path& dataDir,
+                                                  const std::filesystem::path& assetsDir, std::uint64_t seed = 1) {
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.assetsDir = assetsDir;
+    config.seed = seed;
+    config.headless = true;
+    return std::make_unique<engine::Engine>(config);
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -48,12 +59,7 @@ protected:
     void Boot() {
         clock = std::make_shared<engine::FakeClock>();
         engine::Clock::Set(clock);
-        engine::EngineConfig config;
-        config.dataDir = data.path();
-        config.assetsDir = SourceAssets();
-        config.seed = kSeed;
-        config.headless = true;
-        eng = std::make_unique<engine::Engine>(config);
+        eng = MakeEngine(data.path(), SourceAssets(), kSeed);
         runner = std::make_unique<engine::HeadlessRunner>(*eng, kFrame);
     }
     void Shutdown() {

@@ -1,0 +1,14 @@
+#pragma once
+// STAND-IN for the cashier save: only the re-link step the save controller calls after each scene load. Replace with
+// the full class.
+#include "engine/core/Component.h"
+
+namespace gg {
+
+class CasherSave : public engine::Behaviour {
+public:
+    /// Finds the scene's cashier manager (the full class does the work).
+    void GetSceneComponent() {}
+};
+
+}  // namespace gg

@@ -1,0 +1,258 @@
+#include "data/save/SaveLoadManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/AppEnter.h"
+#include "data/AppConfig.h"
+#include "data/GlobalData.h"
+#include "data/PlayerPrefsKeys.h"
+#include "data/save/UIMapManagerSave.h"
+#include "engine/json/Json.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "equipment/ResourceData.h"
+
+namespace gg {
+
+namespace {
+
+int ActiveBuildIndex() {
+    return engine::SceneManager::GetActiveScene().buildIndex();
+}
+
+bool IsRestaurant(int index) {
+    return index >= 1 && index <= 3;
+}
+
+std::string SlotKey(int index) {
+    AppConfig* config = AppConfig::Instance();
+    if (!config || !IsRestaurant(index)) return {};
+    const std::string mapName = config->MapName(index);
+    return mapName.empty() ? std::string() : PlayerPrefsKeys::SaveSlotKey(mapName);
+}
+
+template <class F>
+void Guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        engine::Log::Error("save manager: {} failed: {}", what, e.what());
+    }
+}
+
+}  // namespace
+
+void SaveLoadManager::Awake() {
+    Singleton<SaveLoadManager>::Awake();
+    if (isDuplicate()) return;
+    engine::Ref<SaveLoadManager> self(this);
+    sceneToken_ = engine::SceneManager::sceneLoaded().Subscribe([self](engine::Scene&, engine::LoadSceneMode) {
+        // A new visit: its slot is written again only after it has been read back.
+        if (SaveLoadManager* manager = self.Get()) ++manager->sceneVisit_;
+    });
+    sceneSubscribed_ = true;
+}
+
+void SaveLoadManager::OnDestroy() {
+    if (sceneSubscribed_) {
+        if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->scenes().sceneLoaded().Unsubscribe(sceneToken_);
+        sceneSubscribed_ = false;
+    }
+    Singleton<SaveLoadManager>::OnDestroy();
+}
+
+void SaveLoadManager::OnEnable() {
+    if (isDuplicate()) return;
+    engine::Ref<SaveLoadManager> self(this);
+    quitToken_ = engine::Application::quitting().Subscribe([self] {
+        if (SaveLoadManager* manager = self.Get()) manager->Save();
+    });
+}
+
+void SaveLoadManager::OnDisable() {
+    if (quitToken_) engine::Application::quitting().Unsubscribe(quitToken_);
+    quitToken_ = 0;
+}
+
+void SaveLoadManager::RegisterSaveable(ISaveable* saveable) {
+    if (!saveable) return;
+    auto* owner = dynamic_cast<engine::Object*>(saveable);
+    if (!owner || !owner->alive()) {
+        engine::Log::Error("save manager: a saveable must be a live engine object; not registered");
+        return;
+    }
+    std::erase_if(saveableList, [](const engine::Ref<engine::Object>& e) { return !e; });
+    for (const auto& e : saveableList)
+        if (e.Get() == owner) return;
+    saveableList.emplace_back(owner);
+}
+
+ISaveable* SaveLoadManager::AsSaveable(const engine::Ref<engine::Object>& entry) {
+    return dynamic_cast<ISaveable*>(entry.Get());
+}
+
+bool SaveLoadManager::activeSceneRestored() const {
+    return restoredVisit_ == sceneVisit_;
+}
+
+void SaveLoadManager::MarkActiveSceneRestored() {
+    restoredVisit_ = sceneVisit_;
+}
+
+const DataSlot* SaveLoadManager::StoredSlot(const std::string& key) {
+    if (!storedSlot_) {
+        storedSlot_.emplace();
+        if (!key.empty() && engine::PlayerPrefs::HasKey(key))
+            engine::FromJsonText(engine::PlayerPrefs::GetString(key), *storedSlot_);
+    }
+    return &*storedSlot_;
+}
+
+void SaveLoadManager::Save() {
+    if (AppConfig::IsLoading()) return;
+
+    GlobalData* global = GlobalData::Instance();
+    if (global) global->SaveGoods();
+    if (resourcesRestored_)
+        if (ResourceData* resources = ResourceData::Instance())
+            Guarded("saving the owned resources", [&] { resources->SaveData(); });
+
+    const int index = ActiveBuildIndex();
+    const std::string key = SlotKey(index);
+    storedSlot_.reset();
+
+    DataSlot slot;
+    std::erase_if(saveableList, [](const engine::Ref<engine::Object>& e) { return !e; });
+    const auto entries = saveableList;  // a saveable may register another while it generates
+    for (const auto& entry : entries) {
+        ISaveable* saveable = AsSaveable(entry);
+        if (!saveable) continue;
+        std::string guid;
+        try {
+            guid = saveable->GUID();
+        } catch (const std::exception& e) {
+            engine::Log::Error("save manager: a saveable's GUID failed: {}", e.what());
+            continue;
+        }
+        if (slot.dataDict.count(guid)) {
+            engine::Log::Error("save manager: two saveables share the GUID \"{}\"; the first one's record is kept",
+                               guid);
+            continue;
+        }
+        try {
+            slot.dataDict.emplace(guid, saveable->GenerateSaveData());
+        } catch (const std::exception& e) {
+            // Writing the slot without this record would lose it; the stored one is kept instead.
+            engine::Log::Error("save manager: the record of \"{}\" failed: {}; the stored one is kept", guid, e.what());
+            const DataSlot* stored = StoredSlot(key);
+            if (auto it = stored->dataDict.find(guid); it != stored->dataDict.end())
+                slot.dataDict.emplace(guid, it->second);
+        }
+    }
+    storedSlot_.reset();
+
+    const bool restored = activeSceneRestored();
+    if (IsRestaurant(index)) {
+        if (!restored) {
+            engine::Log::Debug("save manager: scene {} was not restored yet; its slot is not written", index);
+        } else if (key.empty()) {
+            engine::Log::Error("save manager: no map name for scene {}; its slot is not written", index);
+        } else {
+            DataSlot& kept = index == 1 ? HospitalDataSlot : index == 2 ? HamburgerDataSlot : FactoryDataSlot;
+            kept = slot;
+            if (AppConfig* config = AppConfig::Instance()) config->AddKeyInPlayerPrefsList(key);
+            engine::PlayerPrefs::SetString(key, engine::ToJsonText(slot, 2));
+        }
+    }
+
+    if (restored) {
+        AppConfig* config = AppConfig::Instance();
+        if (AppEnter* enter = config ? config->appEnter.Get() : nullptr) {
+            Guarded("saving the layout rows", [&] { enter->SaveDataDetailsWithPlayerPrefs(index); });
+            Guarded("saving the player position", [&] { enter->SavePlayerMapPosition(index); });
+        }
+    }
+    if (global) Guarded("the global save", [&] { global->SaveGlobalData(); });
+    engine::PlayerPrefs::Save();
+}
+
+void SaveLoadManager::ReadSaveData() {
+    if (engine::PlayerPrefs::HasKey(PlayerPrefsKeys::SaveData)) {
+        LoadWithPlayerPrefs();
+        return;
+    }
+    if (AppConfig* config = AppConfig::Instance()) config->AddKeyInPlayerPrefsList(PlayerPrefsKeys::SaveData);
+    engine::PlayerPrefs::SetString(PlayerPrefsKeys::SaveData, "");
+    // Nothing was ever saved: what this process holds is all there is, so later saves may write it.
+    resourcesRestored_ = true;
+    MarkActiveSceneRestored();
+}
+
+void SaveLoadManager::LoadWithPlayerPrefs() {
+    // Each step on its own: an unreadable part must not keep the scene's records from being restored.
+    if (GlobalData* global = GlobalData::Instance()) Guarded("loading the goods", [&] { global->LoadGoods(); });
+    if (AppConfig* config = AppConfig::Instance()) config->GetScene();
+    if (ResourceData* resources = ResourceData::Instance())
+        Guarded("restoring the owned resources", [&] { resources->LoadData(); });
+    resourcesRestored_ = true;
+
+    const int index = ActiveBuildIndex();
+    const std::string key = SlotKey(index);
+    MarkActiveSceneRestored();
+    if (key.empty() || !engine::PlayerPrefs::HasKey(key)) return;
+
+    DataSlot slot;
+    if (!engine::FromJsonText(engine::PlayerPrefs::GetString(key), slot)) {
+        engine::Log::Error("save manager: the slot \"{}\" does not read; the scene keeps the state it was built with",
+                           key);
+        return;
+    }
+    if (index == 3)
+        FactoryDataSlot = slot;
+    else if (index == 2)
+        HamburgerDataSlot = slot;
+    else if (index == 1)
+        HospitalDataSlot = slot;
+
+    const auto entries = saveableList;
+    for (const auto& entry : entries) {
+        ISaveable* saveable = AsSaveable(entry);
+        if (!saveable) continue;
+        Guarded("restoring a record", [&] {
+            auto it = slot.dataDict.find(saveable->GUID());
+            if (it != slot.dataDict.end()) saveable->RestoreData(it->second);
+        });
+    }
+}
+
+void SaveLoadManager::OnComeBack() {
+    if (UIMapManagerSave* map = UIMapManagerSave::Instance())
+        Guarded("the offline time", [&] { map->LoadOfflineTime(); });
+    if (GlobalData* global = GlobalData::Instance()) Guarded("loading the goods", [&] { global->LoadGoods(); });
+    if (ResourceData* resources = ResourceData::Instance())
+        Guarded("loading the owned goods", [&] { resources->LoadGoods(); });
+}
+
+void SaveLoadManager::OnApplicationFocus(bool focused) {
+    if (focused) {
+        OnComeBack();
+        return;
+    }
+    Save();
+    engine::Log::Info("Save");
+}
+
+void SaveLoadManager::OnApplicationPause(bool paused) {
+    if (!paused) {
+        OnComeBack();
+        return;
+    }
+    Save();
+    engine::Log::Info("Save");
+}
+
+}  // namespace gg

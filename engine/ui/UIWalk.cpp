@@ -1,0 +1,254 @@
+#include "engine/ui/UIWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectOps.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
+
+namespace engine::detail {
+
+namespace {
+bool IsIdentity(const Quaternion& q) {
+    return q.x == 0 && q.y == 0 && q.z == 0 && (q.w == 1 || q.w == -1);
+}
+
+std::vector<int> HierarchyPath(GameObject* go, const std::vector<GameObject*>& roots) {
+    std::vector<int> rev;
+    for (GameObject* g = go; g; g = g->parentObject()) {
+        GameObject* p = g->parentObject();
+        int index = 0;
+        if (p) {
+            const auto& kids = p->children();
+            for (std::size_t i = 0; i < kids.size(); ++i)
+                if (kids[i].get() == g) index = static_cast<int>(i);
+        } else {
+            auto it = std::find(roots.begin(), roots.end(), g);
+            index = static_cast<int>(it - roots.begin());
+        }
+        rev.push_back(index);
+    }
+    std::reverse(rev.begin(), rev.end());
+    return rev;
+}
+
+class Walker {
+public:
+    Walker(const CanvasPass& pass, UIVisitor& v) : pass_(pass), visitor_(v) {}
+
+    void Root() {
+        Canvas* c = pass_.canvas;
+        RectTransform* rt = c->rectTransform();
+        if (!rt) return;
+        rt->ForceUpdateRectTransforms();
+        UINode n;
+        n.go = c->gameObject();
+        n.rt = rt;
+        n.pos = rt->position();
+        n.rot = rt->rotation();
+        n.rotated = !IsIdentity(n.rot);
+        n.scale = rt->lossyScale();
+        n.rect = rt->rect();
+        // Groups above an overriding nested canvas still apply to it.
+        for (GameObject* g = n.go->parentObject(); g; g = g->parentObject()) {
+            auto* prt = dynamic_cast<RectTransform*>(g->transform());
+            CanvasGroup* grp = prt ? prt->uiCanvasGroup.Get() : nullptr;
+            if (!grp || !grp->enabled()) continue;
+            n.alpha *= grp->alpha;
+            n.blocksRaycasts = n.blocksRaycasts && grp->blocksRaycasts;
+            n.interactable = n.interactable && grp->interactable;
+            if (grp->ignoreParentGroups) break;
+        }
+        Process(n);
+    }
+
+private:
+    void Process(UINode& n) {
+        RectTransform* rt = n.rt;
+        std::uint8_t links = rt ? rt->uiLinks : 0;
+        if (links & RectTransform::kLinkCanvasGroup) {
+            if (CanvasGroup* g = rt->uiCanvasGroup.Get(); g && g->enabled()) {
+                if (g->ignoreParentGroups) {
+                    n.alpha = g->alpha;
+                    n.blocksRaycasts = g->blocksRaycasts;
+                    n.interactable = g->interactable;
+                } else {
+                    n.alpha *= g->alpha;
+                    n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
+                    n.interactable = n.interactable && g->interactable;
+                }
+            }
+        }
+        if (links & RectTransform::kLinkGraphic)
+            if (Graphic* gr = rt->uiGraphic.Get(); gr && gr->enabled()) n.graphic = gr;
+        if (links & RectTransform::kLinkClipper)
+            if (UIClipper* cl = rt->uiClipper.Get(); cl && cl->enabled()) n.clipper = cl;
+        visitor_.Visit(pass_, n);
+        if (n.clipper) {
+            // The clip of the children (the object's own graphic is not clipped by its own mask).
+            ScreenQuad q = ToScreen(pass_, n);
+            Rect b = q.valid ? q.bounds : Rect{q.bounds.x, q.bounds.y, 0, 0};
+            n.clip = n.clipped ? Intersect(n.clip, b) : b;
+            n.clipped = true;
+        }
+        for (auto& child : n.go->children()) Child(n, *child);
+    }
+
+    void Child(const UINode& parent, GameObject& child) {
+        if (!child.activeSelf()) return;
+        Transform* t = child.transform();
+        // Nearly every object in a canvas has exactly a RectTransform: compare the type before the full cast.
+        auto* rt =
+            typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : dynamic_cast<RectTransform*>(t);
+        if (rt && (rt->uiLinks & RectTransform::kLinkCanvas) && rt->uiCanvas) {
+            Canvas* cc = rt->uiCanvas.Get();
+            if (!cc->enabled() || cc->overrideSorting) return;  // hidden, or drawn in a pass of its own
+        }
+        UINode n;
+        n.go = &child;
+        n.rt = rt;
+        n.alpha = parent.alpha;
+        n.blocksRaycasts = parent.blocksRaycasts;
+        n.interactable = parent.interactable;
+        n.clipped = parent.clipped;
+        n.clip = parent.clip;
+        if (rt) {
+            rt->ReconcileWith(parent.go->transform(), parent.rect);
+            n.rect = rt->RectIn({parent.rect.width, parent.rect.height});
+        }
+        const Vector3& lp = t->localPosition();
+        const Vector3& ls = t->localScale();
+        Vector3 scaled{parent.scale.x * lp.x, parent.scale.y * lp.y, parent.scale.z * lp.z};
+        n.pos = parent.pos + (parent.rotated ? parent.rot * scaled : scaled);
+        const Quaternion& lr = t->localRotation();
+        if (IsIdentity(lr)) {
+            n.rot = parent.rot;
+            n.rotated = parent.rotated;
+        } else {
+            n.rot = parent.rot * lr;
+            n.rotated = true;
+        }
+        n.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y, parent.scale.z * ls.z};
+        Process(n);
+    }
+
+    const CanvasPass& pass_;
+    UIVisitor& visitor_;
+};
+}  // namespace
+
+Vector3 UINode::LocalToWorld(Vector2 local) const {
+    Vector3 s{scale.x * local.x, scale.y * local.y, 0};
+    return pos + (rotated ? rot * s : s);
+}
+
+bool UINode::WorldToLocal(const Vector3& world, Vector2& local) const {
+    if (scale.x == 0 || scale.y == 0) return false;
+    Vector3 d = world - pos;
+    if (rotated) d = Quaternion::Inverse(rot) * d;
+    local = {d.x / scale.x, d.y / scale.y};
+    return true;
+}
+
+Vector2 CanvasPass::WorldToScreen(const Vector3& world) const {
+    if (!camera) return {world.x, world.y};
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+Vector3 CanvasPass::ScreenToWorld(Vector2 screen) const {
+    if (!camera) return {screen.x, screen.y, 0};
+    return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+ScreenQuad ToScreen(const CanvasPass& pass, const UINode& node) {
+    const Rect& r = node.rect;
+    Vector2 c[4] = {pass.WorldToScreen(node.LocalToWorld({r.xMin(), r.yMin()})),
+                    pass.WorldToScreen(node.LocalToWorld({r.xMin(), r.yMax()})),
+                    pass.WorldToScreen(node.LocalToWorld({r.xMax(), r.yMax()})),
+                    pass.WorldToScreen(node.LocalToWorld({r.xMax(), r.yMin()}))};
+    float H = pass.screenHeight;
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vector2& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    ScreenQuad q;
+    q.bounds = {minX, H - maxY, maxX - minX, maxY - minY};
+    bool cameraRotated = pass.camera && !IsIdentity(pass.camera->transform()->rotation());
+    if (!node.rotated && !cameraRotated) {
+        q.rect = q.bounds;
+    } else {
+        Vector2 wv = c[3] - c[0], hv = c[1] - c[0];
+        float w = wv.magnitude(), h = hv.magnitude();
+        Vector2 center = (c[0] + c[2]) * 0.5f;
+        q.rect = {center.x - w / 2, H - center.y - h / 2, w, h};
+        q.rotation = -std::atan2(wv.y, wv.x) * Mathf::Rad2Deg;
+        if (std::fabs(q.rotation) < 1e-4f) q.rotation = 0;
+    }
+    q.valid = q.rect.width > 0 && q.rect.height > 0 && std::isfinite(q.rect.x) && std::isfinite(q.rect.y) &&
+              std::isfinite(q.rect.width) && std::isfinite(q.rect.height);
+    return q;
+}
+
+void UpdateCanvasRoots() {
+    for (Canvas* c : UIRegistry<Canvas>::Live()) c->UpdateRootRect();
+}
+
+std::vector<CanvasPass> SortedCanvasPasses(float screenHeight) {
+    struct Entry {
+        CanvasPass pass;
+        bool overlay;
+        std::vector<int> path;
+    };
+    std::vector<Entry> entries;
+    std::vector<GameObject*> roots;
+    bool haveRoots = false;
+    for (Canvas* c : UIRegistry<Canvas>::Live()) {
+        if (!c->isActiveAndEnabled() || !c->rectTransform()) continue;
+        if (!c->overrideSorting && !c->isRootCanvas()) continue;
+        CanvasPass p;
+        p.canvas = c;
+        p.mode = c->effectiveRenderMode();
+        p.camera = p.mode == RenderMode::ScreenSpaceOverlay ? nullptr : c->eventCamera();
+        if (p.mode != RenderMode::ScreenSpaceOverlay && !p.camera) continue;  // nothing sees it
+        p.sortingOrder = c->sortingOrder;
+        p.screenHeight = screenHeight;
+        if (!haveRoots) {
+            roots = AllRoots();
+            haveRoots = true;
+        }
+        entries.push_back({p, p.mode == RenderMode::ScreenSpaceOverlay, HierarchyPath(c->gameObject(), roots)});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        if (a.pass.sortingOrder != b.pass.sortingOrder) return a.pass.sortingOrder < b.pass.sortingOrder;
+        return a.path < b.path;
+    });
+    std::vector<CanvasPass> out;
+    out.reserve(entries.size());
+    for (auto& e : entries) out.push_back(e.pass);
+    return out;
+}
+
+void WalkCanvas(const CanvasPass& pass, UIVisitor& visitor) {
+    Walker(pass, visitor).Root();
+}
+
+}  // namespace engine::detail
