@@ -59,6 +59,9 @@ float ReadFloat(const std::string& text, const std::string& row, const char* fie
 
 void AAPackLoader::Awake() {
     if (PhoneManager* phones = PhoneManager::Instance()) phones->AfterSceneLoad();
+    // Nothing may be saved from the moment the scene exists until it is built and restored.
+    if (engine::SceneManager::GetActiveScene().buildIndex() != 0)
+        if (AppEnter* enter = Enter()) enter->isLoading = true;
 }
 
 void AAPackLoader::Start() {

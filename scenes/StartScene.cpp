@@ -326,7 +326,9 @@ void BuildMenu(CanvasRoot& c, const Managers& m) {
     Image* bg = MakeImage("BgImage", bgCanvas->transform(), Stretch(), "MenuBg_Hospital");
 
     GameObject* menuCanvas = OverlayCanvas("MainMenuCanvas", c.root->transform(), 20);
-    auto* menu = menuCanvas->AddComponent<MainMenuManager>();
+    // On the managers' object: hiding the menu must not disable it (that would drop the buttons' handlers, the click
+    // sound's among them, in the middle of the press).
+    auto* menu = m.appEnter->gameObject()->AddComponent<MainMenuManager>();
     c.menu = menu;
     menu->sceneLoadManager = m.sceneLoader;
     menu->mainMenuCanvas = menuCanvas;
