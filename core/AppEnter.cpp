@@ -147,8 +147,8 @@ void AppEnter::SaveDataDetailsWithPlayerPrefs(int index) {
         engine::Log::Debug("AppEnter: the layout of map {} was not read in this run; nothing written", index);
         return;
     }
-    const AppConfig* config = AppConfig::Instance();
-    auto* rows = config ? const_cast<AppConfig*>(config)->GetInitialDataDetailsJson(index) : nullptr;
+    AppConfig* config = AppConfig::Instance();
+    const auto* rows = config ? config->GetInitialDataDetailsJson(index) : nullptr;
     if (!rows) return;
     const std::string key = MapNameAt(index) + FurnitureDataSaveFiles;
     RegisterKey(key);

@@ -1,10 +1,10 @@
 #pragma once
 // The advert facade every feature calls: banner, interstitial, rewarded video and event records.
 //
-// This build has no advert network behind it. Adverts are answered here: a rewarded video succeeds at once unless a
-// test scripts another answer (fail, never, or after some frames). Every answer arrives once, on the main thread,
-// inside the frame loop (never inside the asking call, except the immediate default). Every call is recorded in
-// `records` and written to the log, so tests and scripted runs can see what the game asked for.
+// STAND-IN for the advert layer: this build has no advert network behind it, so adverts are answered here: a rewarded
+// video succeeds at once unless a test scripts another answer (fail, never, or after some frames). Every answer arrives
+// once, on the main thread, inside the frame loop (never inside the asking call, except the immediate default). Every
+// call is recorded in `records` and written to the log, so tests and scripted runs can see what the game asked for.
 #include <functional>
 #include <string>
 #include <vector>
