@@ -6,10 +6,13 @@
 namespace gg {
 
 void HudLink::UpdateMoneyText(int value) {
-    if (updateMoneyText) {
+    if (updateMoneyText)
         updateMoneyText(value);
-        return;
-    }
+    else
+        UpdateMoneyTextWithoutHud(value);
+}
+
+void HudLink::UpdateMoneyTextWithoutHud(int value) {
     if (GlobalData* global = GlobalData::Instance())
         global->SetMoney(value);
     else

@@ -33,6 +33,8 @@ struct HudLink {
         if (updateMoney) updateMoney();
     }
     static void UpdateMoneyText(int value);
+    /// Collected money straight into the purse (GlobalData), for when no HUD is there to take it.
+    static void UpdateMoneyTextWithoutHud(int value);
     static void PlaySound(const std::string& sound) {
         if (playSound) playSound(sound);
     }

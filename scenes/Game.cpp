@@ -3,13 +3,52 @@
 
 #include <string>
 
+#include "core/AudioManager.h"
+#include "core/UIManager.h"
+#include "data/save/UIManagerSave.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
 
 namespace gg {
 
 namespace scenes {
+
+// The floor reaches the HUD and the sounds through HudLink; the managers are looked up at each call, since the HUD
+// lives on the start scene's objects and may be gone (or not yet there) when the floor speaks.
+void InstallHudLinks() {
+    auto hud = []() -> UIManager* {
+        UIManagerSave* save = UIManagerSave::Instance();
+        return save ? save->UIManager.Get() : nullptr;
+    };
+    HudLink::addStarCount = [hud](int n) {
+        if (UIManager* ui = hud()) ui->AddStartCount(n, true);
+    };
+    HudLink::updateMoneyText = [hud](int value) {
+        if (UIManager* ui = hud())
+            ui->UpdateMoneyText(value);
+        else
+            HudLink::UpdateMoneyTextWithoutHud(value);
+    };
+    HudLink::updateTip = [hud](const std::string& key) {
+        if (UIManager* ui = hud()) ui->UpdateTipMultilingualConfig(key);
+    };
+    HudLink::playSound = [](const std::string& sound) {
+        AudioManager* audio = AudioManager::Instance();
+        if (!audio) return;
+        if (sound == "Money")
+            audio->PlayMoneySound();
+        else if (sound == "Take")
+            audio->PlayTakeSound();
+        else if (sound == "Upgrade")
+            audio->PlayUpgradeSound();
+        else if (sound == "CreateFurniture")
+            audio->PlayCreateFurnitureSound();
+        else if (sound == "Click")
+            audio->PlayClickSound();
+    };
+}
 
 void RegisterScenes() {
     using engine::SceneManager;
@@ -18,6 +57,7 @@ void RegisterScenes() {
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
                                     [index](engine::Scene& scene) { BuildRestaurantScene(scene, index); });
     SceneManager::RegisterScene(kBattleScene, std::string(kSceneNames[kBattleScene]), BuildBattleScene);
+    InstallHudLinks();
 }
 
 }  // namespace scenes

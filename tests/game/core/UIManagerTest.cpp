@@ -9,6 +9,7 @@
 #include "game/data/save/SaveWorld.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
+#include "restaurant/HudLink.h"
 #include "rewards/StarPassManager.h"
 #include "sdk/ADManager.h"
 
@@ -44,6 +45,15 @@ TEST_F(UIManagerTest, EnteringTheRestaurantShowsTheStartingMoney) {
     EXPECT_TRUE(Joystick::Instance()->isInput);
     EXPECT_TRUE(PlayerController::Instance()->canMove);
     EXPECT_TRUE(PlayerController::Instance()->arrowRotation->isOpenArrow);
+}
+
+TEST_F(UIManagerTest, MoneyAndStarsOfTheFloorReachTheHud) {
+    SetMoney(100);
+    HudLink::UpdateMoneyText(40);
+    EXPECT_EQ(Global()->GetMoney(), 140);
+    EXPECT_EQ(hud->moneyText->text, "140");
+    HudLink::AddStarCount(3);
+    EXPECT_EQ(hud->currentStartCount, 3);
 }
 
 TEST_F(UIManagerTest, UpdateMoneyTextAddsAtOnceWithoutSavingAndRefusesANegativeResult) {
