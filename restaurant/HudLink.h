@@ -1,0 +1,36 @@
+#pragma once
+// HudLink: the few head-up display and sound entry points the restaurant floor calls. The HUD and the audio manager
+// install their handlers when they start; until then (and in tests that install nothing) the calls do nothing, so
+// the floor does not depend on the HUD being present.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace gg {
+
+struct HudLink {
+    /// Adds to the HUD's star count (`currentStartCount`).
+    static inline std::function<void(int)> addStarCount;
+    /// Refreshes the money shown after the money count changed (`UIManager.UpdateMoney`).
+    static inline std::function<void()> updateMoney;
+    /// Plays a named sound effect ("Take", "Money", ...) through the audio manager.
+    static inline std::function<void(const std::string&)> playSound;
+
+    static void AddStarCount(int n) {
+        if (addStarCount) addStarCount(n);
+    }
+    static void UpdateMoney() {
+        if (updateMoney) updateMoney();
+    }
+    static void PlaySound(const std::string& sound) {
+        if (playSound) playSound(sound);
+    }
+    /// Drops every handler (a scene or test that installed them is gone).
+    static void Reset() {
+        addStarCount = nullptr;
+        updateMoney = nullptr;
+        playSound = nullptr;
+    }
+};
+
+}  // namespace gg
