@@ -15,6 +15,13 @@ struct HudLink {
     static inline std::function<void()> updateMoney;
     /// Plays a named sound effect ("Take", "Money", ...) through the audio manager.
     static inline std::function<void(const std::string&)> playSound;
+    /// Shows the guidance tip of a text key (`UIManager.UpdateTipMultilingualConfig`).
+    static inline std::function<void(const std::string&)> updateTip;
+    /// Guidance: shows `arrow1` of the first registered cash desk, or of the first registered pack table.
+    static inline std::function<void()> showFirstCashDeskArrow;
+    static inline std::function<void()> showFirstPackTableArrow;
+    /// Activates a build panel by object name and moves the camera to it (object registry and camera look-at).
+    static inline std::function<void(const std::string&)> activatePanel;
 
     static void AddStarCount(int n) {
         if (addStarCount) addStarCount(n);
@@ -25,11 +32,27 @@ struct HudLink {
     static void PlaySound(const std::string& sound) {
         if (playSound) playSound(sound);
     }
+    static void UpdateTip(const std::string& key) {
+        if (updateTip) updateTip(key);
+    }
+    static void ActivatePanel(const std::string& name) {
+        if (activatePanel) activatePanel(name);
+    }
+    static void ShowFirstCashDeskArrow() {
+        if (showFirstCashDeskArrow) showFirstCashDeskArrow();
+    }
+    static void ShowFirstPackTableArrow() {
+        if (showFirstPackTableArrow) showFirstPackTableArrow();
+    }
     /// Drops every handler (a scene or test that installed them is gone).
     static void Reset() {
         addStarCount = nullptr;
         updateMoney = nullptr;
         playSound = nullptr;
+        updateTip = nullptr;
+        activatePanel = nullptr;
+        showFirstCashDeskArrow = nullptr;
+        showFirstPackTableArrow = nullptr;
     }
 };
 

@@ -1,0 +1,45 @@
+#include "data/save/BurgerMachineSave.h"
+
+#include "restaurant/furniture/CounterCollider.h"
+#include "restaurant/furniture/HamburgerMachine.h"
+
+namespace gg {
+
+void BurgerMachineSave::AddInBurgerSave(const DataCollection::HamburgerMachineSave& record) {
+    if (!record.hamburgerMachine) return;
+    burgerMachineSaveList.push_back(record);
+}
+
+void BurgerMachineSave::UpdateStatus() {
+    // A copy: a status step may not change the registrations, but a destroyed machine must not stop the others.
+    const auto records = burgerMachineSaveList;
+    for (const auto& record : records)
+        if (HamburgerMachine* machine = record.hamburgerMachine.Get()) machine->GetFurnitureStatusAndWaiter();
+}
+
+void BurgerMachineSave::SaveBurgerMachineData() {
+    burgerMachineDataDetails.clear();
+    for (const auto& record : burgerMachineSaveList) {
+        const HamburgerMachine* machine = record.hamburgerMachine.Get();
+        if (!machine) continue;
+        DataCollection::HamburgerMachineDataDetails details;
+        details.index = record.index;
+        details.currentCount = machine->currentCount;
+        details.isCreating = machine->isCreating;
+        details.arrowIsActive = machine->arrow && machine->arrow->activeSelf();
+        details.isFirstTip = machine->isFirstTip;
+        details.isSecondTip = machine->isSecondTip;
+        details.furnitureLevel = machine->furnitureLevel;
+        details.isMost = machine->isMost;
+        details.spriteIndex = machine->spriteIndex;
+        details.isOpenCounter = machine->counterCollider && machine->counterCollider->isOpenCounter;
+        burgerMachineDataDetails.push_back(details);
+    }
+}
+
+HamburgerMachine* BurgerMachineSave::MachineAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(burgerMachineSaveList.size())) return nullptr;
+    return burgerMachineSaveList[static_cast<std::size_t>(index)].hamburgerMachine.Get();
+}
+
+}  // namespace gg

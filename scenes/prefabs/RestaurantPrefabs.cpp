@@ -1,0 +1,120 @@
+#include "scenes/prefabs/RestaurantPrefabs.h"
+
+#include "core/PoolTool.h"
+#include "core/PoolsManager.h"
+#include "data/save/BurgerMachineSave.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "restaurant/DailyResourceManager.h"
+#include "restaurant/furniture/CounterCollider.h"
+#include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/ProductionMachineCollider.h"
+
+namespace gg {
+
+namespace {
+
+const char* const kItems[] = {"Hamburger", "Garbage", "Money", "PackBox", "IceCream"};
+
+void AddSprite(engine::GameObject* go, const std::string& sprite, int order = 0) {
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+}
+
+}  // namespace
+
+void RegisterRestaurantPrefabs() {
+    for (const char* item : kItems) {
+        const std::string sprite = item;
+        engine::PrefabRegistry::Register(item, [sprite](engine::GameObject& root) { AddSprite(&root, sprite); });
+    }
+}
+
+PoolsManager* BuildRestaurantPools() {
+    engine::GameObject* root = engine::GameObject::Create("PoolsManager");
+    auto* pools = root->AddComponent<PoolsManager>();
+    for (const char* item : kItems) {
+        engine::GameObject* go = engine::GameObject::Create(std::string(item) + "Pool", root->transform());
+        auto* tool = go->AddComponent<PoolTool>();
+        tool->objTemplate = engine::Prefab{item};
+        pools->poolTools.emplace_back(tool);
+    }
+    pools->Init();
+    return pools;
+}
+
+engine::GameObject* BuildPlayer(const PlayerDef& def) {
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->tag = "Player";
+    player->transform()->SetPosition(def.position);
+    engine::GameObject* skeleton = engine::GameObject::Create("PlayerSkeleton", player->transform());
+    AddSprite(skeleton, "Player", 10);
+    engine::GameObject* trigger = engine::GameObject::Create("PlayerCollider", player->transform());
+    trigger->tag = "Player";
+    auto* box = trigger->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = def.triggerSize;
+    engine::GameObject* point = engine::GameObject::Create("ResourcePoint", player->transform());
+    point->transform()->SetLocalPosition({0, 0.5f, 0});
+    auto* animation = player->AddComponent<PlayerAnimation>();
+    auto* carried = player->AddComponent<DailyResourceManager>();
+    carried->point = point->transform();
+    carried->playerAnimation = animation;
+    carried->moneyPre = engine::Prefab{"Money"};
+    return player;
+}
+
+BurgerMachineSave* BuildBurgerMachineSave() {
+    return engine::GameObject::Create("BurgerMachineSave")->AddComponent<BurgerMachineSave>();
+}
+
+HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
+    // Built inactive so the machine's references are in place when it wakes and registers.
+    engine::GameObject* go = engine::GameObject::Create(def.name);
+    go->SetActive(false);
+    go->transform()->SetPosition(def.position);
+    AddSprite(go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine");
+    auto* machine = go->AddComponent<HamburgerMachine>();
+    machine->furnitureName = def.name;
+    machine->isIceCream = def.isIceCream;
+    machine->isCreating = def.isCreating;
+    machine->furnitureLevel = def.level;
+    machine->selfSpriteRender = go->GetComponent<engine::SpriteRenderer>();
+
+    engine::GameObject* items = engine::GameObject::Create("CreateTransform", go->transform());
+    items->transform()->SetLocalPosition({-0.2f, 0.5f, 0});
+    machine->createTransform = items->transform();
+    engine::GameObject* full = engine::GameObject::Create("MaxText", go->transform());
+    full->transform()->SetLocalPosition({0, 1.2f, 0});
+    AddSprite(full, "MachineFull");
+    full->SetActive(false);
+    machine->maxText = full;
+    engine::GameObject* arrow = engine::GameObject::Create("Arrow", go->transform());
+    arrow->SetActive(false);
+    machine->arrow = arrow;
+    engine::GameObject* waiterPoint = engine::GameObject::Create("TakeBurgerPoint", go->transform());
+    waiterPoint->transform()->SetLocalPosition({1, 0, 0});
+    machine->takeBurgerPoint = waiterPoint->transform();
+
+    // The counter trigger sits two levels down so its button search stays inside this machine.
+    engine::GameObject* counterGroup = engine::GameObject::Create("Counter", go->transform());
+    engine::GameObject* counter = engine::GameObject::Create("CounterCollider", counterGroup->transform());
+    counter->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    auto* counterTrigger = counter->AddComponent<CounterCollider>();
+    counterTrigger->furnitureManager = machine;
+    machine->counterCollider = counterTrigger;
+
+    engine::GameObject* pickup = engine::GameObject::Create("ProductionMachineCollider", go->transform());
+    pickup->transform()->SetLocalPosition(def.pickupOffset);
+    auto* box = pickup->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = def.pickupSize;
+    pickup->AddComponent<ProductionMachineCollider>()->productionMachine = machine;
+
+    go->SetActive(true);
+    return machine;
+}
+
+}  // namespace gg
