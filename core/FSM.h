@@ -22,6 +22,17 @@ public:
 template <class Id>
 class FSM {
 public:
+    FSM() = default;
+    /// A copy (a cloned object's machine) starts empty: states are bound to the machine's owner.
+    FSM(const FSM&) {}
+    FSM& operator=(const FSM& other) {
+        if (this != &other) Clear();
+        return *this;
+    }
+    FSM(FSM&&) noexcept = default;
+    FSM& operator=(FSM&&) noexcept = default;
+    ~FSM() = default;
+
     /// Registers `state` under `id`; a second state under the same id replaces the first.
     void AddState(Id id, std::unique_ptr<FSMState> state) { states_[id] = std::move(state); }
 

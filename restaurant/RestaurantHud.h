@@ -1,8 +1,7 @@
 #pragma once
-// What the restaurant floor and its customers read of the head-up display: the star level, the eat-speed boost, the
-// toilet switch and the guidance tips. The HUD installs itself here; without one the floor plays with star level 1,
-// no boost, no toilets and no tips.
-#include <string_view>
+// What the restaurant floor and its customers read of the head-up display: the star level, the eat-speed boost and the
+// toilet switch (the tips go through HudLink). The HUD installs itself here; without one the floor plays with star
+// level 1, no boost and no toilets.
 
 namespace gg {
 
@@ -15,8 +14,6 @@ public:
     virtual bool IsOpenEatFoodSpeed() const = 0;
     /// Customers may visit the toilets (`isOpenToilet`).
     virtual bool IsOpenToilet() const = 0;
-    /// Shows the guidance tip of `key`.
-    virtual void ShowTip(std::string_view key) = 0;
 };
 
 struct RestaurantHud {
@@ -28,9 +25,6 @@ struct RestaurantHud {
     static int StarLevel() { return current_ ? current_->CurrentStartLevel() : 1; }
     static bool EatSpeedBoost() { return current_ && current_->IsOpenEatFoodSpeed(); }
     static bool ToiletOpen() { return current_ && current_->IsOpenToilet(); }
-    static void Tip(std::string_view key) {
-        if (current_) current_->ShowTip(key);
-    }
 
 private:
     inline static IRestaurantHud* current_ = nullptr;

@@ -6,7 +6,7 @@
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/furniture/FloorLinks.h"
+#include "restaurant/FoodPointController.h"
 #include "restaurant/furniture/Table.h"
 
 namespace gg {
@@ -24,9 +24,10 @@ void CustomerResource::Receive(int resourceIndex, const engine::Vector3& from, C
         customer->customerAnimation->isIdle = false;
         customer->customerAnimation->isHold = true;
     }
-    const IFloorServices* s = floor::Services();
+    const FoodPointController* points = FoodPointController::Instance();
     const engine::Vector3 end =
-        s ? s->GetSceneResourceNoVehiclePoint(resourceIndex != 0 ? 4 : 0, pointSet, resCount) : engine::Vector3{};
+        points ? points->GetSceneResourceNoVehiclePoint(resourceIndex != 0 ? 4 : 0, pointSet, resCount)
+               : engine::Vector3{};
     AddDailyResource(resourceIndex, from, end);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
-#include "restaurant/RestaurantHud.h"
+#include "restaurant/HudLink.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FloorLinks.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
@@ -66,7 +66,7 @@ void CashDesk::AddHamburger(engine::Transform* initialTransform) {
     if (isFirstTip) {
         if (arrow1) arrow1->SetActive(false);
         if (arrow2) arrow2->SetActive(true);
-        RestaurantHud::Tip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "005");
+        HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "005");
     }
     PoolsManager* pools = PoolsManager::Instance();
     engine::GameObject* item = pools ? pools->GetObjectFromPoolWithName(ItemPoolName()) : nullptr;
@@ -113,7 +113,7 @@ void CashDesk::CustomerTakeFood() {
     if (isFirstTip) {
         isFirstTip = false;
         if (arrow2) arrow2->SetActive(false);
-        RestaurantHud::Tip("9999");
+        HudLink::UpdateTip("9999");
     }
     if (HandOverTopItem()) {
         if (firstCustomerCount < 1) isNeedFirstCustomer = false;

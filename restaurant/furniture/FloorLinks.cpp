@@ -49,7 +49,7 @@ T* At(std::vector<engine::Ref<T>>& list, int index) {
 IFloorServices* Need() {
     if (!g_services && !g_warnedNoServices) {
         g_warnedNoServices = true;
-        engine::Log::Warn("[Floor] no floor services installed: no money, carried stack or food points");
+        engine::Log::Warn("[Floor] no money piles installed: sales drop no money");
     }
     return g_services;
 }

@@ -1,11 +1,10 @@
 #pragma once
 // What the cash desks, tables and customers need of the floor's shared services: the desks' and tables' registration
-// and interactive lists (kept by the furniture save components), the money piles, the player's carried stack and the
-// food points. Each link is one call here, so the furniture does not depend on how those services are built.
+// and interactive lists (kept by the furniture save components) and the money piles. Each link is one call here, so
+// the furniture does not depend on how those services are built.
 //
 // The registries live here, scene-local, ordered by registration, holding Refs (a destroyed piece drops out). The
-// money, carried-stack and food-point links go to the installed IFloorServices; without one, no money is dropped,
-// the player carries nothing and food points are the origin (each logged once per run).
+// money links go to the installed IFloorServices (the money piles); without one no money is dropped (logged once).
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,7 +17,7 @@ class CashDesk;
 class Table;
 class GarbageBin;
 
-/// The floor services the furniture and customers call.
+/// The money piles, as the furniture calls them.
 class IFloorServices {
 public:
     virtual ~IFloorServices() = default;
@@ -27,16 +26,6 @@ public:
                              bool isVip) = 0;
     /// The same laying without the sale bonuses; adds exactly `addValue`.
     virtual void RebuildMoney(int addCount, engine::Transform* moneyCreateTran, int addValue) = 0;
-    /// Number of items the player carries.
-    virtual int PlayerCarriedCount() const = 0;
-    /// The player's top item is garbage (its object name contains "Garbage").
-    virtual bool PlayerTopIsGarbage() const = 0;
-    /// The player's stack takes one garbage item flying from `from`.
-    virtual void PlayerAddGarbage(const engine::Vector3& from) = 0;
-    /// Sets the carried stack's `isGarbage` flag.
-    virtual void SetPlayerIsGarbage() = 0;
-    /// The local hand position of item `index` of point set `pointSet` for item type `type`.
-    virtual engine::Vector3 GetSceneResourceNoVehiclePoint(int type, int pointSet, int index) const = 0;
 };
 
 namespace floor {

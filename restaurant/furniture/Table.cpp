@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
+#include "restaurant/DailyResourceManager.h"
+#include "restaurant/HudLink.h"
 #include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/CounterCollider.h"
@@ -168,15 +170,19 @@ void Table::AddGarbage(const engine::Vector3& from) {
 
 void Table::TakeGarbage() {
     if (!foodIsEmpty) return;
-    IFloorServices* player = floor::Services();
-    const int carried = player ? player->PlayerCarriedCount() : 0;
-    if (carried > 0 && !(player->PlayerTopIsGarbage() && garbageCount > 0 && carried <= kMaxCarried)) return;
+    DailyResourceManager* player = DailyResourceManager::Instance();
+    const int carried = player ? player->CarriedCount() : 0;
+    if (carried > 0) {
+        const engine::GameObject* top = player->Top();
+        const bool topIsGarbage = top && top->name().find("Garbage") != std::string::npos;
+        if (!topIsGarbage || garbageCount <= 0 || carried > kMaxCarried) return;
+    }
     if (garbageCount > 0 && isNeedTip) {
         for (auto& c : chairs)
             if (c && c->customer) return;
         if (Table* first = floor::RegisteredTable(0); first && first->arrow) first->arrow->SetActive(false);
         if (GarbageBin* bin = floor::FirstGarbageBin(); bin && bin->arrow) bin->arrow->SetActive(true);
-        RestaurantHud::Tip("0013");
+        HudLink::UpdateTip("0013");
         isNeedTip = false;
     }
     StartCoroutine(IETakeGarbage(garbageCount));
@@ -187,7 +193,9 @@ engine::Routine Table::IETakeGarbage(int count) {
         while (!garbageStack.empty() && !garbageStack.back()) garbageStack.pop_back();
         if (garbageStack.empty()) break;
         engine::GameObject* top = garbageStack.back().Get();
-        if (IFloorServices* s = floor::Services()) s->PlayerAddGarbage(top->transform()->position());
+        if (DailyResourceManager* player = DailyResourceManager::Instance())
+            player->AddDailyResourceFrom(static_cast<int>(ResourceKind::Garbage), {1, 1, 0},
+                                         top->transform()->position());
         garbageStack.pop_back();
         if (PoolsManager* pools = PoolsManager::Instance()) pools->ReturnObjectToPool(top);
         --garbageCount;
@@ -204,7 +212,7 @@ engine::Routine Table::IETakeGarbage(int count) {
             FreeChair(c.Get());
         }
     }
-    if (IFloorServices* s = floor::Services()) s->SetPlayerIsGarbage();
+    if (DailyResourceManager* player = DailyResourceManager::Instance()) player->isGarbage = true;
     floor::UpdateAllTableStatus();
 }
 
@@ -212,7 +220,7 @@ void Table::FirstClean() {
     if (!isNeedTip || garbageCount <= 0) return;
     // The camera move to "TableTwo-01" belongs to the camera manager; the guidance shows at once.
     if (Table* first = floor::RegisteredTable(0); first && first->arrow) first->arrow->SetActive(true);
-    RestaurantHud::Tip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
+    HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
 }
 
 void Table::GetFurnitureStatusAndWaiter() {

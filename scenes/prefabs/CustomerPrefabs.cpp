@@ -47,7 +47,7 @@ void BuildCustomer(engine::GameObject& root) {
     c->obj_Talk = Child(root, "Talk", {0, 1.4f, 0}, false);
     c->obj_ShowCount = Child(root, "ShowCount", {0, 1.4f, 0}, false);
     Child(root, "WaitTime")->AddComponent<WaitTimeCounter>();
-    for (int i = 0; i < 4; ++i) c->particle.emplace_back(Child(root, "Particle" + std::to_string(i), {}, false));
+    for (int i = 0; i < 4; ++i) c->particle.push_back(engine::Ref<engine::GameObject>(Child(root, "Particle" + std::to_string(i), {}, false)));
 }
 
 void BuildDesk(engine::GameObject& root, bool iceCream) {
