@@ -13,6 +13,9 @@ struct HudLink {
     static inline std::function<void(int)> addStarCount;
     /// Refreshes the money shown after the money count changed (`UIManager.UpdateMoney`).
     static inline std::function<void()> updateMoney;
+    /// Adds collected money to the player's money and refreshes the HUD (`UIManager.UpdateMoneyText`). Without a
+    /// HUD the money still reaches the player's purse (GlobalData), so nothing collected is lost.
+    static inline std::function<void(int)> updateMoneyText;
     /// Plays a named sound effect ("Take", "Money", ...) through the audio manager.
     static inline std::function<void(const std::string&)> playSound;
     /// Shows the guidance tip of a text key (`UIManager.UpdateTipMultilingualConfig`).
@@ -29,6 +32,7 @@ struct HudLink {
     static void UpdateMoney() {
         if (updateMoney) updateMoney();
     }
+    static void UpdateMoneyText(int value);
     static void PlaySound(const std::string& sound) {
         if (playSound) playSound(sound);
     }
@@ -48,6 +52,7 @@ struct HudLink {
     static void Reset() {
         addStarCount = nullptr;
         updateMoney = nullptr;
+        updateMoneyText = nullptr;
         playSound = nullptr;
         updateTip = nullptr;
         activatePanel = nullptr;
