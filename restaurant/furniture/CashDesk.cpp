@@ -15,6 +15,8 @@
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FloorLinks.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
+#include "restaurant/money/MoneyCollider.h"
+#include "restaurant/money/MoneyManager.h"
 
 namespace gg {
 
@@ -33,6 +35,7 @@ void SetSortingOrder(engine::GameObject* obj, int order) {
 void CashDesk::Awake() {
     floor::RegisterCashDesk(this);
     if (!counterCollider) counterCollider = gameObject()->GetComponentInChildren<CounterCollider>(true);
+    if (!moneyCollider) moneyCollider = gameObject()->GetComponentInChildren<MoneyCollider>(true);
 }
 
 void CashDesk::OnEnable() {
@@ -102,7 +105,8 @@ bool CashDesk::HandOverTopItem() {
     }
     hamburgerCount = std::max(0, hamburgerCount - 1);
     if (c->foodCount > 0) --c->foodCount;
-    floor::CreateMoney(5, createMoneyPoint.Get(), furnitureLevel > 1 ? moneyValue : 0, 5,
+    if (MoneyManager* m = MoneyManager::Instance())
+        m->CreateMoney(5, createMoneyPoint.Get(), furnitureLevel > 1 ? moneyValue : 0, 5,
                        c->customerType == CustomerType::Vip);
     return true;
 }

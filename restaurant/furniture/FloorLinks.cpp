@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Log.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/GarbageBin.h"
 #include "restaurant/furniture/Table.h"
@@ -10,9 +9,6 @@
 namespace gg::floor {
 
 namespace {
-
-IFloorServices* g_services = nullptr;
-bool g_warnedNoServices = false;
 
 struct Registries {
     std::vector<engine::Ref<CashDesk>> desks;
@@ -46,23 +42,7 @@ T* At(std::vector<engine::Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
-IFloorServices* Need() {
-    if (!g_services && !g_warnedNoServices) {
-        g_warnedNoServices = true;
-        engine::Log::Warn("[Floor] no money piles installed: sales drop no money");
-    }
-    return g_services;
-}
-
 }  // namespace
-
-void SetServices(IFloorServices* services) {
-    g_services = services;
-    g_warnedNoServices = false;
-}
-IFloorServices* Services() {
-    return g_services;
-}
 
 void RegisterCashDesk(CashDesk* desk) {
     if (desk) Reg().desks.emplace_back(desk);
@@ -117,13 +97,6 @@ GarbageBin* FirstGarbageBin() {
 
 void ClearRegistries() {
     Reg() = Registries{};
-}
-
-void CreateMoney(int addCount, engine::Transform* moneyCreateTran, int addValue, int baseMoneyValue, bool isVip) {
-    if (IFloorServices* s = Need()) s->CreateMoney(addCount, moneyCreateTran, addValue, baseMoneyValue, isVip);
-}
-void RebuildMoney(int addCount, engine::Transform* moneyCreateTran, int addValue) {
-    if (IFloorServices* s = Need()) s->RebuildMoney(addCount, moneyCreateTran, addValue);
 }
 
 }  // namespace gg::floor

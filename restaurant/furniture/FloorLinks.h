@@ -1,13 +1,10 @@
 #pragma once
-// What the cash desks, tables and customers need of the floor's shared services: the desks' and tables' registration
-// and interactive lists (kept by the furniture save components) and the money piles. Each link is one call here, so
-// the furniture does not depend on how those services are built.
-//
-// The registries live here, scene-local, ordered by registration, holding Refs (a destroyed piece drops out). The
-// money links go to the installed IFloorServices (the money piles); without one no money is dropped (logged once).
+// The registration and interactive lists of the cash desks, tables and garbage bins (what the furniture save
+// components CashSave, TableSave and GarbageBinSave keep), scene-local, in registration order, holding Refs (a
+// destroyed piece drops out). Each link is one call here, so the furniture does not depend on how the save
+// components are built.
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -17,21 +14,7 @@ class CashDesk;
 class Table;
 class GarbageBin;
 
-/// The money piles, as the furniture calls them.
-class IFloorServices {
-public:
-    virtual ~IFloorServices() = default;
-    /// A sale: lays up to `addCount` notes on the pile at `moneyCreateTran` and adds the sale's value.
-    virtual void CreateMoney(int addCount, engine::Transform* moneyCreateTran, int addValue, int baseMoneyValue,
-                             bool isVip) = 0;
-    /// The same laying without the sale bonuses; adds exactly `addValue`.
-    virtual void RebuildMoney(int addCount, engine::Transform* moneyCreateTran, int addValue) = 0;
-};
-
 namespace floor {
-
-void SetServices(IFloorServices* services);
-IFloorServices* Services();
 
 // Cash desks (CashSave's registration and InteractiveCashDeskList).
 void RegisterCashDesk(CashDesk* desk);
@@ -55,9 +38,6 @@ GarbageBin* FirstGarbageBin();
 
 /// Forgets every registration (a new scene).
 void ClearRegistries();
-
-void CreateMoney(int addCount, engine::Transform* moneyCreateTran, int addValue, int baseMoneyValue, bool isVip);
-void RebuildMoney(int addCount, engine::Transform* moneyCreateTran, int addValue);
 
 }  // namespace floor
 }  // namespace gg

@@ -20,6 +20,8 @@
 #include "restaurant/furniture/FloorLinks.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/GarbageBin.h"
+#include "restaurant/money/MoneyCollider.h"
+#include "restaurant/money/MoneyManager.h"
 
 namespace gg {
 
@@ -43,6 +45,7 @@ void FreeChair(Chair* c) {
 void Table::Awake() {
     floor::RegisterTable(this);
     if (!counterCollider) counterCollider = gameObject()->GetComponentInChildren<CounterCollider>(true);
+    if (!moneyCollider) moneyCollider = gameObject()->GetComponentInChildren<MoneyCollider>(true);
     GetFurnitureStatusAndWaiter();
     if (Config() && Config()->isMap_Hospital && scannerAnimation) scannerAnimation->SetActive(false);
 }
@@ -81,7 +84,7 @@ void Table::EatStep() {
         if (eatingTimeCounter >= interval) {
             eatingTimeCounter = 0;
             --foodCount;
-            floor::RebuildMoney(4, moneyPoint.Get(), 4);
+            if (MoneyManager* m = MoneyManager::Instance()) m->RebuildMoney(4, moneyPoint.Get(), 4);
             while (!foodStack.empty() && !foodStack.back()) foodStack.pop_back();
             if (!foodStack.empty()) {
                 engine::GameObject* top = foodStack.back().Get();

@@ -9,11 +9,13 @@
 #include "core/WaitTimeCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/money/MoneyCollider.h"
 
 namespace gg {
 
@@ -25,6 +27,14 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, e
     go->transform()->SetLocalPosition(local);
     go->SetActive(active);
     return go;
+}
+
+/// A money pile: a trigger box with its pile component.
+engine::Transform* Pile(engine::GameObject& parent, engine::Vector3 local) {
+    engine::GameObject* go = Child(parent, "MoneyPoint", local);
+    go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    go->AddComponent<MoneyCollider>();
+    return go->transform();
 }
 
 void Look(engine::GameObject& go, const char* sprite) {
@@ -47,7 +57,8 @@ void BuildCustomer(engine::GameObject& root) {
     c->obj_Talk = Child(root, "Talk", {0, 1.4f, 0}, false);
     c->obj_ShowCount = Child(root, "ShowCount", {0, 1.4f, 0}, false);
     Child(root, "WaitTime")->AddComponent<WaitTimeCounter>();
-    for (int i = 0; i < 4; ++i) c->particle.push_back(engine::Ref<engine::GameObject>(Child(root, "Particle" + std::to_string(i), {}, false)));
+    for (int i = 0; i < 4; ++i)
+        c->particle.push_back(engine::Ref<engine::GameObject>(Child(root, "Particle" + std::to_string(i), {}, false)));
 }
 
 void BuildDesk(engine::GameObject& root, bool iceCream) {
@@ -60,7 +71,7 @@ void BuildDesk(engine::GameObject& root, bool iceCream) {
     desk->obj_NoFoodSign = Child(root, "NoFoodSign", {0, 1, 0});
     desk->cashDeskTrans = Child(root, "ServePoint", {0, -1, 0})->transform();
     desk->customerWaitingArea = Child(root, "WaitingArea", {-0.7f, -1, 0})->transform();
-    desk->createMoneyPoint = Child(root, "MoneyPoint", {1, 0, 0})->transform();
+    desk->createMoneyPoint = Pile(root, {1.5f, 0, 0});
     desk->putDownBurgerPoint = Child(root, "PutDownPoint", {0, 1, 0})->transform();
     desk->collectMoneyPoint = Child(root, "CollectPoint", {0, 1, 0})->transform();
 }
@@ -73,7 +84,7 @@ void BuildTableTwo(engine::GameObject& root) {
     table->selfSpriteRender = root.GetComponent<engine::SpriteRenderer>();
     table->foodPointTransform = Child(root, "FoodPoint", {0, 0.2f, 0})->transform();
     table->garbagePointTransform = Child(root, "GarbagePoint", {0.2f, 0.2f, 0})->transform();
-    table->moneyPoint = Child(root, "MoneyPoint", {0, -0.8f, 0})->transform();
+    table->moneyPoint = Pile(root, {0, -1.2f, 0});
     table->cleanGarbagePoint = Child(root, "CleanPoint", {0, -1, 0})->transform();
     table->tableGroup = Child(root, "TableGroup");
     for (bool left : {true, false}) {

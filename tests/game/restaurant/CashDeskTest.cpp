@@ -73,8 +73,7 @@ struct PayCase {
     int level;
     int moneyValue;
     CustomerType type;
-    int expectedExtra;
-    bool expectedVip;
+    int expectedValue;
 };
 
 class CashDeskPayTest : public CashDeskTest, public ::testing::WithParamInterface<PayCase> {};
@@ -86,9 +85,8 @@ TEST_P(CashDeskPayTest, EachItemServedDropsFiveNotesOfBaseFive) {
     Stock(2);
     Customer* c = CustomerAtDesk(2, p.type);
     desk->CustomerTakeFood();
-    ASSERT_EQ(money.calls.size(), 1u);
-    EXPECT_EQ(money.calls[0],
-              (MoneyCall{"create", 5, desk->createMoneyPoint.Get(), p.expectedExtra, 5, p.expectedVip}));
+    EXPECT_EQ(PileNotes(desk->createMoneyPoint.Get()), 5);
+    EXPECT_EQ(PileValue(desk->createMoneyPoint.Get()), p.expectedValue);
     EXPECT_EQ(desk->hamburgerCount, 1);
     EXPECT_EQ(c->foodCount, 1);
     EXPECT_EQ(c->customerResource->resCount, 1);
@@ -96,10 +94,11 @@ TEST_P(CashDeskPayTest, EachItemServedDropsFiveNotesOfBaseFive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CashDeskPayTest,
-                         ::testing::Values(PayCase{1, 2, CustomerType::Normal, 0, false},
-                                           PayCase{2, 2, CustomerType::Normal, 2, false},
-                                           PayCase{3, 4, CustomerType::Normal, 4, false},
-                                           PayCase{1, 1, CustomerType::Vip, 0, true}));
+                         // Hamburger scene (index 2): (extra + 5 x 2) per item, twice that for a VIP.
+                         ::testing::Values(PayCase{1, 2, CustomerType::Normal, 10},
+                                           PayCase{2, 2, CustomerType::Normal, 12},
+                                           PayCase{3, 4, CustomerType::Normal, 14},
+                                           PayCase{1, 1, CustomerType::Vip, 20}, PayCase{2, 2, CustomerType::Vip, 24}));
 
 TEST_F(CashDeskTest, ACustomerWaitingForAChairIsNotServedByThePlayer) {
     Stock(2);
@@ -107,7 +106,7 @@ TEST_F(CashDeskTest, ACustomerWaitingForAChairIsNotServedByThePlayer) {
     desk->customer->customerState = CustomerState::WaitingChair;
     desk->CustomerTakeFood();
     EXPECT_EQ(desk->hamburgerCount, 2);
-    EXPECT_TRUE(money.calls.empty());
+    EXPECT_EQ(PileValue(desk->createMoneyPoint.Get()), 0);
 }
 
 TEST_F(CashDeskTest, PlayerServesNothingWithoutACustomerOrToOneWhoNeedsNothing) {
@@ -117,7 +116,7 @@ TEST_F(CashDeskTest, PlayerServesNothingWithoutACustomerOrToOneWhoNeedsNothing) 
     CustomerAtDesk(0);
     desk->CustomerTakeFood();
     EXPECT_EQ(desk->hamburgerCount, 2);
-    EXPECT_TRUE(money.calls.empty());
+    EXPECT_EQ(PileValue(desk->createMoneyPoint.Get()), 0);
 }
 
 TEST_F(CashDeskTest, FirstTipIsClearedByTheFirstServing) {
@@ -159,7 +158,7 @@ TEST_F(CashDeskTest, WaiterWithoutACustomerOnlyClearsCashing) {
     desk->WaiterTakeFood();
     EXPECT_FALSE(desk->isCashing);
     EXPECT_EQ(desk->hamburgerCount, 1);
-    EXPECT_TRUE(money.calls.empty());
+    EXPECT_EQ(PileValue(desk->createMoneyPoint.Get()), 0);
 }
 
 TEST_F(CashDeskTest, WaiterDoesNotOverServeACustomerWhoNeedsNothingMore) {
@@ -167,7 +166,7 @@ TEST_F(CashDeskTest, WaiterDoesNotOverServeACustomerWhoNeedsNothingMore) {
     CustomerAtDesk(0);
     desk->WaiterTakeFood();
     EXPECT_EQ(desk->hamburgerCount, 2);
-    EXPECT_TRUE(money.calls.empty());
+    EXPECT_EQ(PileValue(desk->createMoneyPoint.Get()), 0);
 }
 
 TEST_F(CashDeskTest, DeskIsListedForWaitersOnlyWithACustomerFoodAndNobodyServing) {

@@ -1,6 +1,6 @@
 #pragma once
 // A hamburger-restaurant floor for the desk, table and customer tests: the restaurant scene and pools, the customer
-// pools, the customer templates and a recorder of the money the furniture drops.
+// pools, the customer templates and the money piles.
 #include <string>
 #include <vector>
 
@@ -12,36 +12,11 @@
 #include "game/restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/FloorLinks.h"
+#include "restaurant/money/MoneyCollider.h"
+#include "restaurant/money/MoneyManager.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
 
 namespace gg::testing {
-
-struct MoneyCall {
-    std::string kind;  // "create" or "rebuild"
-    int addCount = 0;
-    const engine::Transform* point = nullptr;
-    int addValue = 0;
-    int baseMoneyValue = 0;
-    bool isVip = false;
-    bool operator==(const MoneyCall&) const = default;
-};
-
-/// Records every sale the furniture reports to the money piles.
-class MoneyRecorder : public IFloorServices {
-public:
-    void CreateMoney(int addCount, engine::Transform* t, int addValue, int baseMoneyValue, bool isVip) override {
-        calls.push_back({"create", addCount, t, addValue, baseMoneyValue, isVip});
-    }
-    void RebuildMoney(int addCount, engine::Transform* t, int addValue) override {
-        calls.push_back({"rebuild", addCount, t, addValue, 0, false});
-    }
-    int Count(const std::string& kind) const {
-        int n = 0;
-        for (const auto& c : calls) n += c.kind == kind;
-        return n;
-    }
-    std::vector<MoneyCall> calls;
-};
 
 /// A HUD with settable values.
 class FakeHud : public IRestaurantHud {
@@ -58,13 +33,11 @@ protected:
     void SetUp() override {
         RestaurantTest::SetUp();
         floor::ClearRegistries();
-        floor::SetServices(&money);
         RestaurantHud::SetCurrent(&hud);
         RegisterCustomerPrefabs();
         HudLink::updateTip = [this](const std::string& key) { tips.push_back(key); };
     }
     void TearDown() override {
-        floor::SetServices(nullptr);
         RestaurantHud::SetCurrent(nullptr);
         floor::ClearRegistries();
         RestaurantTest::TearDown();
@@ -80,7 +53,20 @@ protected:
             tool->ReBuildPools();
             pools->poolTools.emplace_back(tool);
         }
+        moneyManager = engine::GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
+        for (auto* part : {&moneyManager->money01, &moneyManager->money02, &moneyManager->money03}) {
+            engine::GameObject* go = engine::GameObject::Create("Effect", moneyManager->transform());
+            go->SetActive(false);
+            *part = go;
+        }
     }
+
+    /// The value and the banknotes of the pile at `point`.
+    static int PileValue(const engine::Transform* point) {
+        const MoneyCollider* pile = point ? point->gameObject()->GetComponent<MoneyCollider>() : nullptr;
+        return pile ? pile->accumulatedMoney : -1;
+    }
+    static int PileNotes(const engine::Transform* point) { return point ? point->childCount() : -1; }
 
     template <class T>
     T* Build(const std::string& prefab, engine::Vector3 at) {
@@ -95,7 +81,7 @@ protected:
         return go;
     }
 
-    MoneyRecorder money;
+    MoneyManager* moneyManager = nullptr;
     FakeHud hud;
     std::vector<std::string> tips;
 };

@@ -76,15 +76,14 @@ TEST_F(TableTest, FourItemsEatenGiveFourGarbageFourDropsAndAnEmptyTable) {
     EXPECT_EQ(table->garbageCount, 4);
     EXPECT_TRUE(table->foodStack.empty());
     EXPECT_TRUE(table->foodIsEmpty);
-    EXPECT_EQ(money.Count("rebuild"), 4);
-    for (const auto& call : money.calls)
-        EXPECT_EQ(call, (MoneyCall{"rebuild", 4, table->moneyPoint.Get(), 4, 0, false}));
+    EXPECT_EQ(PileNotes(table->moneyPoint.Get()), 16);
+    EXPECT_EQ(PileValue(table->moneyPoint.Get()), 16);
 }
 
 TEST_F(TableTest, ATableWithNothingToEatPaysNothing) {
     SeatAll();
     StepSeconds(6);
-    EXPECT_TRUE(money.calls.empty());
+    EXPECT_EQ(PileValue(table->moneyPoint.Get()), 0);
     EXPECT_TRUE(table->foodIsEmpty);
     EXPECT_EQ(table->foodCount, 0);
 }
