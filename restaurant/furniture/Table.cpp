@@ -66,7 +66,19 @@ void Table::Start() {
 
 void Table::Update() {
     if (!isEating || !ChairIsFull() || chairHadSleepCustomer || ChairHadDaWeiWangCustomer() || foodIsEmpty) return;
+    if (CustomerOnTheWay()) return;
     EatStep();
+}
+
+bool Table::CustomerOnTheWay() const {
+    for (const auto& c : chairs) {
+        const Customer* cu = c ? c->customer.Get() : nullptr;
+        if (!cu) continue;
+        const CustomerState s = cu->customerState;
+        if (s != CustomerState::Eating && s != CustomerState::Sleeping && s != CustomerState::SpecialWaitingFood)
+            return true;
+    }
+    return false;
 }
 
 void Table::EatStep() {
@@ -99,6 +111,8 @@ void Table::EatStep() {
         eatingTimeCounter = 0;
     }
     foodIsEmpty = foodCount < 1;
+    // The last item eaten leaves garbage and no food: the clearing job is offered at once.
+    if (foodIsEmpty) GetFurnitureStatusAndWaiter();
 }
 
 bool Table::ChairIsFull() {

@@ -89,6 +89,10 @@ public:
     /// Local garbage position with `c` children (the new one included).
     engine::Vector3 GarbagePosition(int c) const;
 
+    /// A chair is claimed by a customer still walking to it. A chair counts as taken from its claim, but the meal
+    /// waits for everyone to sit, or a late customer would find the food eaten and leave without its own meal.
+    bool CustomerOnTheWay() const;
+
 private:
     engine::Routine IETakeGarbage(int count);
     void EatStep();

@@ -95,6 +95,7 @@ TEST_F(TableTest, ABigEaterStillWaitingHoldsTheMeal) {
     big->customerFSM->SetEnabled(false);
     big->customerType = CustomerType::DaWeiWang;
     big->foodCount = 5;
+    big->customerState = CustomerState::SpecialWaitingFood;
     table->chairs[0]->customer = big;
     StepSeconds(6);
     EXPECT_EQ(table->foodCount, 2);
