@@ -1,14 +1,28 @@
 #pragma once
-// STAND-IN for a persistent save half: only the re-link step the save controller calls after each scene load.
-// Replace with the full class (a saveable that finds its scene half here).
+// BurgerMachineSaveData: the persistent half of the machines' save. After every scene load it finds the scene's
+// BurgerMachineSave; it writes one record per registered machine that still exists under its GUID, and on restore
+// writes the stored values back into every machine registered with the same index and has it rebuild itself.
+// Stored counts are outside input: a machine never rebuilds more items than its limit of 50.
+#include <string>
+
 #include "core/Singleton.h"
+#include "data/save/BurgerMachineSave.h"
+#include "data/save/ISaveable.h"
+#include "engine/core/Ref.h"
 
 namespace gg {
 
-class BurgerMachineSaveData : public Singleton<BurgerMachineSaveData> {
+class BurgerMachineSaveData : public Singleton<BurgerMachineSaveData>, public ISaveable {
 public:
-    /// Finds this save's scene half in the new scene (the full class does the work).
-    void GetSceneComponent() {}
+    engine::Ref<BurgerMachineSave> burgerMachineSave;
+
+    void Start() override { RegisterSaveable(); }
+
+    /// Finds this save's scene half in the new scene (null in a scene without machines).
+    void GetSceneComponent();
+    std::string GUID() const override;
+    GameSaveData GenerateSaveData() override;
+    void RestoreData(const GameSaveData& saveData) override;
 };
 
 }  // namespace gg

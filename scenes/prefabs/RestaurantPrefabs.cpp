@@ -1,5 +1,7 @@
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
+#include "actors/PlayerCollider.h"
+#include "actors/PlayerController.h"
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
 #include "data/save/BurgerMachineSave.h"
@@ -59,6 +61,13 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     engine::GameObject* point = engine::GameObject::Create("ResourcePoint", player->transform());
     point->transform()->SetLocalPosition({0, 0.5f, 0});
     auto* animation = player->AddComponent<PlayerAnimation>();
+    auto* playerCollider = trigger->AddComponent<PlayerCollider>();
+    playerCollider->playerAnimation = animation;
+    auto* controller = player->AddComponent<PlayerController>();
+    controller->playerSkeleton = skeleton;
+    controller->playerAnimation = animation;
+    controller->playerCollider = playerCollider;
+    controller->baseSpeed = def.baseSpeed;
     auto* carried = player->AddComponent<DailyResourceManager>();
     carried->point = point->transform();
     carried->playerAnimation = animation;

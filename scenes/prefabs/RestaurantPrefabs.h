@@ -24,10 +24,13 @@ struct PlayerDef {
     engine::Vector3 position{};
     /// Half size of the player's trigger box, world units.
     engine::Vector2 triggerSize{0.6f, 0.6f};
+    /// Walking speed, world units per second.
+    float baseSpeed = 3;
 };
 
-/// The player: a root object tagged "Player" with its skeleton (first child), its trigger child (a box trigger),
-/// its carry point and the carried-stack manager. Answers the root.
+/// The player: a root object tagged "Player" with its skeleton (first child), its trigger child (a box trigger with
+/// the PlayerCollider), its carry point, the controller, the animation and the carried-stack manager. Answers the
+/// root.
 engine::GameObject* BuildPlayer(const PlayerDef& def = {});
 
 struct MachineDef {
