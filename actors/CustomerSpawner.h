@@ -6,6 +6,7 @@
 //
 // The queue count `SpawnCustomerCount` always equals the queue once no phone call holds it: departures held during a
 // call are released when it ends, and a call that ends without departures changes nothing.
+#include <cstdint>
 #include <vector>
 
 #include "engine/action/ActionKit.h"
@@ -111,6 +112,8 @@ public:
     void EndTalkingPhone();
 
     bool IsSpawning() const { return spawnLoop_.IsRunning(); }
+    /// The running spawn loop's action id (0 before the first start).
+    std::uint64_t SpawnLoopId() const { return spawnLoop_.id(); }
 
     /// The burger spawner ("CustomerSpawner") or the ice-cream one ("IceCustomerSpawner") of the scene, or null.
     static CustomerSpawner* Find(bool isIceCreamSpawner);

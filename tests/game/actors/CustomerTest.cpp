@@ -144,9 +144,10 @@ TEST_F(CustomerTest, TheSpawnLoopNeverQueuesMoreThanTheLimit) {
 
 TEST_F(CustomerTest, StartingTheLoopTwiceKeepsOneLoop) {
     spawner->SpawnCustomer();
-    const std::uint64_t first = spawner->IsSpawning() ? 1 : 0;
+    const std::uint64_t first = spawner->SpawnLoopId();
+    ASSERT_NE(first, 0u);
     spawner->SpawnCustomer();
-    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(spawner->SpawnLoopId(), first) << "a second start must not add a loop";
     StepSeconds(1.05f);
     EXPECT_EQ(spawner->customerList.size(), 1u);
     StepSeconds(1.0f);
