@@ -292,6 +292,43 @@ TEST_F(CustomerTest, WithoutAFreeChairTheCustomerWaitsAtTheDeskAndBlocksIt) {
     EXPECT_FALSE(desk->customer);
 }
 
+TEST_F(CustomerTest, ACustomerWithNothingToOrderLinesUpAndThenLooksForAChair) {
+    Customer* c = spawner->SpawnOneCustomer();
+    c->foodCount = c->foodNumber = 0;
+    StepFrame();  // the machine starts
+    std::vector<CustomerState> seen;
+    StepUntil(
+        [&] {
+            if (seen.empty() || seen.back() != c->customerState) seen.push_back(c->customerState);
+            return c->customerState == CustomerState::WaitingChair || c->customerState == CustomerState::GoingToChair;
+        },
+        5);
+    EXPECT_EQ(seen, (std::vector<CustomerState>{CustomerState::GoingToCashDesk, CustomerState::CashDeskLineUp,
+                                                CustomerState::FindingChair, CustomerState::WaitingChair}));
+    EXPECT_FALSE(c->foodSign->activeSelf()) << "nothing was ordered";
+}
+
+TEST_F(CustomerTest, APhoneCallLastsThreeMinutesThenBlocksCallsForFive) {
+    QueueStill();
+    Customer* caller = spawner->SpawnOneCustomer();
+    StepFrame();
+    caller->isPhone = true;
+    spawner->customer_IsTakingPhone = true;
+    spawner->customer_IsTakingPhoneCount = 1;
+    spawner->customer_TakingPhone_Index = caller->customerIndex;
+    caller->customerFSM->ChangeFSMStatus(CustomerState::TalkingPhone);
+    EXPECT_TRUE(caller->customerAnimation->TakingPhone);
+    StepSeconds(179);
+    EXPECT_EQ(caller->customerState, CustomerState::TalkingPhone);
+    StepSeconds(2);
+    EXPECT_EQ(caller->customerState, CustomerState::CashDeskLineUp);
+    EXPECT_FALSE(caller->isPhone);
+    EXPECT_TRUE(spawner->customer_IsTakingPhone) << "no calls during the cool-down";
+    EXPECT_EQ(spawner->SpawnCustomerCount, static_cast<int>(spawner->customerList.size()));
+    StepSeconds(301);
+    EXPECT_FALSE(spawner->customer_IsTakingPhone);
+}
+
 // The main road: a customer spawned by the spawner walks to the desk, orders, is served, pays, sits, eats, leaves
 // garbage and goes. A two-seat table eats once both chairs are taken, so two customers make the scenario.
 TEST_F(CustomerTest, TwoCustomersOrderPaySitEatLeaveGarbageAndGo) {
