@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "actors/CustomerSpawner.h"
@@ -382,6 +384,45 @@ TEST_F(CustomerTest, TwoCustomersOrderPaySitEatLeaveGarbageAndGo) {
     }
     EXPECT_TRUE(table->isCanClean);
     EXPECT_EQ(floor::InteractiveTableList().size(), 1u) << "the table offers its clearing job";
+}
+
+// Two runs of the same restaurant minute, on fresh engines with the same seed, end in the same state.
+class CustomerDeterminismTest : public CustomerTest {
+protected:
+    std::uint64_t RunTwoMinutes() {
+        Build<Table>("TableTwo", {3, 3, 0});
+        Build<Table>("TableTwo", {3, 6, 0});
+        for (int i = 0; i < 6; ++i) desk->AddHamburger(Item("Hamburger", {0, 2, 0})->transform());
+        spawner->SpawnCustomer();
+        float sinceServe = 0;
+        for (int frame = 0; frame < 120 * 60; ++frame) {
+            sinceServe += kFrame;
+            if (desk->customer && desk->customer->foodCount > 0 && sinceServe >= desk->speed) {
+                sinceServe = 0;
+                desk->CustomerTakeFood();
+            }
+            StepFrame();
+        }
+        std::uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        for (auto& c : spawner->customerList) {
+            mix(static_cast<std::uint64_t>(c->customerState));
+            mix(static_cast<std::uint64_t>(c->foodCount));
+            mix(static_cast<std::uint64_t>(std::lround(c->transform()->position().x * 1000)));
+            mix(static_cast<std::uint64_t>(std::lround(c->transform()->position().y * 1000)));
+        }
+        mix(static_cast<std::uint64_t>(PileValue(desk->createMoneyPoint.Get())));
+        mix(static_cast<std::uint64_t>(spawner->SpawnCustomerCount));
+        return h;
+    }
+};
+
+TEST_F(CustomerDeterminismTest, TheSameSeedPlaysTheSameTwoMinutes) {
+    const std::uint64_t first = RunTwoMinutes();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(RunTwoMinutes(), first);
+    EXPECT_GT(PileValue(desk->createMoneyPoint.Get()), 0);
 }
 
 }  // namespace
