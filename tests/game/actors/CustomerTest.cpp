@@ -331,6 +331,31 @@ TEST_F(CustomerTest, APhoneCallLastsThreeMinutesThenBlocksCallsForFive) {
     EXPECT_FALSE(spawner->customer_IsTakingPhone);
 }
 
+class LeaveChairTest : public CustomerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LeaveChairTest, GettingUpTiltsTheChairUnlessTheTableFacesASofa) {
+    const bool faceSofa = GetParam();
+    Table* table = Build<Table>("TableTwo", {3, 3, 0});
+    table->isFaceSofa = faceSofa;
+    Customer* c = QueueStill();
+    Chair* chair = table->chairs[1].Get();  // the right chair tilts to -10
+    c->chair = chair;
+    chair->customer = c;
+    c->LeaveChair();
+    EXPECT_FALSE(c->chair);
+    EXPECT_FALSE(chair->customer);
+    EXPECT_EQ(c->transform()->parent(), spawner->createPoint->transform());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(table->isCanClean);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(table->isCanClean);
+    float z = chair->transform()->localEulerAngles().z;
+    if (z > 180) z -= 360;
+    EXPECT_NEAR(z, faceSofa ? 0.0f : -10.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FaceSofa, LeaveChairTest, ::testing::Bool());
+
 // The main road: a customer spawned by the spawner walks to the desk, orders, is served, pays, sits, eats, leaves
 // garbage and goes. A two-seat table eats once both chairs are taken, so two customers make the scenario.
 TEST_F(CustomerTest, TwoCustomersOrderPaySitEatLeaveGarbageAndGo) {
