@@ -11,7 +11,9 @@
 #include "progression/CounterUpgradeManager.h"
 #include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/CounterCollider.h"
+#include "restaurant/furniture/FoodSpriteController.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
+#include "restaurant/furniture/Office.h"
 
 using namespace engine;
 
@@ -195,6 +197,50 @@ TEST(FurnitureSpriteTest, LevelLooksPickTheEntryOfTheLevelAndLook) {
     EXPECT_EQ(FurnitureSpriteManager::LevelSprite(list, 3, 1), "b1");
     EXPECT_EQ(FurnitureSpriteManager::LevelSprite(list, 1, 1), "");
     EXPECT_EQ(FurnitureSpriteManager::LevelSprite({"a0"}, 3, 2), "") << "a short list changes nothing";
+}
+
+}  // namespace
+}  // namespace gg::testing
+
+namespace gg::testing {
+namespace {
+
+class FoodSpriteTest : public RestaurantTest {};
+
+TEST_F(FoodSpriteTest, TheFoodPictureOfTheComponentsSceneShowsWhenEnabled) {
+    EnterScene(1);
+    GameObject* go = GameObject::Create("Food");
+    go->SetActive(false);
+    GameObject* picture = GameObject::Create("Picture", go->transform());
+    auto* renderer = picture->AddComponent<SpriteRenderer>();
+    auto* food = go->AddComponent<FoodSpriteController>();
+    food->foodSpriteRenderer = renderer;
+    food->foodSprites = {"Hamburger", "Pill"};
+    food->foodSpritePositions = {{0, 1, 0}, {0, 2, 0}};
+    food->isMap_Hospital = true;
+    go->SetActive(true);
+    EXPECT_EQ(renderer->sprite, "Pill");
+    EXPECT_FLOAT_EQ(picture->transform()->localPosition().y, 2.0f);
+    go->SetActive(false);
+    food->isMap_Hamburger = true;
+    go->SetActive(true);
+    EXPECT_EQ(renderer->sprite, "Hamburger") << "the hamburger flag is tested first";
+    go->SetActive(false);
+    food->isMap_Hamburger = food->isMap_Hospital = false;
+    renderer->sprite = "Left";
+    go->SetActive(true);
+    EXPECT_EQ(renderer->sprite, "Left");
+}
+
+TEST_F(FoodSpriteTest, TheOfficeColliderTakesItsSizeAndOffset) {
+    EnterScene(1);
+    GameObject* go = GameObject::Create("Office");
+    auto* office = go->AddComponent<Office>();
+    office->coll = go->AddComponent<BoxCollider2D>();
+    office->SetCollSize(3, 2);
+    office->SetCollOffSet(0.5f, -1);
+    EXPECT_EQ(office->coll->size, Vector2(3, 2));
+    EXPECT_EQ(office->coll->offset, Vector2(0.5f, -1));
 }
 
 }  // namespace
