@@ -9,6 +9,7 @@ void CustomerFSM::Awake() {
 }
 
 void CustomerFSM::Start() {
+    if (fsm.IsStarted()) return;  // started by hand before the first frame (tests, restored scenes)
     FSMAddStatus();
     fsm.StartState(CustomerState::GoingToCashDesk);
 }

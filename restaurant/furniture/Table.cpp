@@ -82,10 +82,11 @@ bool Table::CustomerOnTheWay() const {
 }
 
 void Table::EatStep() {
-    // Food still in flight raises foodCount when it lands; a table with nothing to eat pays nothing.
-    if (foodCount < 1 && foodStack.empty()) {
+    // Food still in flight raises foodCount when it lands: the meal waits for it rather than end before it starts,
+    // and a table with nothing to eat pays nothing.
+    if (foodCount < 1) {
         eatingTimeCounter = 0;
-        foodIsEmpty = true;
+        if (foodInFlight_ == 0 && foodStack.empty()) foodIsEmpty = true;
         return;
     }
     const int divisor = RestaurantHud::EatSpeedBoost() ? 2 : 1;
@@ -110,7 +111,7 @@ void Table::EatStep() {
     } else {
         eatingTimeCounter = 0;
     }
-    foodIsEmpty = foodCount < 1;
+    foodIsEmpty = foodCount < 1 && foodInFlight_ == 0;
     // The last item eaten leaves garbage and no food: the clearing job is offered at once.
     if (foodIsEmpty) GetFurnitureStatusAndWaiter();
 }
@@ -165,8 +166,12 @@ void Table::AddBurger(engine::GameObject* obj) {
     foodStack.emplace_back(food);
     const engine::Vector3 end = FoodPosition(foodCount);
     engine::Ref<Table> self(this);
+    ++foodInFlight_;
     DataCollection::ObjectDoLocalPath::DoLocalPosition(food, end.x, end.y, end.z, 0.2f, {}, {}, [self] {
-        if (Table* t = self.Get()) ++t->foodCount;
+        if (Table* t = self.Get()) {
+            ++t->foodCount;
+            --t->foodInFlight_;
+        }
     });
 }
 
@@ -248,6 +253,7 @@ void Table::GetFurnitureStatusAndWaiter() {
 }
 
 void Table::RebuildTable() {
+    foodInFlight_ = 0;
     if (garbageCount > 0) {
         garbageStack.clear();
         isCanClean = true;

@@ -96,6 +96,8 @@ public:
 private:
     engine::Routine IETakeGarbage(int count);
     void EatStep();
+    /// Food items flying onto the table; they count once landed.
+    int foodInFlight_ = 0;
 };
 
 }  // namespace gg

@@ -356,6 +356,40 @@ TEST_P(LeaveChairTest, GettingUpTiltsTheChairUnlessTheTableFacesASofa) {
 
 INSTANTIATE_TEST_SUITE_P(FaceSofa, LeaveChairTest, ::testing::Bool());
 
+TEST_F(CustomerTest, ASleeperWakesAfterThreeMinutesAndNobodySleepsForFiveMore) {
+    Table* table = Build<Table>("TableTwo", {3, 3, 0});
+    for (int i = 0; i < 50; ++i) table->AddBurger(Item("Hamburger", {3, 3, 0}));
+    Customer* c = QueueStill();
+    StepFrame();  // the customer's own start draws its number first
+    spawner->customerList.clear();
+    c->rangeNumber = 1;
+    spawner->isOpenCustomerSpecialStatus = true;
+    Chair* chair = table->chairs[0].Get();
+    c->chair = chair;
+    for (auto& ch : table->chairs) ch->isFull = true;
+    c->agent->ResetPath();
+    c->customerFSM->FSMAddStatus();
+    c->customerFSM->fsm.StartState(CustomerState::Eating);
+    c->customerFSM->SetEnabled(true);
+    table->isEating = true;
+    ASSERT_TRUE(StepUntil([&] { return c->customerState == CustomerState::Sleeping; }, 13));
+    EXPECT_EQ(spawner->customer_SleepingCount, 1);
+    EXPECT_TRUE(c->particle[0]->activeSelf());
+    EXPECT_TRUE(table->chairHadSleepCustomer);
+    const int foodWhenAsleep = table->foodCount;
+    StepSeconds(179);
+    EXPECT_EQ(c->customerState, CustomerState::Sleeping);
+    EXPECT_EQ(table->foodCount, foodWhenAsleep) << "the table does not eat while a guest sleeps";
+    StepSeconds(2);
+    EXPECT_EQ(c->customerState, CustomerState::Eating);
+    EXPECT_FALSE(c->isSleeped);
+    EXPECT_TRUE(c->isHappy);
+    EXPECT_TRUE(c->particle[1]->activeSelf() || c->particle[3]->activeSelf());
+    EXPECT_EQ(spawner->customer_SleepingCount, 1) << "sleeping stays blocked after waking";
+    StepSeconds(301);
+    EXPECT_EQ(spawner->customer_SleepingCount, 0);
+}
+
 // The main road: a customer spawned by the spawner walks to the desk, orders, is served, pays, sits, eats, leaves
 // garbage and goes. A two-seat table eats once both chairs are taken, so two customers make the scenario.
 TEST_F(CustomerTest, TwoCustomersOrderPaySitEatLeaveGarbageAndGo) {

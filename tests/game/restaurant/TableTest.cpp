@@ -88,6 +88,16 @@ TEST_F(TableTest, ATableWithNothingToEatPaysNothing) {
     EXPECT_EQ(table->foodCount, 0);
 }
 
+TEST_F(TableTest, FoodStillFlyingOntoAFullTableIsWaitedFor) {
+    SeatAll();
+    table->AddBurger(Item("Hamburger", {2, 0, 0}));
+    StepFrames(3);
+    EXPECT_FALSE(table->foodIsEmpty) << "the item has not landed yet";
+    StepSeconds(5.3f);
+    EXPECT_EQ(table->garbageCount, 1);
+    EXPECT_TRUE(table->foodIsEmpty);
+}
+
 TEST_F(TableTest, ABigEaterStillWaitingHoldsTheMeal) {
     Bring(2);
     SeatAll();
