@@ -97,6 +97,7 @@ void DailyResourceManager::PutDownBurger() {
     HudLink::PlaySound("Take");
     if (top) {
         engine::DOKill(top->transform());
+        if (res.Get() == top) res.Reset();  // a pooled item is no longer the one taken last
         if (PoolsManager* pools = PoolsManager::Instance()) pools->ReturnObjectToPool(top);
     }
     resOrder -= 1;
@@ -117,6 +118,7 @@ void DailyResourceManager::ClearDailyResource(const engine::Vector3& position) {
     if (dailyResourcesStack.empty()) return;
     engine::GameObject* item = PopTop();
     if (item) {
+        if (res.Get() == item) res.Reset();
         engine::Ref<engine::GameObject> thrown = item;
         engine::DOKill(item->transform());
         DataCollection::ObjectDoLocalPath::DoPosition(item, position.x, position.y, position.z, 0.2f, {}, {}, [thrown] {
@@ -231,6 +233,7 @@ void DailyResourceManager::LoadScene() {
         if (pools) pools->ReturnObjectToPool(item);
     }
     dailyResourcesStack.clear();
+    res.Reset();
     currentResourceCount = 0;
     resOrder = kEmptyResOrder;
 }

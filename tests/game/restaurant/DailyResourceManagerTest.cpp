@@ -65,6 +65,7 @@ TEST_F(DailyResourceManagerTest, PuttingDownPoolsTheTopAtOnceAndThePopFollows) {
     EXPECT_EQ(carried->CarriedCount(), 2) << "the caller pops";
     EXPECT_EQ(carried->PopTop(), top);
     EXPECT_EQ(carried->currentResourceCount, 1);
+    EXPECT_FALSE(carried->res) << "the item taken last went back to its pool";
 }
 
 TEST_F(DailyResourceManagerTest, LeavingTheBinHalfWayKeepsTheCountOfWhatIsStillCarried) {
