@@ -1,0 +1,545 @@
+// The customer's states, one small class each, registered by CustomerFSM::FSMAddStatus. Each writes its own value
+// into Customer::customerState on entry. The toilet route's states are not registered: the toilets are not part of
+// this build, and LeaveChair never chooses that route without them.
+#include <memory>
+#include <string>
+
+#include "actors/CustomerSpawner.h"
+#include "actors/customer/Customer.h"
+#include "actors/customer/CustomerAnimation.h"
+#include "actors/customer/CustomerFSM.h"
+#include "actors/customer/CustomerResource.h"
+#include "actors/customer/CustomerSeat.h"
+#include "core/PoolsManager.h"
+#include "core/WaitTimeCounter.h"
+#include "data/AppConfig.h"
+#include "engine/action/ActionKit.h"
+#include "engine/time/Time.h"
+#include "restaurant/furniture/CashDesk.h"
+#include "restaurant/furniture/Chair.h"
+#include "restaurant/furniture/ChairManager.h"
+#include "restaurant/furniture/Table.h"
+
+namespace gg {
+
+namespace {
+
+bool Hamburger() {
+    return AppConfig::Instance() && AppConfig::Instance()->isMap_Hamburger;
+}
+bool Hospital() {
+    return AppConfig::Instance() && AppConfig::Instance()->isMap_Hospital;
+}
+bool Factory() {
+    return AppConfig::Instance() && AppConfig::Instance()->isMap_Factory;
+}
+
+class CustomerStateBase : public FSMState {
+public:
+    CustomerStateBase(CustomerFSM& owner, CustomerState id) : owner_(&owner), id_(id) {}
+    void OnEnter() final {
+        if (Customer* c = customer()) {
+            c->customerState = id_;
+            Enter(*c);
+        }
+    }
+    void OnUpdate() final {
+        if (Customer* c = customer()) Update(*c);
+    }
+
+protected:
+    virtual void Enter(Customer&) {}
+    virtual void Update(Customer&) {}
+
+    Customer* customer() const { return owner_ ? owner_->customer.Get() : nullptr; }
+    void Change(CustomerState s) const { owner_->ChangeFSMStatus(s); }
+    /// Customer::Awake makes sure every customer has its flags.
+    static CustomerAnimation& Anim(Customer& c) { return *c.customerAnimation; }
+    static void GoTo(Customer& c, const engine::Transform* t) {
+        if (t) c.SetAgentDestination(t->position());
+    }
+    static Table* TableOf(const Customer& c) { return c.chair ? c.chair->table.Get() : nullptr; }
+    static void Show(const engine::Ref<engine::GameObject>& obj, bool show) {
+        if (obj) obj->SetActive(show);
+    }
+    /// Claims `chair` for `c`.
+    static void Claim(Customer& c, Chair* chair) {
+        c.chair = chair;
+        chair->customer = &c;
+        chair->isCanGo = false;
+        chair->isFull = true;
+    }
+    static Chair* AskForChair(const Customer& c) {
+        ChairManager* m = ChairManager::Instance();
+        if (!m) return nullptr;
+        return c.isIceCreamCustomer ? m->GetIceCreamFreeChair() : m->GetHamburgerFreeChair();
+    }
+
+private:
+    engine::Ref<CustomerFSM> owner_;
+    CustomerState id_;
+};
+
+// ---- Ordering ----
+
+class CustomerWaitingState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).isIdle = true;
+        Anim(c).isMoving = false;
+    }
+};
+
+class CustomerMovingState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).isIdle = false;
+        Anim(c).isMoving = true;
+    }
+};
+
+class CustomerGoingToCashDeskState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    float time = 0;
+    void Enter(Customer& c) override {
+        time = 0;
+        Anim(c).isEating = Anim(c).isHospitalAfterEatRunning = Anim(c).isIdle = false;
+        Anim(c).isMoving = true;
+        c.normalTime = 0;
+    }
+    void Update(Customer& c) override {
+        if (!c.ReachedDestination()) return;
+        const bool atDesk = c.cashDeskTransform &&
+                            Customer::Distance(c.transform()->position(), c.cashDeskTransform->position()) < 0.595f;
+        if (!atDesk || c.foodCount <= 0) {
+            Change(CustomerState::CashDeskLineUp);
+            return;
+        }
+        Anim(c).isMoving = false;
+        if (time < 0.5f) {
+            time += engine::Time::deltaTime();
+            return;
+        }
+        if (c.customerType == CustomerType::DaWeiWang) {
+            Show(c.obj_Talk, true);
+            if (c.normalTime < 1.0f) {
+                c.normalTime += engine::Time::deltaTime();
+                return;
+            }
+            Show(c.obj_Talk, false);
+            Change(CustomerState::FindingChair);
+            return;
+        }
+        c.SignActive();
+        Change(CustomerState::WaitingFood);
+    }
+};
+
+class CustomerCashDeskLineUpState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).isIdle = true;
+        Anim(c).isMoving = false;
+    }
+    void Update(Customer& c) override {
+        if (c.customerSpawner && !c.customerSpawner->customer_IsTakingPhone) c.RangeTakingPhone();
+        if (c.customerState != CustomerState::CashDeskLineUp) return;  // a call started
+        if (c.foodCount < 1 || c.foodCount != c.foodNumber) Change(CustomerState::FindingChair);
+    }
+};
+
+class CustomerWaitingFoodState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    bool foodIsEnough = false;
+    float time = 0;
+    void Enter(Customer&) override {
+        time = 0;
+        foodIsEnough = false;
+    }
+    void Update(Customer& c) override {
+        c.foodCountText = std::to_string(c.foodCount);
+        if (c.foodCount < 1 && c.cashDesk && c.cashDesk->HadCustomer) {
+            foodIsEnough = true;
+            Show(c.foodSign, false);
+        }
+        if (!foodIsEnough) return;
+        if (time < 0.8f) {
+            time += engine::Time::deltaTime();
+            if (c.cashDesk) c.cashDesk->HadWaitingChairCustomer = true;
+            return;
+        }
+        time = 0;
+        foodIsEnough = false;
+        Change(CustomerState::FindingChair);
+    }
+};
+
+// ---- Seating ----
+
+class CustomerFindingChairState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    bool isGetChair = false;
+    float time = 0;
+    void Enter(Customer& c) override {
+        time = 0;
+        isGetChair = false;
+        if (ChairManager* m = ChairManager::Instance())
+            c.isIceCreamCustomer ? m->RefreshIceCreamFreeChair() : m->RefreshHamburgerFreeChair();
+    }
+    void Update(Customer& c) override {
+        if (!isGetChair) {
+            Chair* chair = AskForChair(c);
+            if (!chair) {
+                Change(CustomerState::WaitingChair);
+                Anim(c).isIdle = false;
+                Anim(c).isHold = true;
+                Show(c.noChair, true);
+                if (c.cashDesk) c.cashDesk->HadWaitingChairCustomer = true;
+                return;
+            }
+            Claim(c, chair);
+            isGetChair = true;
+        }
+        if (time < 0.5f) {
+            time += engine::Time::deltaTime();
+            return;
+        }
+        if (CashDesk* desk = c.cashDesk.Get()) {
+            desk->HadWaitingChairCustomer = false;
+            desk->customer = nullptr;
+        }
+        Show(c.noChair, false);
+        Anim(c).isHold = false;
+        if (c.customerType != CustomerType::DaWeiWang) Anim(c).isHoldRun = true;
+        Change(Factory() ? CustomerState::GoingToCashDeskChangePoint : CustomerState::GoingToChair);
+        if (c.customerSpawner) c.customerSpawner->UpdateCustomerWaitTransform(true);
+    }
+};
+
+class CustomerWaitingChairState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    bool isGetChair = false;
+    float time = 0;
+    void Enter(Customer& c) override {
+        time = 0;
+        isGetChair = false;
+        Show(c.foodSign, false);
+    }
+    void Update(Customer& c) override {
+        if (!isGetChair) {
+            Chair* chair = AskForChair(c);
+            if (!chair) {
+                if (c.customerType == CustomerType::DaWeiWang) {
+                    Anim(c).isIdle = true;
+                    Anim(c).isMoving = Anim(c).isHold = Anim(c).isHoldRun = false;
+                }
+                Show(c.noChair, true);
+                return;
+            }
+            Claim(c, chair);
+            isGetChair = true;
+        }
+        if (time < 0.5f) {
+            time += engine::Time::deltaTime();
+            return;
+        }
+        if (c.cashDesk) c.cashDesk->customer = nullptr;
+        Change(CustomerState::GoingToChair);
+        if (c.customerSpawner) c.customerSpawner->UpdateCustomerWaitTransform(true);
+        if (c.customerType != CustomerType::DaWeiWang) {
+            Anim(c).isMoving = Anim(c).isHold = false;
+            Anim(c).isHoldRun = true;
+        }
+    }
+};
+
+class CustomerGoingToCashDeskChangePointState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        if (c.customerType == CustomerType::DaWeiWang) Anim(c).isMoving = true;
+        Show(c.noChair, false);
+        if (c.customerSpawner) GoTo(c, c.customerSpawner->cashDeskChangePointTransform.Get());
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::GoingToChair);
+    }
+};
+
+class CustomerGoingToChairState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        if (c.customerType == CustomerType::DaWeiWang) Anim(c).isMoving = true;
+        Show(c.noChair, false);
+        if (Chair* chair = c.chair.Get()) {
+            Claim(c, chair);
+            GoTo(c, chair->customerEatPoint.Get());
+        }
+    }
+    void Update(Customer& c) override {
+        Chair* chair = c.chair.Get();
+        if (!chair || !chair->customerEatPoint || !c.ReachedDestination()) return;
+        if (Customer::Distance(c.transform()->position(), chair->customerEatPoint->position()) >= 0.25f) return;
+        Anim(c).isMoving = false;
+        Table* table = chair->table.Get();
+        engine::Transform* parent = chair->transform()->parent();
+        if (Hamburger() && table && (table->isSofa || table->isFaceSofa) && table->tableGroup)
+            parent = table->tableGroup->transform();
+        else if (Factory())
+            parent = chair->transform();
+        if (parent) c.transform()->SetParent(parent, true);
+        if (c.customerType == CustomerType::DaWeiWang) {
+            Change(CustomerState::SpecialWaitingFood);
+            return;
+        }
+        if (c.customerResource && table) c.customerResource->AddResourceToDesk(table);
+        Change(CustomerState::Eating);
+        if (table) {
+            if (Hospital() && table->scannerAnimation) table->scannerAnimation->SetActive(true);
+            table->isEating = true;
+        }
+    }
+};
+
+class CustomerSpecialWaitingFoodState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).isHoldRun = false;
+        Anim(c).isIdle = true;
+        if (WaitTimeCounter* w = c.waitTimeCounter.Get()) {
+            // Wound back at every start, so a pooled big eater never inherits a spent countdown.
+            w->timeCounter = WaitTimeCounter::kWaitSeconds;
+            w->isAction = true;
+        }
+        Show(c.obj_ShowCount, true);
+        if (Chair* chair = c.chair.Get()) {
+            chair->isFull = true;
+            FaceSeat(c, chair->isLeft);
+        }
+    }
+    void Update(Customer& c) override {
+        c.showCountText = std::to_string(c.foodNumber - c.foodCount) + "/" + std::to_string(c.foodNumber);
+        WaitTimeCounter* w = c.waitTimeCounter.Get();
+        if (w && w->timeCounter <= 0) {
+            StopCountdown(w);
+            c.LeaveChair();
+            return;  // the chair is gone; nothing below may run
+        }
+        if (c.foodCount > 0) return;
+        Show(c.obj_ShowCount, false);
+        StopCountdown(w);
+        Change(CustomerState::Eating);
+        if (Table* table = TableOf(c)) {
+            if (Hospital() && table->scannerAnimation) table->scannerAnimation->SetActive(true);
+            table->isEating = true;
+        }
+    }
+
+private:
+    static void StopCountdown(WaitTimeCounter* w) {
+        if (!w) return;
+        w->isAction = false;
+        w->timeCounter = WaitTimeCounter::kWaitSeconds;
+    }
+};
+
+// ---- Eating, sleeping and phoning ----
+
+class CustomerEatingState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    bool eating = false;
+    void Enter(Customer& c) override {
+        eating = true;
+        if (Chair* chair = c.chair.Get()) {
+            chair->isFull = true;
+            chair->customer = &c;
+            Anim(c).isFace = chair->isFace;
+        }
+        Show(c.foodSign, false);
+        Anim(c).isHoldRun = false;
+        Anim(c).isEating = true;
+        SeatPose(c);
+    }
+    void Update(Customer& c) override {
+        if (!c.ReachedDestination()) return;
+        if (!c.isHappy) c.RangeHappy();
+        SleepChance(c);
+        if (c.customerState != CustomerState::Eating) return;
+        SeatPose(c);
+        Table* table = TableOf(c);
+        if (!table || !table->foodIsEmpty || !eating) return;
+        eating = false;
+        table->isEating = false;
+        engine::Ref<Customer> self(&c);
+        engine::ActionKit::Delay(1.0f, [self] {
+            Customer* cu = self.Get();
+            if (!cu || !cu->chair) return;
+            cu->ShowParticle(1, false);
+            cu->ShowParticle(3, false);
+            cu->LeaveChair();
+        }).Start(&c);
+    }
+
+private:
+    void SleepChance(Customer& c) const {
+        Table* table = TableOf(c);
+        CustomerSpawner* burger = CustomerSpawner::Find(false);
+        CustomerSpawner* own = c.customerSpawner.Get();
+        if (!table || !own || !burger || !table->ChairIsFull() || !table->isEating || c.isSleeped ||
+            c.rangeNumber != 1 || c.customerType == CustomerType::DaWeiWang || !burger->isOpenCustomerSpecialStatus ||
+            table->isSofa || table->isFaceSofa || own->customer_SleepingCount != 0)
+            return;
+        c.sleepTime += engine::Time::deltaTime();
+        if (c.sleepTime < 12.0f) return;
+        c.sleepTime = 0;
+        Change(CustomerState::Sleeping);
+        own->customer_SleepingCount = 1;
+        c.ShowParticle(1, false);
+        c.ShowParticle(3, false);
+        c.isSleeped = true;
+        c.isHappy = false;
+    }
+};
+
+class CustomerSleepingState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    float timeCounter = 0;
+    bool isSleeping = false;
+    void Enter(Customer& c) override {
+        if (Table* table = TableOf(c)) {
+            table->isCanClean = false;
+            table->chairHadSleepCustomer = true;
+        }
+        if (Hamburger()) {
+            Anim(c).Sleeping = true;
+            Anim(c).isEating = false;
+        }
+        c.ShowParticle(0, true);
+        if (c.customerSpawner) c.customerSpawner->sleepingCustomer = &c;
+        isSleeping = true;
+        timeCounter = 0;
+    }
+    void Update(Customer& c) override {
+        if (isSleeping) {
+            if (timeCounter <= 180.0f) {
+                timeCounter += engine::Time::deltaTime();
+            } else {
+                isSleeping = false;
+                timeCounter = 0;
+                CustomerSpawner* s = CustomerSpawner::Find(c.isIceCreamCustomer);
+                if (Customer* sleeper = s ? s->sleepingCustomer.Get() : nullptr) sleeper->EndSleeping();
+                if (c.customerState != CustomerState::Sleeping) return;
+            }
+        }
+        SeatPose(c);
+    }
+};
+
+class CustomerTalkingPhoneState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    bool isTalking = false;
+    float timeCounter = 0;
+    void Enter(Customer& c) override {
+        Anim(c).isIdle = true;
+        Anim(c).TakingPhone = true;
+        Anim(c).isMoving = false;
+        timeCounter = 0;
+        isTalking = true;
+    }
+    void Update(Customer& c) override {
+        if (!isTalking) return;
+        if (timeCounter <= 180.0f) {
+            timeCounter += engine::Time::deltaTime();
+            return;
+        }
+        isTalking = false;
+        timeCounter = 0;
+        if (CustomerSpawner* s = CustomerSpawner::Find(c.isIceCreamCustomer)) s->EndTalkingPhone();
+    }
+};
+
+// ---- Leaving ----
+
+class CustomerGoingToTableChangePointState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        if (c.customerSpawner) GoTo(c, c.customerSpawner->tableChangePointTransform.Get());
+        LeavingPose(c);
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::GoingToDoor);
+    }
+    static void LeavingPose(Customer& c) {
+        Anim(c).isEating = false;
+        (Hospital() ? Anim(c).isHospitalAfterEatRunning : Anim(c).isMoving) = true;
+    }
+};
+
+class CustomerGoingToDoorState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override {
+        GoTo(c, c.chairExitToDoorTransform.Get());
+        CustomerGoingToTableChangePointState::LeavingPose(c);
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::GoingToDestroy);
+    }
+};
+
+class CustomerGoingToDestroyState : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+    void Enter(Customer& c) override { GoTo(c, c.doorExitToDestroyTransform.Get()); }
+    void Update(Customer& c) override {
+        const engine::Transform* exit = c.doorExitToDestroyTransform.Get();
+        if (!exit || !c.ReachedDestination() || Customer::Distance(c.transform()->position(), exit->position()) >= 0.5f)
+            return;
+        if (c.customerResource) c.customerResource->Clear();
+        if (Hospital()) Anim(c).isHospitalAfterEatRunning = false;
+        Change(CustomerState::GoingToCashDesk);
+        if (PoolsManager* pools = PoolsManager::Instance()) pools->ReturnObjectToPool(c.gameObject());
+    }
+};
+
+template <class S>
+void Add(CustomerFSM& fsm, CustomerState id) {
+    fsm.fsm.AddState(id, std::make_unique<S>(fsm, id));
+}
+
+}  // namespace
+
+void CustomerFSM::FSMAddStatus() {
+    using S = CustomerState;
+    Add<CustomerWaitingState>(*this, S::Waiting);
+    Add<CustomerGoingToCashDeskState>(*this, S::GoingToCashDesk);
+    Add<CustomerCashDeskLineUpState>(*this, S::CashDeskLineUp);
+    Add<CustomerWaitingFoodState>(*this, S::WaitingFood);
+    Add<CustomerSpecialWaitingFoodState>(*this, S::SpecialWaitingFood);
+    Add<CustomerFindingChairState>(*this, S::FindingChair);
+    Add<CustomerWaitingChairState>(*this, S::WaitingChair);
+    Add<CustomerGoingToChairState>(*this, S::GoingToChair);
+    Add<CustomerEatingState>(*this, S::Eating);
+    Add<CustomerMovingState>(*this, S::Moving);
+    Add<CustomerGoingToDoorState>(*this, S::GoingToDoor);
+    Add<CustomerGoingToDestroyState>(*this, S::GoingToDestroy);
+    Add<CustomerTalkingPhoneState>(*this, S::TalkingPhone);
+    Add<CustomerSleepingState>(*this, S::Sleeping);
+    Add<CustomerGoingToCashDeskChangePointState>(*this, S::GoingToCashDeskChangePoint);
+    Add<CustomerGoingToTableChangePointState>(*this, S::GoingToTableChangePoint);
+}
+
+}  // namespace gg

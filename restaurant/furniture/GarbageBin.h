@@ -1,0 +1,20 @@
+#pragma once
+// Where carried garbage is thrown away. Bins register in scene order; the first bin's arrow is the guidance arrow.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "restaurant/furniture/FloorLinks.h"
+
+namespace gg {
+
+class GarbageBin : public engine::Behaviour {
+public:
+    /// Where thrown garbage flies to.
+    engine::Ref<engine::Transform> destroyPoint;
+    engine::Ref<engine::GameObject> arrow;
+
+    void Awake() override { floor::RegisterGarbageBin(this); }
+};
+
+}  // namespace gg

@@ -1,0 +1,110 @@
+#include "scenes/prefabs/CustomerPrefabs.h"
+
+#include <string>
+
+#include "actors/customer/Customer.h"
+#include "actors/customer/CustomerAnimation.h"
+#include "actors/customer/CustomerFSM.h"
+#include "actors/customer/CustomerResource.h"
+#include "core/WaitTimeCounter.h"
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "restaurant/furniture/CashDesk.h"
+#include "restaurant/furniture/Chair.h"
+#include "restaurant/furniture/Table.h"
+#include "restaurant/money/MoneyCollider.h"
+
+namespace gg {
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector3 local = {},
+                          bool active = true) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(local);
+    go->SetActive(active);
+    return go;
+}
+
+/// A money pile: a trigger box with its pile component.
+engine::Transform* Pile(engine::GameObject& parent, engine::Vector3 local) {
+    engine::GameObject* go = Child(parent, "MoneyPoint", local);
+    go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    go->AddComponent<MoneyCollider>();
+    return go->transform();
+}
+
+void Look(engine::GameObject& go, const char* sprite) {
+    go.AddComponent<engine::SpriteRenderer>()->sprite = sprite;
+}
+
+void BuildCustomer(engine::GameObject& root) {
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = 3;
+    root.AddComponent<CustomerAnimation>();
+    auto* c = root.AddComponent<Customer>();
+    root.AddComponent<CustomerFSM>();
+    engine::GameObject* body = Child(root, "Body");
+    engine::GameObject* skeleton = Child(*body, "Skeleton");
+    Look(*skeleton, "Customer");
+    c->customerSkeleton = skeleton;
+    Child(root, "Resource", {0, 0.6f, 0})->AddComponent<CustomerResource>();
+    c->foodSign = Child(root, "FoodSign", {0, 1.4f, 0}, false);
+    c->noChair = Child(root, "NoChair", {0, 1.4f, 0}, false);
+    c->obj_Talk = Child(root, "Talk", {0, 1.4f, 0}, false);
+    c->obj_ShowCount = Child(root, "ShowCount", {0, 1.4f, 0}, false);
+    Child(root, "WaitTime")->AddComponent<WaitTimeCounter>();
+    for (int i = 0; i < 4; ++i)
+        c->particle.push_back(engine::Ref<engine::GameObject>(Child(root, "Particle" + std::to_string(i), {}, false)));
+}
+
+void BuildDesk(engine::GameObject& root, bool iceCream) {
+    auto* desk = root.AddComponent<CashDesk>();
+    desk->furnitureName = iceCream ? "ICash" : "Cash";
+    desk->isIceCreamCashDesk = iceCream;
+    Look(root, "CashDesk");
+    desk->selfSpriteRender = root.GetComponent<engine::SpriteRenderer>();
+    desk->hamburgerTransform = Child(root, "Items")->transform();
+    desk->obj_NoFoodSign = Child(root, "NoFoodSign", {0, 1, 0});
+    desk->cashDeskTrans = Child(root, "ServePoint", {0, -1, 0})->transform();
+    desk->customerWaitingArea = Child(root, "WaitingArea", {-0.7f, -1, 0})->transform();
+    desk->createMoneyPoint = Pile(root, {1.5f, 0, 0});
+    desk->putDownBurgerPoint = Child(root, "PutDownPoint", {0, 1, 0})->transform();
+    desk->collectMoneyPoint = Child(root, "CollectPoint", {0, 1, 0})->transform();
+}
+
+void BuildTableTwo(engine::GameObject& root) {
+    auto* table = root.AddComponent<Table>();
+    table->furnitureName = "TableTwo-01";
+    table->isTwo = true;
+    Look(root, "Table");
+    table->selfSpriteRender = root.GetComponent<engine::SpriteRenderer>();
+    table->foodPointTransform = Child(root, "FoodPoint", {0, 0.2f, 0})->transform();
+    table->garbagePointTransform = Child(root, "GarbagePoint", {0.2f, 0.2f, 0})->transform();
+    table->moneyPoint = Pile(root, {0, -1.2f, 0});
+    table->cleanGarbagePoint = Child(root, "CleanPoint", {0, -1, 0})->transform();
+    table->tableGroup = Child(root, "TableGroup");
+    for (bool left : {true, false}) {
+        engine::GameObject* seat = Child(root, left ? "ChairLeft" : "ChairRight", {left ? -0.8f : 0.8f, 0, 0});
+        Look(*seat, "Chair");
+        auto* chair = seat->AddComponent<Chair>();
+        chair->isLeft = left;
+        chair->selfSpriteRenderer = seat->GetComponent<engine::SpriteRenderer>();
+        chair->customerEatPoint = Child(*seat, "EatPoint")->transform();
+    }
+}
+
+}  // namespace
+
+void RegisterCustomerPrefabs() {
+    engine::PrefabRegistry::Register("BurgerCustomer", BuildCustomer);
+    engine::PrefabRegistry::Register("IceCustomer", BuildCustomer);
+    engine::PrefabRegistry::Register("CashDesk", [](engine::GameObject& root) { BuildDesk(root, false); });
+    engine::PrefabRegistry::Register("ICashDesk", [](engine::GameObject& root) { BuildDesk(root, true); });
+    engine::PrefabRegistry::Register("TableTwo", BuildTableTwo);
+}
+
+}  // namespace gg
