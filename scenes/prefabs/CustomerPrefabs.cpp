@@ -16,6 +16,8 @@
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
+#include "restaurant/transfer/PutDownBurgerToCashCollider.h"
+#include "restaurant/transfer/TakeGarbageFromTableCollider.h"
 
 namespace gg {
 
@@ -74,6 +76,10 @@ void BuildDesk(engine::GameObject& root, bool iceCream) {
     desk->createMoneyPoint = Pile(root, {1.5f, 0, 0});
     desk->putDownBurgerPoint = Child(root, "PutDownPoint", {0, 1, 0})->transform();
     desk->collectMoneyPoint = Child(root, "CollectPoint", {0, 1, 0})->transform();
+    // The player's side of the desk, behind the counter.
+    engine::GameObject* putDown = Child(root, "PutDownTrigger", {0, 1.2f, 0});
+    putDown->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    putDown->AddComponent<PutDownBurgerToCashCollider>()->cash = desk;
 }
 
 void BuildTableTwo(engine::GameObject& root) {
@@ -95,6 +101,12 @@ void BuildTableTwo(engine::GameObject& root) {
         chair->selfSpriteRenderer = seat->GetComponent<engine::SpriteRenderer>();
         chair->customerEatPoint = Child(*seat, "EatPoint")->transform();
     }
+    // The clearing trigger finds its table two levels up.
+    engine::GameObject* clean = Child(*Child(root, "Triggers"), "TakeGarbageTrigger", {0, -1, 0});
+    auto* cleanBox = clean->AddComponent<engine::BoxCollider2D>();
+    cleanBox->isTrigger = true;
+    cleanBox->size = {2.4f, 1};
+    clean->AddComponent<TakeGarbageFromTableCollider>();
 }
 
 }  // namespace
