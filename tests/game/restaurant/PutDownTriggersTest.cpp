@@ -241,7 +241,9 @@ protected:
 TEST_F(GarbageBinTriggerTest, CarriedGarbageIsThrownOnePerFrameAndLeavingKeepsTheRest) {
     Carry(kGarbage, 5);
     Enter();
-    ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == 3; }, 0.2f));
+    ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == 4; }, 0.2f));
+    StepFrame();
+    EXPECT_EQ(carried->CarriedCount(), 3) << "one item per 1/60 s frame";
     Leave();
     StepSeconds(0.5f);
     EXPECT_EQ(carried->CarriedCount(), 3);
