@@ -17,6 +17,7 @@
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
+#include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
 
 namespace gg {
@@ -102,11 +103,17 @@ void BuildTableTwo(engine::GameObject& root) {
         chair->customerEatPoint = Child(*seat, "EatPoint")->transform();
     }
     // The clearing trigger finds its table two levels up.
-    engine::GameObject* clean = Child(*Child(root, "Triggers"), "TakeGarbageTrigger", {0, -1, 0});
+    engine::GameObject* triggers = Child(root, "Triggers");
+    engine::GameObject* clean = Child(*triggers, "TakeGarbageTrigger", {0, -1, 0});
     auto* cleanBox = clean->AddComponent<engine::BoxCollider2D>();
     cleanBox->isTrigger = true;
     cleanBox->size = {2.4f, 1};
     clean->AddComponent<TakeGarbageFromTableCollider>();
+    engine::GameObject* serve = Child(*triggers, "PutDownBurgerTrigger", {0, 1, 0});
+    auto* serveBox = serve->AddComponent<engine::BoxCollider2D>();
+    serveBox->isTrigger = true;
+    serveBox->size = {2.4f, 1};
+    serve->AddComponent<PutDownBurgerToTableCollider>()->table = table;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "actors/customer/Customer.h"
+#include "actors/customer/CustomerFSM.h"
+
 #include "engine/physics/BoxCollider2D.h"
 #include "game/restaurant/CustomerWorld.h"
 #include "restaurant/DailyResourceManager.h"
@@ -9,6 +12,7 @@
 #include "restaurant/furniture/Table.h"
 #include "restaurant/transfer/GarbageBinCollider.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
+#include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
 
 using namespace engine;
@@ -211,6 +215,78 @@ TEST_F(TableGarbageTriggerTest, ATriggerWithoutATableDoesNothing) {
     StepSeconds(0.5f);
     EXPECT_EQ(table->garbageCount, 4);
     EXPECT_EQ(carried->CarriedCount(), 0);
+}
+
+// ---- table: burgers for the special guests ----
+
+class TableServeTriggerTest : public TriggerWorld {
+protected:
+    void SetUp() override {
+        TriggerWorld::SetUp();
+        table = Build<Table>("TableTwo", {0, 0, 0});
+        StepFrame();
+        trigger = table->GetComponentInChildren<PutDownBurgerToTableCollider>();
+        ASSERT_NE(trigger, nullptr);
+        ASSERT_EQ(table->chairs.size(), 2u);
+    }
+    /// A guest held still in chair `index`.
+    Customer* Seat(int index, CustomerType type, int wants) {
+        Customer* c = Build<Customer>("BurgerCustomer", {10, 10, 0});
+        c->customerFSM->SetEnabled(false);
+        c->customerType = type;
+        c->foodCount = wants;
+        table->chairs[index]->customer = c;
+        return c;
+    }
+    void Enter() { StandAt(trigger->transform()->position()); }
+
+    Table* table = nullptr;
+    PutDownBurgerToTableCollider* trigger = nullptr;
+};
+
+TEST_F(TableServeTriggerTest, SpecialGuestsAreServedInChairOrderFromWhatIsCarried) {
+    EXPECT_EQ(trigger->table.Get(), table);
+    Customer* first = Seat(0, CustomerType::DaWeiWang, 2);
+    Customer* second = Seat(1, CustomerType::DaWeiWang, 1);
+    Carry(kBurger, 5);
+    Enter();
+    ASSERT_TRUE(StepUntil([&] { return first->foodCount == 0; }, 0.3f));
+    EXPECT_EQ(second->foodCount, 1) << "the first chair is served first";
+    ASSERT_TRUE(StepUntil([&] { return second->foodCount == 0; }, 0.3f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(carried->CarriedCount(), 2);
+    EXPECT_EQ(carried->currentResourceCount, 2);
+    EXPECT_EQ(table->foodCount, 3);
+}
+
+TEST_F(TableServeTriggerTest, OrdinaryGuestsAndOtherKindsGetNothing) {
+    Customer* normal = Seat(0, CustomerType::Normal, 2);
+    Carry(kBurger, 2);
+    Enter();
+    StepSeconds(0.5f);
+    EXPECT_EQ(normal->foodCount, 2);
+    EXPECT_EQ(carried->CarriedCount(), 2);
+
+    Leave();
+    StepSeconds(0.1f);
+    carried->LoadScene();
+    Customer* special = Seat(1, CustomerType::DaWeiWang, 2);
+    Carry(kIceCream, 2);
+    Enter();
+    StepSeconds(0.5f);
+    EXPECT_EQ(special->foodCount, 2);
+    EXPECT_EQ(carried->CarriedCount(), 2);
+}
+
+TEST_F(TableServeTriggerTest, LeavingStopsTheServing) {
+    Customer* guest = Seat(0, CustomerType::DaWeiWang, 4);
+    Carry(kBurger, 4);
+    Enter();
+    ASSERT_TRUE(StepUntil([&] { return guest->foodCount == 3; }, 0.3f));
+    Leave();
+    StepSeconds(0.5f);
+    EXPECT_EQ(guest->foodCount, 3);
+    EXPECT_EQ(carried->CarriedCount(), 3);
 }
 
 // ---- garbage bin ----
