@@ -60,44 +60,24 @@ void PlayerAnimation::ApplyLook(int look, float offset) {
     positionRendererOffset = offset;
 }
 
+namespace {
+// Look (shadow and collision index) and renderer offset per animation layer; layers 0 and 1 share a look.
+struct LayerLook {
+    int look;
+    float offset;
+};
+constexpr LayerLook kRunLooks[] = {{1, 0.04f}, {1, 0.04f}, {3, 0.01f}, {4, 0.096f}, {5, 0.068f}};
+constexpr LayerLook kIdleLooks[] = {{0, 0.043f}, {0, 0.043f}, {2, 0.16f}, {4, 0.096f}, {5, 0.068f}};
+}  // namespace
+
 void PlayerAnimation::SetRunStatus() {
-    switch (animLayerIndex) {
-        case 0:
-        case 1:
-            ApplyLook(1, 0.04f);
-            break;
-        case 2:
-            ApplyLook(3, 0.01f);
-            break;
-        case 3:
-            ApplyLook(4, 0.096f);
-            break;
-        case 4:
-            ApplyLook(5, 0.068f);
-            break;
-        default:
-            break;
-    }
+    if (animLayerIndex < 0 || animLayerIndex >= 5) return;
+    ApplyLook(kRunLooks[animLayerIndex].look, kRunLooks[animLayerIndex].offset);
 }
 
 void PlayerAnimation::SetIdleStatus() {
-    switch (animLayerIndex) {
-        case 0:
-        case 1:
-            ApplyLook(0, 0.043f);
-            break;
-        case 2:
-            ApplyLook(2, 0.16f);
-            break;
-        case 3:
-            ApplyLook(4, 0.096f);
-            break;
-        case 4:
-            ApplyLook(5, 0.068f);
-            break;
-        default:
-            break;
-    }
+    if (animLayerIndex < 0 || animLayerIndex >= 5) return;
+    ApplyLook(kIdleLooks[animLayerIndex].look, kIdleLooks[animLayerIndex].offset);
 }
 
 void PlayerAnimation::SetShadow(int index) {
