@@ -7,7 +7,6 @@
 #include "core/UIManager.h"
 #include "data/save/UIManagerSave.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/EventSystem.h"
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
 
@@ -63,8 +62,6 @@ void RegisterScenes() {
 }  // namespace scenes
 
 void RegisterGame() {
-    // The pointer reaches the canvases from the first frame on.
-    engine::EventSystem::Ensure();
     scenes::RegisterScenes();
 }
 
