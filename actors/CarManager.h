@@ -11,6 +11,8 @@ class CarManager : public engine::Behaviour {
 public:
     /// Where the cars are created under.
     engine::Ref<engine::Transform> createTran;
+    /// Cars start coming once the pack cash desk is built.
+    bool isCreateCar = false;
 };
 
 }  // namespace gg

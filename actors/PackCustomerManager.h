@@ -11,6 +11,8 @@ class PackCustomerManager : public engine::Behaviour {
 public:
     /// Where pack customers are created under.
     engine::Ref<engine::Transform> createTran;
+    /// Pack customers start coming once the self-service shelf is built.
+    bool isCreatePackCustomer = false;
 };
 
 }  // namespace gg
