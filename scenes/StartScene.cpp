@@ -49,6 +49,7 @@
 #include "rewards/StarPassManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "sdk/ADManager.h"
 #include "sdk/SorvelLogoFade.h"
 
@@ -444,6 +445,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
     SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave");
     SaveObject<WaiterSave>(root, "WaiterSave");
+    BuildFurnitureSaveData(root);
     return root;
 }
 

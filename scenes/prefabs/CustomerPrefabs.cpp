@@ -14,6 +14,7 @@
 #include "engine/scene/Prefab.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/Chair.h"
+#include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
@@ -42,6 +43,20 @@ engine::Transform* Pile(engine::GameObject& parent, engine::Vector3 local) {
 
 void Look(engine::GameObject& go, const char* sprite) {
     go.AddComponent<engine::SpriteRenderer>()->sprite = sprite;
+}
+
+/// A guidance arrow above the piece, hidden until a guidance step or a restore shows it.
+engine::Ref<engine::GameObject> Arrow(engine::GameObject& parent, const std::string& name, engine::Vector3 local) {
+    return Child(parent, name, local, false);
+}
+
+/// The upgrade trigger, two levels below the piece so its button search stays inside the piece.
+CounterCollider* Counter(engine::GameObject& root, FurnitureManager* piece) {
+    engine::GameObject* counter = Child(*Child(root, "Counter"), "CounterCollider");
+    counter->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    auto* trigger = counter->AddComponent<CounterCollider>();
+    trigger->furnitureManager = piece;
+    return trigger;
 }
 
 void BuildCustomer(engine::GameObject& root) {
@@ -77,6 +92,10 @@ void BuildDesk(engine::GameObject& root, bool iceCream) {
     desk->createMoneyPoint = Pile(root, {1.5f, 0, 0});
     desk->putDownBurgerPoint = Child(root, "PutDownPoint", {0, 1, 0})->transform();
     desk->collectMoneyPoint = Child(root, "CollectPoint", {0, 1, 0})->transform();
+    desk->arrow1 = Arrow(root, "Arrow1", {0, 1.6f, 0});
+    desk->arrow2 = Arrow(root, "Arrow2", {0, -1.6f, 0});
+    desk->counterCollider = Counter(root, desk);
+    desk->moneyCollider = desk->createMoneyPoint->gameObject()->GetComponent<MoneyCollider>();
     // The player's side of the desk, behind the counter.
     engine::GameObject* putDown = Child(root, "PutDownTrigger", {0, 1.2f, 0});
     putDown->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
@@ -94,6 +113,9 @@ void BuildTableTwo(engine::GameObject& root) {
     table->moneyPoint = Pile(root, {0, -1.2f, 0});
     table->cleanGarbagePoint = Child(root, "CleanPoint", {0, -1, 0})->transform();
     table->tableGroup = Child(root, "TableGroup");
+    table->arrow = Arrow(root, "Arrow", {0, 1.6f, 0});
+    table->counterCollider = Counter(root, table);
+    table->moneyCollider = table->moneyPoint->gameObject()->GetComponent<MoneyCollider>();
     for (bool left : {true, false}) {
         engine::GameObject* seat = Child(root, left ? "ChairLeft" : "ChairRight", {left ? -0.8f : 0.8f, 0, 0});
         Look(*seat, "Chair");
