@@ -13,6 +13,9 @@ namespace gg {
 
 namespace {
 
+/// Levels run from 1 to 3; a stored level outside them is damaged.
+constexpr int kTopLevel = 3;
+
 void Restore(CashDesk& desk, const DataCollection::NormalDataDetails& stored) {
     desk.hamburgerCount = std::clamp(stored.hamburgerCount, 0, CashDesk::kMaxItems);
     desk.RebuildHamburger(desk.hamburgerCount);
@@ -21,7 +24,7 @@ void Restore(CashDesk& desk, const DataCollection::NormalDataDetails& stored) {
     desk.isFirstTip = stored.isFirstTip;
     desk.isCreateCasher = stored.isCreateCasher;
     if (desk.counterCollider) desk.counterCollider->isOpenCounter = stored.isOpenCounter;
-    desk.furnitureLevel = stored.furnitureLevel;
+    desk.furnitureLevel = std::clamp(stored.furnitureLevel, 1, kTopLevel);
     desk.isMost = stored.isMost;
     desk.spriteIndex = stored.spriteIndex;
     desk.RebuildSprite();

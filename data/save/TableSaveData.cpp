@@ -14,6 +14,9 @@ namespace gg {
 
 namespace {
 
+/// Levels run from 1 to 3; a stored level outside them is damaged.
+constexpr int kTopLevel = 3;
+
 void Restore(Table& table, const DataCollection::TableDataDetails& stored) {
     // Every flag is applied to every chair in turn, so only the last one counts.
     if (!stored.chairsIsFull.empty())
@@ -24,7 +27,7 @@ void Restore(Table& table, const DataCollection::TableDataDetails& stored) {
     table.garbageCount = std::clamp(stored.garbageCount, 0, Table::kMaxGarbage);
     table.isNeedTip = stored.isNeedTip;
     if (table.arrow) table.arrow->SetActive(stored.arrowIsActive);
-    table.furnitureLevel = stored.furnitureLevel;
+    table.furnitureLevel = std::clamp(stored.furnitureLevel, 1, kTopLevel);
     table.isMost = stored.isMost;
     table.spriteIndex = stored.spriteIndex;
     table.speed = table.GetSpeed(table.furnitureName, table.furnitureLevel, table.isMost);
