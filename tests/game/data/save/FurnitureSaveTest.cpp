@@ -14,6 +14,7 @@
 #include "data/save/SaveController.h"
 #include "data/save/TableSaveData.h"
 #include "engine/scene/Prefab.h"
+#include "game/GameWorld.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/CounterCollider.h"
@@ -374,6 +375,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TableKindCase{"faceHigh", &Table::isFaceHighTable, &FurnitureSpriteManager::tableHighSprites,
                                     &FurnitureSpriteManager::chairHighFaceSprites}),
     [](const ::testing::TestParamInfo<TableKindCase>& info) { return std::string(info.param.name); });
+
+// The game's own start scene carries the persistent halves, registered with fixed GUIDs, so a relaunch finds their
+// records under the same keys.
+class FurnitureSaveGameTest : public GameWorldTest {};
+
+TEST_F(FurnitureSaveGameTest, TheStartSceneKeepsThePersistentHalvesUnderFixedKeys) {
+    ASSERT_TRUE(StartGame(scenes::kHospitalScene));
+    ASSERT_TRUE(CashSaveData::Instance() && TableSaveData::Instance() && BurgerMachineSaveData::Instance());
+    SaveLoadManager::Instance()->Save();
+    DataSlot slot;
+    ASSERT_TRUE(engine::FromJsonText(engine::PlayerPrefs::GetString("HospitalScene_SaveData"), slot));
+    for (const char* guid : {kBurgerMachineSaveGuid, kCashSaveGuid, kTableSaveGuid})
+        EXPECT_TRUE(slot.dataDict.contains(std::string(guid) + "1")) << guid;
+}
 
 }  // namespace
 }  // namespace gg::testworld
