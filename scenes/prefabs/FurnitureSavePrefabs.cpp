@@ -5,15 +5,16 @@
 #include "data/save/DataGUID.h"
 #include "data/save/GarbageBinSave.h"
 #include "data/save/TableSaveData.h"
-#include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg {
 
 namespace {
 
 template <class T>
-T* Holder(const char* name) {
-    return engine::GameObject::Create(name)->AddComponent<T>();
+T* Holder(engine::GameObject* holder, const char* name) {
+    if (!holder) return engine::GameObject::Create(name)->AddComponent<T>();
+    T* existing = holder->GetComponent<T>();
+    return existing ? existing : holder->AddComponent<T>();
 }
 
 template <class T>
@@ -25,12 +26,12 @@ void PersistentHalf(engine::GameObject* saveRoot, const char* name, const char* 
 
 }  // namespace
 
-FurnitureSaves BuildFurnitureSaves() {
+FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder) {
     FurnitureSaves saves;
-    saves.machines = BuildBurgerMachineSave();
-    saves.desks = Holder<CashSave>("CashSave");
-    saves.tables = Holder<TableSave>("TableSave");
-    saves.bins = Holder<GarbageBinSave>("GarbageBinSave");
+    saves.machines = Holder<BurgerMachineSave>(holder, "BurgerMachineSave");
+    saves.desks = Holder<CashSave>(holder, "CashSave");
+    saves.tables = Holder<TableSave>(holder, "TableSave");
+    saves.bins = Holder<GarbageBinSave>(holder, "GarbageBinSave");
     return saves;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The two halves of the furniture saves, for the scene builders:
 //  - BuildFurnitureSaves: the scene halves a restaurant needs before its furniture is created (the pieces register
-//    with them when they wake), one object per class, named after it.
+//    with them when they wake): on `holder` when one is given (a BurgerMachineSave already there is kept), else one
+//    object per class, named after it.
 //  - BuildFurnitureSaveData: the persistent halves under the start scene's "SaveData" root, each with the fixed
 //    GUID that finds its records again in the next run.
 #include "engine/core/GameObject.h"
@@ -20,7 +21,7 @@ struct FurnitureSaves {
     GarbageBinSave* bins = nullptr;
 };
 
-FurnitureSaves BuildFurnitureSaves();
+FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder = nullptr);
 void BuildFurnitureSaveData(engine::GameObject* saveRoot);
 
 /// The fixed GUIDs of the persistent halves (each record's key is the GUID followed by the scene's build index).

@@ -376,6 +376,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     &FurnitureSpriteManager::chairHighFaceSprites}),
     [](const ::testing::TestParamInfo<TableKindCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FurnitureSaveTest, TheSceneHalvesJoinAGivenHolderAndKeepItsMachineSave) {
+    GameObject* managers = GameObject::Create("SceneManagers");
+    auto* machines = managers->AddComponent<BurgerMachineSave>();
+    const FurnitureSaves built = BuildFurnitureSaves(managers);
+    EXPECT_EQ(built.machines, machines);
+    EXPECT_EQ(managers->GetComponents<BurgerMachineSave>().size(), 1u);
+    EXPECT_EQ(built.desks->gameObject(), managers);
+    EXPECT_EQ(built.tables->gameObject(), managers);
+    EXPECT_EQ(built.bins->gameObject(), managers);
+}
+
 // The game's own start scene carries the persistent halves, registered with fixed GUIDs, so a relaunch finds their
 // records under the same keys.
 class FurnitureSaveGameTest : public GameWorldTest {};
