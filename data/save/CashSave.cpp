@@ -1,5 +1,6 @@
 #include "data/save/CashSave.h"
 
+#include "data/save/FurnitureRecords.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/money/MoneyCollider.h"
@@ -11,10 +12,8 @@ void CashSave::AddInCashSave(const DataCollection::CashDeskSave& record) {
 }
 
 void CashSave::UpdateStatus() {
-    // A copy: a desk destroyed during the pass must not stop the others.
-    const auto records = cashDeskSaveList;
-    for (const auto& record : records)
-        if (CashDesk* desk = record.cashDesk.Get()) desk->GetFurnitureStatusAndWaiter();
+    ForEachRegistered(cashDeskSaveList, &DataCollection::CashDeskSave::cashDesk,
+                      [](CashDesk& desk, const auto&) { desk.GetFurnitureStatusAndWaiter(); });
 }
 
 void CashSave::SaveData() {
@@ -41,8 +40,7 @@ void CashSave::SaveData() {
 }
 
 CashDesk* CashSave::DeskAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(cashDeskSaveList.size())) return nullptr;
-    return cashDeskSaveList[static_cast<std::size_t>(index)].cashDesk.Get();
+    return RegisteredAt(cashDeskSaveList, index, &DataCollection::CashDeskSave::cashDesk);
 }
 
 }  // namespace gg

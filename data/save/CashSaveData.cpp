@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "data/save/DataGUID.h"
+#include "data/save/FurnitureRecords.h"
 #include "engine/core/ObjectOps.h"
-#include "engine/scene/SceneManager.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/money/MoneyCollider.h"
@@ -45,32 +44,22 @@ void CashSaveData::GetSceneComponent() {
 }
 
 std::string CashSaveData::GUID() const {
-    const DataGUID* id = GetComponent<DataGUID>();
-    return SceneGUID(id ? id->guid : std::string());
+    return FurnitureGUID(*this);
 }
 
 GameSaveData CashSaveData::GenerateSaveData() {
     GameSaveData data;
-    if (engine::SceneManager::GetActiveScene().buildIndex() == 4) return data;
     CashSave* save = cashSave.Get();
-    if (!save) return data;
+    if (!save || !WritesFurnitureRecords()) return data;
     save->SaveData();
-    data.cashDeskDataDict.emplace();
-    (*data.cashDeskDataDict)[GUID()] = save->cashDeskDataDetails;
+    PutRecords(data.cashDeskDataDict, GUID(), save->cashDeskDataDetails);
     return data;
 }
 
 void CashSaveData::RestoreData(const GameSaveData& saveData) {
-    CashSave* save = cashSave.Get();
-    if (!save || !saveData.cashDeskDataDict) return;
-    const auto found = saveData.cashDeskDataDict->find(GUID());
-    if (found == saveData.cashDeskDataDict->end()) return;
-    for (const DataCollection::NormalDataDetails& stored : found->second) {
-        // A copy: a rebuild may not change the registrations, but a destroyed desk must not stop the others.
-        const auto records = save->cashDeskSaveList;
-        for (const DataCollection::CashDeskSave& record : records)
-            if (CashDesk* desk = record.cashDesk.Get(); desk && record.index == stored.index) Restore(*desk, stored);
-    }
+    if (const CashSave* save = cashSave.Get())
+        RestoreByIndex(saveData.cashDeskDataDict, GUID(), save->cashDeskSaveList,
+                       &DataCollection::CashDeskSave::cashDesk, Restore, [] {});
 }
 
 }  // namespace gg

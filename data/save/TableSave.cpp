@@ -1,5 +1,6 @@
 #include "data/save/TableSave.h"
 
+#include "data/save/FurnitureRecords.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
@@ -11,10 +12,8 @@ void TableSave::AddInTableSave(const DataCollection::TablesSave& record) {
 }
 
 void TableSave::UpdateStatus() {
-    // A copy: a table destroyed during the pass must not stop the others.
-    const auto records = tableSaveList;
-    for (const auto& record : records)
-        if (Table* table = record.table.Get()) table->GetFurnitureStatusAndWaiter();
+    ForEachRegistered(tableSaveList, &DataCollection::TablesSave::table,
+                      [](Table& table, const auto&) { table.GetFurnitureStatusAndWaiter(); });
 }
 
 void TableSave::SaveData() {
@@ -37,8 +36,7 @@ void TableSave::SaveData() {
 }
 
 Table* TableSave::TableAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(tableSaveList.size())) return nullptr;
-    return tableSaveList[static_cast<std::size_t>(index)].table.Get();
+    return RegisteredAt(tableSaveList, index, &DataCollection::TablesSave::table);
 }
 
 }  // namespace gg

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "data/save/DataGUID.h"
+#include "data/save/FurnitureRecords.h"
 #include "engine/core/ObjectOps.h"
-#include "engine/scene/SceneManager.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/Table.h"
@@ -48,33 +47,26 @@ void TableSaveData::GetSceneComponent() {
 }
 
 std::string TableSaveData::GUID() const {
-    const DataGUID* id = GetComponent<DataGUID>();
-    return SceneGUID(id ? id->guid : std::string());
+    return FurnitureGUID(*this);
 }
 
 GameSaveData TableSaveData::GenerateSaveData() {
     GameSaveData data;
-    if (engine::SceneManager::GetActiveScene().buildIndex() == 4) return data;
     TableSave* save = tableSave.Get();
-    if (!save) return data;
+    if (!save || !WritesFurnitureRecords()) return data;
     save->SaveData();
-    data.tableDataDict.emplace();
-    (*data.tableDataDict)[GUID()] = save->tableDataDetails;
+    PutRecords(data.tableDataDict, GUID(), save->tableDataDetails);
     return data;
 }
 
 void TableSaveData::RestoreData(const GameSaveData& saveData) {
     TableSave* save = tableSave.Get();
-    if (!save || !saveData.tableDataDict) return;
-    const auto found = saveData.tableDataDict->find(GUID());
-    if (found == saveData.tableDataDict->end()) return;
-    for (const DataCollection::TableDataDetails& stored : found->second) {
-        // A copy: a rebuild may not change the registrations, but a destroyed table must not stop the others.
-        const auto records = save->tableSaveList;
-        for (const DataCollection::TablesSave& record : records)
-            if (Table* table = record.table.Get(); table && record.index == stored.index) Restore(*table, stored);
-        save->UpdateStatus();
-    }
+    if (!save) return;
+    engine::Ref<TableSave> scene(save);
+    RestoreByIndex(saveData.tableDataDict, GUID(), save->tableSaveList, &DataCollection::TablesSave::table, Restore,
+                   [scene] {
+                       if (TableSave* tables = scene.Get()) tables->UpdateStatus();
+                   });
 }
 
 }  // namespace gg
