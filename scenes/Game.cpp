@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 
 namespace gg {
 
@@ -56,6 +57,8 @@ void RegisterScenes() {
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
                                     [index](engine::Scene& scene) { BuildRestaurantScene(scene, index); });
     SceneManager::RegisterScene(kBattleScene, std::string(kSceneNames[kBattleScene]), BuildBattleScene);
+    // The templates the restaurant scenes' loader builds their furniture from.
+    RegisterFurniturePrefabs();
     InstallHudLinks();
 }
 

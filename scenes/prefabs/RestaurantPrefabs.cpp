@@ -84,6 +84,13 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     engine::GameObject* go = engine::GameObject::Create(def.name);
     go->SetActive(false);
     go->transform()->SetPosition(def.position);
+    HamburgerMachine* machine = FillHamburgerMachine(*go, def);
+    go->SetActive(true);
+    return machine;
+}
+
+HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDef& def) {
+    engine::GameObject* go = &root;
     AddSprite(go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine");
     auto* machine = go->AddComponent<HamburgerMachine>();
     machine->furnitureName = def.name;
@@ -121,8 +128,6 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     box->isTrigger = true;
     box->size = def.pickupSize;
     pickup->AddComponent<ProductionMachineCollider>()->productionMachine = machine;
-
-    go->SetActive(true);
     return machine;
 }
 
