@@ -117,6 +117,8 @@ HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDe
     // The counter trigger sits two levels down so its button search stays inside this machine.
     engine::GameObject* counterGroup = engine::GameObject::Create("Counter", go->transform());
     engine::GameObject* counter = engine::GameObject::Create("CounterCollider", counterGroup->transform());
+    // Above the machine, clear of the pickup trigger: stay reports are not filtered by collider.
+    counter->transform()->SetLocalPosition({0, 0.9f, 0});
     counter->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     auto* counterTrigger = counter->AddComponent<CounterCollider>();
     counterTrigger->furnitureManager = machine;
