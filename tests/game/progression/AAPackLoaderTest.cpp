@@ -266,6 +266,31 @@ TEST_F(AAPackLoaderLayoutTest, EntriesAreCreatedNamedPlacedShownOrHiddenAndListe
     EXPECT_EQ(parentSeen, furniture->transform());
 }
 
+TEST_F(AAPackLoaderLayoutTest, OfficesTakeTheHospitalsAreaAndTheDoorGoesUnderTheAreasDoorParent) {
+    engine::PrefabRegistry::Register("HospitalDoor", [](engine::GameObject&) {});
+    UseLayout({R(1, "OfficeHR", "1", "0", "4", "2"), R(2, "OfficeUpgrade", "0", "0", "-4", "2"),
+               R(3, "Door-01", "0", "0", "0", "-5.5")},
+              {});
+    engine::Ref<engine::Transform> doorParent;
+    AAPackLoader::hospitalDoorParent = [&doorParent]() -> engine::Transform* {
+        if (!doorParent) doorParent = engine::GameObject::Create("HospitalDoorParent")->transform();
+        return doorParent.Get();
+    };
+    ASSERT_TRUE(StartGame(1));
+    auto* hr = Registry()->ReturnNowObjActiveWithName("OfficeHR")->GetComponent<Office>();
+    auto* upgrade = Registry()->ReturnNowObjActiveWithName("OfficeUpgrade")->GetComponent<Office>();
+    ASSERT_NE(hr, nullptr);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(hr->offset, (engine::Vector2{0.18f, 0.25f}));
+    EXPECT_EQ(hr->size, (engine::Vector2{3, 1.5f}));
+    EXPECT_EQ(upgrade->offset, (engine::Vector2{-0.13f, 0.6f}));
+    EXPECT_EQ(upgrade->coll->size, (engine::Vector2{3, 1.5f}));
+    engine::GameObject* door = Registry()->ReturnNowObjActiveWithName("Door-01");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->transform()->parent(), doorParent.Get());
+    EXPECT_EQ(door->transform()->position(), (engine::Vector3{0, -5.5f, 0}));
+}
+
 TEST_F(AAPackLoaderLayoutTest, LoadsThatFailCreateNothingAndStillFinish) {
     UseLayout({R(1, "Panel-Odd", "1", "0"), R(2, "Ghost-01", "1", "0"), R(3, "Crate-01", "1", "0")},
               {P(1, "Panel-Odd", "Panel-Diagonal", "50")});
