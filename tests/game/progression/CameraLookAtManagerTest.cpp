@@ -253,6 +253,21 @@ TEST_F(CameraVisitTest, RefreshedReturnLeavesInputAsItWas) {
     EXPECT_TRUE(Frozen());
 }
 
+TEST_F(CameraVisitTest, AnimatedReturnTweensTheLensAndReleasesWhenItArrives) {
+    CameraLookAtManager::Freeze();
+    manager->LooKAt(target->transform());
+    manager->LookAtPlayer(true, 4, 9);
+    EXPECT_EQ(Followed(), player->transform());
+    EXPECT_FLOAT_EQ(Lens(), 4);
+    StepSeconds(0.75f);
+    EXPECT_GT(Lens(), 4);
+    EXPECT_LT(Lens(), 9);
+    EXPECT_TRUE(Frozen());
+    StepSeconds(0.8f);
+    EXPECT_FLOAT_EQ(Lens(), 9);
+    EXPECT_TRUE(Released());
+}
+
 // The bounds step: the scene's "Bounds" outline, in world space, through the persistent shape into the confiner.
 class CameraBoundsTest : public CameraVisitTest {
 protected:
