@@ -34,12 +34,15 @@ const AreaStageTable& CreateAreaManager::Stages() {
 
 CreateAreaManager::CreateAreaManager() : AreaManagerBase(Stages()) {}
 
+void CreateAreaManager::ShowGarbageBin(int index) {
+    if (engine::GameObject* bin = GarbageBinObject(index)) bin->SetActive(true);
+}
+
 void CreateAreaManager::SetAreaActive(int index) {
     AreaManagerBase::SetAreaActive(index);
     if (index < 0) return;
-    if (engine::GameObject* bin = GarbageBinObject(0)) bin->SetActive(true);
-    if (index >= 7)
-        if (engine::GameObject* bin = GarbageBinObject(1)) bin->SetActive(true);
+    ShowGarbageBin(0);
+    if (index >= 7) ShowGarbageBin(1);
 }
 
 }  // namespace gg

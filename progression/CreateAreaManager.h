@@ -20,6 +20,9 @@ public:
     /// Shows temporary decoration `index` when the list has it.
     void SetTemporaryAppearanceListActive(int index) { ShowTemporaryAppearance(index); }
 
+    /// Shows garbage bin `index` of the scene's bins, when there is one.
+    static void ShowGarbageBin(int index);
+
     static const AreaStageTable& Stages();
 };
 

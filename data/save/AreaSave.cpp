@@ -47,6 +47,26 @@ AreaManagerBase* AreaSave::AreaOf(int buildIndex) const {
     }
 }
 
+AreaManagerBase* AreaSave::CurrentArea() const {
+    return AreaOf(ActiveBuildIndex());
+}
+
+void AreaSave::ActivateFire(int hamburgerIndex, int hospitalIndex) const {
+    engine::GameObject* fire = nullptr;
+    switch (ActiveBuildIndex()) {
+        case kHamburger:
+            if (const CreateAreaManager* area = hamburgerAera.Get())
+                fire = AreaObjectAt(area->particleFire, hamburgerIndex);
+            break;
+        case kHospital:
+            if (const HospitalArea* area = hospitalArea.Get()) fire = AreaObjectAt(area->particleFire, hospitalIndex);
+            break;
+        default:
+            break;
+    }
+    if (fire) fire->SetActive(true);
+}
+
 std::string AreaSave::GUID() const {
     const DataGUID* id = GetComponent<DataGUID>();
     return SceneGUID(id ? id->guid : std::string());

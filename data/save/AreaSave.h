@@ -25,6 +25,11 @@ public:
     /// Finds the area controller of the active scene (1 hospital, 2 hamburger, 3 factory); other scenes change
     /// nothing.
     void GetSceneComponent();
+    /// The active scene's area controller, or null.
+    AreaManagerBase* CurrentArea() const;
+    /// Switches on fire `hamburgerIndex` of the hamburger area's effects or `hospitalIndex` of the hospital's,
+    /// whichever map is active; an index outside the list (-1: none) lights nothing.
+    void ActivateFire(int hamburgerIndex, int hospitalIndex) const;
     std::string GUID() const override;
     GameSaveData GenerateSaveData() override;
     void RestoreData(const GameSaveData& saveData) override;

@@ -307,6 +307,40 @@ TEST_F(AreaSaveTest, TheBattleSceneSavesAnEmptyContainer) {
     EXPECT_FALSE(save->GenerateSaveData().CreateAreaManagerDataDict);
 }
 
+struct FireCase {
+    Map map;
+    int hamburgerIndex;
+    int hospitalIndex;
+    int lit;  // -1: none
+};
+
+class AreaFireTest : public AreaSaveTest, public ::testing::WithParamInterface<FireCase> {};
+
+TEST_P(AreaFireTest, LightsTheActiveMapsFireWhenItsListHasIt) {
+    const FireCase c = GetParam();
+    Build(c.map);
+    std::vector<Ref<GameObject>>* fires = nullptr;
+    if (auto* hamburger = dynamic_cast<CreateAreaManager*>(controller)) fires = &hamburger->particleFire;
+    if (auto* hospital = dynamic_cast<HospitalArea*>(controller)) fires = &hospital->particleFire;
+    ASSERT_NE(fires, nullptr);
+    for (int i = 0; i < 7; ++i) {
+        GameObject* fire = GameObject::Create("Fire");
+        fire->SetActive(false);
+        fires->emplace_back(fire);
+    }
+    AreaSave* save = MakeSave();
+    save->GetSceneComponent();
+    ASSERT_EQ(save->CurrentArea(), controller);
+    save->ActivateFire(c.hamburgerIndex, c.hospitalIndex);
+    EXPECT_EQ(Shown(*fires), c.lit < 0 ? std::vector<int>{} : std::vector<int>{c.lit});
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, AreaFireTest,
+                         ::testing::Values(FireCase{Map::Hamburger, 0, -1, 0}, FireCase{Map::Hamburger, 6, 2, 6},
+                                           FireCase{Map::Hamburger, -1, 2, -1}, FireCase{Map::Hamburger, 7, 0, -1},
+                                           FireCase{Map::Hospital, 4, 5, 5}, FireCase{Map::Hospital, 3, -1, -1},
+                                           FireCase{Map::Hospital, 0, 7, -1}));
+
 TEST_F(AreaUnlockingTest, TheHospitalBuilderFillsEveryListAndStartsAtStageZero) {
     EnterScene(1);
     HospitalArea* hospital = BuildHospitalAreas();
