@@ -20,6 +20,7 @@
 #include "data/GlobalData.h"
 #include "data/MultilingualConfig.h"
 #include "data/PlayerInfo.h"
+#include "data/save/AreaSave.h"
 #include "data/save/DataGUID.h"
 #include "data/save/SaveController.h"
 #include "data/save/SaveLoadManager.h"
@@ -35,6 +36,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "equipment/ResourceData.h"
@@ -151,6 +153,11 @@ DataRoot BuildData(AppEnter* appEnter) {
     d.config->isOfficialPackage = false;
     d.config->isNeedAd = false;
     d.global = root->AddComponent<GlobalData>();
+    // The camera's bounding shape, refilled from each restaurant's "Bounds"; a shape holder only, so it stays out of
+    // triggers and pointer picks.
+    auto* cameraBounds = GameObject::Create("CameraBounds", root->transform())->AddComponent<PolygonCollider2D>();
+    cameraBounds->SetEnabled(false);
+    d.global->polygonCollider2D = cameraBounds;
     root->AddComponent<PlayerInfo>();
     root->AddComponent<ResourceData>();
     d.starLevels = root->AddComponent<StartLevelManager>();
@@ -445,6 +452,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
     SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave");
     SaveObject<WaiterSave>(root, "WaiterSave");
+    SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");
     return root;
 }
 
