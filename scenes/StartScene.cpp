@@ -25,6 +25,7 @@
 #include "data/save/SaveLoadManager.h"
 #include "data/save/SkinSave.h"
 #include "data/save/UIBtnManagerSave.h"
+#include "data/save/UICounterUpgradeManagerSave.h"
 #include "data/save/UIManagerSave.h"
 #include "data/save/UIMapManagerSave.h"
 #include "data/save/UISettingManagerSave.h"
@@ -38,6 +39,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "equipment/ResourceData.h"
+#include "progression/CounterUpgradeManager.h"
 #include "progression/MapItem.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
@@ -49,6 +51,7 @@
 #include "rewards/StarPassManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/prefabs/CounterUpgradePanel.h"
 #include "sdk/ADManager.h"
 #include "sdk/SorvelLogoFade.h"
 
@@ -90,6 +93,7 @@ struct CanvasRoot {
     StarPassManager* starPass = nullptr;
     SkinManager* skins = nullptr;
     BtnManager* buttons = nullptr;
+    CounterUpgradeManager* counterUpgrade = nullptr;
 };
 
 std::shared_ptr<AudioClip> Clip(const char* name) {
@@ -296,6 +300,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
         skinList->skinItemList.push_back(item);
     }
     hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
+    c.counterUpgrade = BuildCounterUpgradePanel(hudObj->transform());
 
     // The star-pass HUD: its button and the marker of a reward to collect.
     GameObject* passHud = UIObject("UI_StarPass", c.uiCanvas->transform(), Stretch());
@@ -442,7 +447,9 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     settingSave->languageManager = c.language;
     SaveObject<UIStaffPanelManagerSave>(root, "UIStaffPanelManagerSave");
     SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
-    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave");
+    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave")->btnManager = c.buttons;
+    SaveObject<UICounterUpgradeManagerSave>(root, "UICounterUpgradeManagerSave", "c3b1f0a2-7d4e-4b8a-9f61-0e2d5a8c4b37")
+        ->counterUpgradeManager = c.counterUpgrade;
     SaveObject<WaiterSave>(root, "WaiterSave");
     return root;
 }
