@@ -13,6 +13,8 @@
 #include "data/save/UIManagerSave.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CounterUpgradeTipItem.h"
@@ -55,6 +57,11 @@ constexpr std::array<CounterUpgradeManager::Kind, 14> kKinds{{
 
 constexpr int kLooks = 3;
 
+/// Looks exist only at levels 2 and 3; a piece at any other level is left as it is.
+bool HasLooks(const FurnitureManager* piece) {
+    return piece && (piece->furnitureLevel == 2 || piece->furnitureLevel == 3);
+}
+
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -74,6 +81,14 @@ void Bind(engine::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
+}
+
+/// The picture at the size its look has in the sprite table (world units, shown at the UI's pixels per unit).
+void SetNativeSize(engine::Image& picture) {
+    engine::SpriteCatalog& catalog = engine::SpriteCatalog::Current();
+    auto* rect = dynamic_cast<engine::RectTransform*>(picture.transform());
+    if (!rect || !catalog.Contains(picture.sprite)) return;
+    rect->SetSizeDelta(catalog.Find(picture.sprite).size * engine::SpriteCatalog::kPixelsPerUnit);
 }
 
 UIManager* Hud() {
@@ -204,7 +219,7 @@ void CounterUpgradeManager::ShowPanel() {
         picture->sprite = i < static_cast<int>(counterUpgradeSprite.size())
                               ? counterUpgradeSprite[static_cast<std::size_t>(i)]
                               : std::string();
-        if (!picture->sprite.empty()) picture->SetNativeSize();
+        if (!picture->sprite.empty()) SetNativeSize(*picture);
     }
 }
 
@@ -312,8 +327,8 @@ void CounterUpgradeManager::DiamondAction() {
     engine::GameObject* obj = counterUpgradeObj.Get();
     GlobalData* global = GlobalData::Instance();
     UIManager* hud = Hud();
-    // A charge that cannot be made unlocks nothing.
-    if (!obj || !global || !hud || global->GetDiamond() < kPremiumPrice) {
+    // A charge that cannot be made unlocks nothing, and nothing is charged for a piece without looks.
+    if (!HasLooks(FurnitureOf(obj)) || !global || !hud || global->GetDiamond() < kPremiumPrice) {
         engine::Log::Warn("[CounterUpgradeManager] the premium look needs {} diamonds", kPremiumPrice);
         return;
     }
@@ -343,7 +358,7 @@ void CounterUpgradeManager::VideoAction() {
 }
 
 void CounterUpgradeManager::UnlockPremium(engine::GameObject* obj) {
-    if (!FurnitureOf(obj)) return;
+    if (!HasLooks(FurnitureOf(obj))) return;
     const bool shown = isOpen && counterUpgradeObj.Get() == obj;
     SwitchSpriteRenderer(obj, 2);
     if (shown) {
@@ -392,9 +407,8 @@ void CounterUpgradeManager::SwitchSpriteRenderer(engine::GameObject* obj, int in
     FurnitureManager* piece = FurnitureOf(obj);
     const FurnitureSpriteManager* sprites = FurnitureSpriteManager::Instance();
     if (!kind || !piece || !sprites) return;
+    if (!HasLooks(piece) || index < 0 || index >= kLooks) return;
     const int level = piece->furnitureLevel;
-    if (level != 2 && level != 3) return;
-    if (index < 0 || index >= kLooks) return;
 
     const std::string look = FurnitureSpriteManager::LevelSprite(sprites->*kind->sceneSprites, level, index);
     if (engine::SpriteRenderer* renderer = piece->selfSpriteRender.Get(); renderer && !look.empty())
@@ -434,7 +448,8 @@ void CounterUpgradeManager::SwitchIsMost(engine::GameObject* obj) {
 }
 
 void CounterUpgradeManager::SelectSpriteIndex(engine::GameObject* obj, int index) {
-    if (FurnitureManager* piece = FurnitureOf(obj)) piece->spriteIndex = index;
+    FurnitureManager* piece = FurnitureOf(obj);
+    if (HasLooks(piece) && index >= 0 && index < kLooks) piece->spriteIndex = index;
 }
 
 int CounterUpgradeManager::SwitchSpriteRendererIndex(engine::GameObject* obj) {

@@ -300,7 +300,6 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
         skinList->skinItemList.push_back(item);
     }
     hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
-    c.counterUpgrade = BuildCounterUpgradePanel(hudObj->transform());
 
     // The star-pass HUD: its button and the marker of a reward to collect.
     GameObject* passHud = UIObject("UI_StarPass", c.uiCanvas->transform(), Stretch());
@@ -323,6 +322,9 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     discount->SetActive(false);
     c.starPass->obj_Discount = discount;
     passPanel->SetActive(false);
+
+    // Over the whole HUD: the panel takes every touch while it is open.
+    c.counterUpgrade = BuildCounterUpgradePanel(c.uiCanvas->transform());
 }
 
 // The start menu: the background canvas (obj_Bg) under the menu canvas (buttons and the loading background).
