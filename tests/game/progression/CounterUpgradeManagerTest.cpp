@@ -76,6 +76,15 @@ protected:
         return table;
     }
 
+    /// A cashier manager the registry's cashier save hands out.
+    static CasherManager* InstallCashiers() {
+        auto* cashiers = GameObject::Create("CasherManager")->AddComponent<CasherManager>();
+        auto* casherSave = GameObject::Create("CasherSave")->AddComponent<CasherSave>();
+        casherSave->casherManager = cashiers;
+        AllObjectManager::Instance()->casherSave = casherSave;
+        return cashiers;
+    }
+
     Button* Preview(int i) const { return panel->counterUpgradeButtons[static_cast<std::size_t>(i)].Get(); }
     Button* Choose(int i) const { return panel->counterSelectButtons[static_cast<std::size_t>(i)].Get(); }
     bool Shown(const engine::Component* c) const { return c->gameObject()->activeInHierarchy(); }
@@ -324,10 +333,7 @@ TEST_F(CounterUpgradePanelTest, TheTutorialWalksThePreviewsWithAnInertCloseAndEn
 }
 
 TEST_F(CounterUpgradePanelTest, AFreshUpgradeEndsWithTheStarRefreshTheCashierAndTheCameraVisit) {
-    auto* cashiers = GameObject::Create("CasherManager")->AddComponent<CasherManager>();
-    auto* casherSave = GameObject::Create("CasherSave")->AddComponent<CasherSave>();
-    casherSave->casherManager = cashiers;
-    AllObjectManager::Instance()->casherSave = casherSave;
+    CasherManager* cashiers = InstallCashiers();
     UIManager* hud = Hud();
     const int stars = hud->currentStartCount;
 
@@ -483,10 +489,7 @@ class CounterUpgradeRestoreTest : public CounterUpgradePanelTest, public ::testi
 
 TEST_P(CounterUpgradeRestoreTest, ARestoredCashierIsPlacedWhileThePanelIsClosed) {
     const RestoreCase& c = GetParam();
-    auto* cashiers = GameObject::Create("CasherManager")->AddComponent<CasherManager>();
-    auto* casherSave = GameObject::Create("CasherSave")->AddComponent<CasherSave>();
-    casherSave->casherManager = cashiers;
-    AllObjectManager::Instance()->casherSave = casherSave;
+    CasherManager* cashiers = InstallCashiers();
     panel->counterUpgradePanel->SetActive(c.panelOpen);
 
     UICounterUpgradeManagerSave* save = UICounterUpgradeManagerSave::Instance();
