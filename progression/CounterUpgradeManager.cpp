@@ -152,6 +152,8 @@ void CounterUpgradeManager::ResetForScene() {
     isAddStarCount = false;
     isAddCasher = false;
     counterUpgradeSelectImgIndex = 0;
+    // A visit named in another scene has nothing to visit here.
+    lookAtObjectName.clear();
     SetActive(tipPanel.Get(), isFirst);
     SetActiveTipPanel(0);
 }
