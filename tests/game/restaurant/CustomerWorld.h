@@ -1,6 +1,6 @@
 #pragma once
 // A hamburger-restaurant floor for the desk, table and customer tests: the restaurant scene and pools, the furniture
-// saves, the customer pools, the customer templates and the money piles.
+// saves, the customer pools, the customer and furniture templates and the money piles.
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "restaurant/money/MoneyManager.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 
 namespace gg::testing {
 
@@ -36,6 +37,7 @@ protected:
         RestaurantTest::SetUp();
         RestaurantHud::SetCurrent(&hud);
         RegisterCustomerPrefabs();
+        RegisterFurniturePrefabs();
         HudLink::updateTip = [this](const std::string& key) { tips.push_back(key); };
     }
     void TearDown() override {

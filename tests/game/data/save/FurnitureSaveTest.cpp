@@ -24,6 +24,7 @@
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
@@ -60,6 +61,7 @@ protected:
     void Furnish() {
         RegisterRestaurantPrefabs();
         RegisterCustomerPrefabs();
+        RegisterFurniturePrefabs();
         for (int index : {1, 4})
             engine::SceneManager::RegisterScene(index, kMapNames[static_cast<std::size_t>(index)],
                                                 [this](engine::Scene&) { BuildFloor(); });
@@ -79,10 +81,10 @@ protected:
         looks->chairCeSprites = Looks("chair");
         floor = {};
         floor.saves = BuildFurnitureSaves();
-        floor.desk = Build<CashDesk>("CashDesk", {0, 0, 0});
-        floor.iceDesk = Build<CashDesk>("ICashDesk", {4, 0, 0});
-        floor.tableA = Build<Table>("TableTwo", {0, 4, 0});
-        floor.tableB = Build<Table>("TableTwo", {4, 4, 0});
+        floor.desk = Build<CashDesk>("HospitalCash", {0, 0, 0});
+        floor.iceDesk = Build<CashDesk>("HospitalICash", {4, 0, 0});
+        floor.tableA = Build<Table>("HospitalTableTwo", {0, 4, 0});
+        floor.tableB = Build<Table>("HospitalTableTwo", {4, 4, 0});
         GameObject* bin = GameObject::Create("GarbageBin");
         floor.bin = bin->AddComponent<GarbageBin>();
         floor.bin->arrow = GameObject::Create("BinArrow", bin->transform());
