@@ -1,6 +1,8 @@
 #pragma once
-// GarbageBinSave: the garbage bins of a restaurant scene, in the order they were created. It stores nothing; the
-// first bin's arrow is the one the cleaning guidance lights. Bins add themselves when they are created.
+// GarbageBinSave: the garbage bins of a restaurant scene in scene order, hidden ones included (a map shows its second
+// bin only at a later stage, and waiters take entry 0 for burger garbage and entry 1 for ice cream). It stores
+// nothing; the first bin's arrow is the one the cleaning guidance lights. It lists the scene's bins when it wakes,
+// and a bin created later adds itself when it wakes.
 #include <vector>
 
 #include "core/Singleton.h"
@@ -13,6 +15,8 @@ class GarbageBin;
 class GarbageBinSave : public Singleton<GarbageBinSave> {
 public:
     std::vector<engine::Ref<GarbageBin>> garbageBinList;
+
+    void Awake() override;
 
     /// Appends `bin` unless it is listed already.
     void AddBin(GarbageBin* bin);

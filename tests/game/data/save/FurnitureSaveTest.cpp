@@ -378,6 +378,27 @@ INSTANTIATE_TEST_SUITE_P(
                                     &FurnitureSpriteManager::chairHighFaceSprites}),
     [](const ::testing::TestParamInfo<TableKindCase>& info) { return std::string(info.param.name); });
 
+TEST_F(FurnitureSaveTest, BinsAreListedInSceneOrderHiddenOnesIncluded) {
+    // Bins built before the list wake before it; a hidden bin never wakes until shown.
+    GarbageBin* shown = nullptr;
+    GarbageBin* hidden = nullptr;
+    engine::SceneManager::RegisterScene(2, kMapNames[2], [&](engine::Scene&) {
+        shown = GameObject::Create("GarbageBin")->AddComponent<GarbageBin>();
+        GameObject* ice = GameObject::Create("IceGarbageBin");
+        ice->SetActive(false);
+        hidden = ice->AddComponent<GarbageBin>();
+        BuildFurnitureSaves();
+    });
+    engine::SceneManager::LoadScene(2);
+    StepFrame();
+    const auto& bins = GarbageBinSave::Instance()->garbageBinList;
+    ASSERT_EQ(bins.size(), 2u);
+    EXPECT_EQ(bins[0].Get(), shown);
+    EXPECT_EQ(bins[1].Get(), hidden);
+    hidden->gameObject()->SetActive(true);
+    EXPECT_EQ(bins.size(), 2u) << "a bin is listed once";
+}
+
 TEST_F(FurnitureSaveTest, TheSceneHalvesJoinAGivenHolderAndKeepItsMachineSave) {
     GameObject* managers = GameObject::Create("SceneManagers");
     auto* machines = managers->AddComponent<BurgerMachineSave>();
