@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "actors/CustomerSpawner.h"
-#include "actors/customer/Customer.h"
 #include "actors/Joystick.h"
+#include "actors/customer/Customer.h"
 #include "core/MainMenuManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/loop/Engine.h"
