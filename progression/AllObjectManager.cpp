@@ -15,10 +15,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/CameraLookAtManager.h"
+#include "restaurant/FloorNavigation.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/PropsSpawner.h"
 #include "restaurant/RandomPropsManager.h"
 #include "restaurant/furniture/CashDesk.h"
+#include "restaurant/furniture/Door.h"
 #include "restaurant/furniture/FurnitureManager.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
@@ -88,6 +90,7 @@ void AllObjectManager::RemoveNowObjectListWithName(const std::string& name) {
         nowObject.erase(it);
         Record(name, false, true);
         engine::Destroy(obj);
+        FloorNavigation::RequestRebuild();
         return;
     }
 }
@@ -108,6 +111,7 @@ void AllObjectManager::SetGameObjectActive(const std::string& name, bool isNeedT
         obj->SetActive(true);
         Record(name, true, false);
         HudLink::UpdateTip("9999");
+        FloorNavigation::RequestRebuild();
     }
 }
 
@@ -134,6 +138,7 @@ void AllObjectManager::SwitchComponentIsFirstCreate(GameObject* obj, const std::
         }
     } else if (kind == "PackTable" || kind == "SelfPack" || kind == "Door") {
         MarkNew(obj);
+        if (auto* door = obj->GetComponent<Door>(); door && door->fire) door->fire->SetActive(true);
         if (kind == "SelfPack")
             if (auto* packs = engine::FindObjectOfType<PackCustomerManager>()) packs->isCreatePackCustomer = true;
     } else if (kind == "PackCashDesk") {

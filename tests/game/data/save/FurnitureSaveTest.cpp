@@ -10,6 +10,7 @@
 #include "core/PoolsManager.h"
 #include "data/save/BurgerMachineSaveData.h"
 #include "data/save/CashSaveData.h"
+#include "data/save/CustomerSave.h"
 #include "data/save/GarbageBinSave.h"
 #include "data/save/SaveController.h"
 #include "data/save/TableSaveData.h"
@@ -377,6 +378,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TableKindCase{"faceHigh", &Table::isFaceHighTable, &FurnitureSpriteManager::tableHighSprites,
                                     &FurnitureSpriteManager::chairHighFaceSprites}),
     [](const ::testing::TestParamInfo<TableKindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FurnitureSaveTest, RestoredSpawnersTakeTheirDeskByRegistration) {
+    EnterRestaurant(1);
+    GameSaveData data;
+    data.CustomerSpawnerDataDict.emplace();
+    for (bool ice : {false, true}) {
+        GameObject* go = GameObject::Create(ice ? "IceCustomerSpawner" : "CustomerSpawner");
+        auto* spawner = go->AddComponent<CustomerSpawner>();
+        spawner->isIceCream = ice;
+        auto* save = go->AddComponent<CustomerSave>();
+        save->customerSpawner = spawner;
+        (*data.CustomerSpawnerDataDict)[save->GUID()] = {};
+        save->RestoreData(data);
+        EXPECT_EQ(spawner->cashDesk.Get(), ice ? floor.iceDesk : floor.desk);
+        EXPECT_TRUE(spawner->IsSpawning()) << "the desk stands, so its customers come";
+    }
+}
 
 TEST_F(FurnitureSaveTest, BinsAreListedInSceneOrderHiddenOnesIncluded) {
     // Bins built before the list wake before it; a hidden bin never wakes until shown.
