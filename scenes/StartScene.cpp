@@ -442,7 +442,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     settingSave->languageManager = c.language;
     SaveObject<UIStaffPanelManagerSave>(root, "UIStaffPanelManagerSave");
     SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
-    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave");
+    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave")->btnManager = c.buttons;
     SaveObject<WaiterSave>(root, "WaiterSave");
     return root;
 }

@@ -9,6 +9,7 @@
 #include "actors/PlayerController.h"
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerFSM.h"
+#include "actors/customer/CustomerResource.h"
 #include "core/UIManager.h"
 #include "data/save/SkinSave.h"
 #include "data/save/UIBtnManagerSave.h"
@@ -65,12 +66,12 @@ protected:
         StepSeconds(0.3f);
     }
 
-    /// The template's desk with `burgers` on it, serving one item a second.
-    CashDesk* Desk(int burgers) {
-        CashDesk* desk = Build<CashDesk>("CashDesk", {0, 0, 0});
+    /// The template's desk with `items` on it, serving one item a second.
+    CashDesk* Desk(int items, bool iceCream = false) {
+        CashDesk* desk = Build<CashDesk>(iceCream ? "ICashDesk" : "CashDesk", {0, 0, 0});
         StepFrame();
         desk->speed = 1;
-        for (int i = 0; i < burgers; ++i) desk->AddHamburger(Item("Hamburger", {3, 0, 0})->transform());
+        for (int i = 0; i < items; ++i) desk->AddHamburger(Item(desk->ItemPoolName(), {3, 0, 0})->transform());
         StepSeconds(0.3f);
         return desk;
     }
@@ -81,7 +82,8 @@ protected:
     }
     /// A customer at `desk` wanting `food`, its machine held still in `state`.
     Customer* CustomerAt(CashDesk* desk, int food, CustomerState state = CustomerState::WaitingFood) {
-        Customer* c = Build<Customer>("BurgerCustomer", {0, -1, 0});
+        Customer* c = Build<Customer>(desk->isIceCreamCashDesk ? "IceCustomer" : "BurgerCustomer", {0, -1, 0});
+        c->isIceCreamCustomer = desk->isIceCreamCashDesk;
         c->customerFSM->SetEnabled(false);
         c->customerFSM->FSMAddStatus();
         c->customerFSM->fsm.StartState(state);
@@ -130,10 +132,12 @@ protected:
 
 // ---- cash desk ----
 
-TEST_F(PlayerServingTest, StandingStillAtTheDeskServesOneItemPerIntervalAndLightsTheSpot) {
+class PlayerServingDeskTest : public PlayerServingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayerServingDeskTest, StandingStillAtTheDeskServesOneItemPerIntervalAndLightsTheSpot) {
     Enter(kHamburger);
     Face(kFacingRight);
-    CashDesk* desk = Desk(3);
+    CashDesk* desk = Desk(3, GetParam());
     Customer* c = CustomerAt(desk, 2);
     ASSERT_NE(desk->circleCollider.Get(), nullptr) << "the template's serving spot carries the marker";
     StandAt(Spot(desk, ColliderActionType::TakeFood));
@@ -150,7 +154,13 @@ TEST_F(PlayerServingTest, StandingStillAtTheDeskServesOneItemPerIntervalAndLight
     EXPECT_EQ(c->foodCount, 0);
     StepSeconds(3);
     EXPECT_EQ(desk->hamburgerCount, 1) << "a customer who has all he wants gets no more";
+    ASSERT_EQ(c->customerResource->resourcesStack.size(), 2u);
+    for (const auto& item : c->customerResource->resourcesStack)
+        EXPECT_EQ(DailyResourceManager::KindOfName(item->name()), GetParam() ? kIceCream : kBurger);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desks, PlayerServingDeskTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "IceCream" : "Burger"); });
 
 struct FacingCase {
     const char* label;
