@@ -42,15 +42,17 @@ void MarkNew(GameObject* obj) {
 bool IsTableKind(std::string_view kind) {
     // "HighTable"/"IceHighTable" are the kinds every table and save uses; high tables would otherwise never be
     // built new.
-    for (std::string_view k : {"TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa",
-                               "IceHighTable"})
+    for (std::string_view k :
+         {"TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa", "IceHighTable"})
         if (kind == k) return true;
     return false;
 }
 
 }  // namespace
 
-void AllObjectManager::Start() { FindSceneManagers(); }
+void AllObjectManager::Start() {
+    FindSceneManagers();
+}
 
 void AllObjectManager::FindSceneManagers() {
     sceneLoadManager = engine::FindObjectOfType<SceneLoadManager>();

@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
+#include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg {
 
@@ -51,6 +53,8 @@ void InstallHudLinks() {
 
 void RegisterScenes() {
     using engine::SceneManager;
+    RegisterRestaurantPrefabs();
+    RegisterCustomerPrefabs();
     SceneManager::RegisterScene(kStartScene, std::string(kSceneNames[kStartScene]), BuildStartScene);
     for (int index : {kHospitalScene, kHamburgerScene, kFactoryScene})
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
