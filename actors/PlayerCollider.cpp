@@ -63,6 +63,12 @@ bool MapAllowsServing(bool hamburgerFacingOk) {
     return config->isMap_Hospital || config->isMap_Factory;
 }
 
+template <class Furniture>
+void ClearSpot(Furniture& furniture) {
+    furniture.isCashing = false;
+    if (CirCleCollider* circle = furniture.circleCollider.Get()) circle->isCashing = false;
+}
+
 }  // namespace
 
 template <class Furniture>
@@ -76,10 +82,7 @@ template <class Furniture>
 void PlayerCollider::Idle(Furniture& furniture) {
     time = 0;
     if (PlayerAnimation* animation = playerAnimation.Get()) animation->isCashing = false;
-    // A hired cashier keeps the spot lit while it works.
-    if (furniture.isCreateCasher) return;
-    furniture.isCashing = false;
-    if (CirCleCollider* circle = furniture.circleCollider.Get()) circle->isCashing = false;
+    if (!furniture.isCreateCasher) ClearSpot(furniture);
 }
 
 template <class Furniture, class Serve>
@@ -177,32 +180,19 @@ void PlayerCollider::PackTableCheck(engine::Collider2D* other) {
     if (table && table->hamburgerCount > 0 && !table->isCashing) isPackingBox = true;
 }
 
-void PlayerCollider::CashDeskExit(engine::Collider2D* other) {
-    CashDesk* desk = FurnitureOf<CashDesk>(other);
-    if (desk && !desk->isCreateCasher) {
-        desk->isCashing = false;
-        if (CirCleCollider* circle = desk->circleCollider.Get()) circle->isCashing = false;
-    }
-    isCashing = false;
-}
-
-void PlayerCollider::PackCashDeskExit(engine::Collider2D* other) {
-    PackCashDesk* desk = FurnitureOf<PackCashDesk>(other);
-    if (desk && !desk->isCreateCasher) {
-        desk->isCashing = false;
-        if (CirCleCollider* circle = desk->circleCollider.Get()) circle->isCashing = false;
-    }
-    isPackCashing = false;
+template <class Furniture>
+void PlayerCollider::LeaveSpot(engine::Collider2D* other, bool& loopArmed) {
+    // A hired cashier keeps the spot lit while it works.
+    if (Furniture* furniture = FurnitureOf<Furniture>(other); furniture && !furniture->isCreateCasher)
+        ClearSpot(*furniture);
+    loopArmed = false;
 }
 
 void PlayerCollider::PackTableExit(engine::Collider2D* other) {
     PackTable* table = FurnitureOf<PackTable>(other);
     // The hired packer and its waiter go on packing after the player leaves.
     if (table && table->isCreateCasher && table->packBurgerWaiter) return;
-    if (table) {
-        table->isCashing = false;
-        if (CirCleCollider* circle = table->circleCollider.Get()) circle->isCashing = false;
-    }
+    if (table) ClearSpot(*table);
     isPackingBox = false;
 }
 
@@ -286,7 +276,7 @@ void PlayerCollider::OnTriggerExit2D(engine::Collider2D* other) {
     StopAllCoroutines();
     switch (trigger->mColliderActionType) {
         case ColliderActionType::TakeFood:
-            CashDeskExit(other);
+            LeaveSpot<CashDesk>(other, isCashing);
             break;
         case ColliderActionType::HROffice:
             if (UIStaffPanelManagerSave* save = UIStaffPanelManagerSave::Instance())
@@ -301,7 +291,7 @@ void PlayerCollider::OnTriggerExit2D(engine::Collider2D* other) {
             PackTableExit(other);
             break;
         case ColliderActionType::TakePackBoxToCar:
-            PackCashDeskExit(other);
+            LeaveSpot<PackCashDesk>(other, isPackCashing);
             break;
         case ColliderActionType::Toilet:
             toiletActionKit.Stop();

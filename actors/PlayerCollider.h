@@ -50,8 +50,6 @@ private:
     void CashDeskLoop();
     void PackCashDeskLoop();
     void PackTableLoop();
-    void CashDeskExit(engine::Collider2D* other);
-    void PackCashDeskExit(engine::Collider2D* other);
     void PackTableExit(engine::Collider2D* other);
     void StartToiletCleaning(engine::Collider2D* other);
     void EnterSkinRoom();
@@ -62,6 +60,9 @@ private:
     void Tick(Furniture& furniture, float interval, int held, Serve serve);
     template <class Furniture>
     void SetServing(Furniture& furniture, bool serving);
+    /// The cash-desk and pack-cash-desk exits.
+    template <class Furniture>
+    void LeaveSpot(engine::Collider2D* other, bool& loopArmed);
 };
 
 }  // namespace gg
