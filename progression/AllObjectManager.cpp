@@ -188,7 +188,11 @@ float AllObjectManager::GetDistance(const engine::Vector3& startPoint, const eng
 }
 
 bool AllObjectManager::ReachedDestinationOrGaveUp(const engine::NavMeshAgent& agent) {
-    return !agent.pathPending() && agent.remainingDistance() < 0.1f;
+    return ReachedDestinationOrGaveUp(agent.pathPending(), agent.remainingDistance());
+}
+
+bool AllObjectManager::ReachedDestinationOrGaveUp(bool pathPending, float remainingDistance) {
+    return !pathPending && remainingDistance < 0.1f;
 }
 
 }  // namespace gg

@@ -10,6 +10,7 @@
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg {
@@ -60,6 +61,8 @@ void RegisterScenes() {
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
                                     [index](engine::Scene& scene) { BuildRestaurantScene(scene, index); });
     SceneManager::RegisterScene(kBattleScene, std::string(kSceneNames[kBattleScene]), BuildBattleScene);
+    // The templates the restaurant scenes' loader builds their furniture from.
+    RegisterFurniturePrefabs();
     InstallHudLinks();
 }
 

@@ -95,6 +95,13 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     engine::GameObject* go = engine::GameObject::Create(def.name);
     go->SetActive(false);
     go->transform()->SetPosition(def.position);
+    HamburgerMachine* machine = FillHamburgerMachine(*go, def);
+    go->SetActive(true);
+    return machine;
+}
+
+HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDef& def) {
+    engine::GameObject* go = &root;
     AddSprite(go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine");
     auto* machine = go->AddComponent<HamburgerMachine>();
     machine->furnitureName = def.name;
@@ -121,6 +128,8 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     // The counter trigger sits two levels down so its button search stays inside this machine.
     engine::GameObject* counterGroup = engine::GameObject::Create("Counter", go->transform());
     engine::GameObject* counter = engine::GameObject::Create("CounterCollider", counterGroup->transform());
+    // Above the machine, clear of the pickup trigger: stay reports are not filtered by collider.
+    counter->transform()->SetLocalPosition({0, 0.9f, 0});
     counter->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     auto* counterTrigger = counter->AddComponent<CounterCollider>();
     counterTrigger->furnitureManager = machine;
@@ -132,8 +141,6 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     box->isTrigger = true;
     box->size = def.pickupSize;
     pickup->AddComponent<ProductionMachineCollider>()->productionMachine = machine;
-
-    go->SetActive(true);
     return machine;
 }
 

@@ -50,6 +50,8 @@ struct MachineDef {
 /// A machine with its item parent, full marker, arrow, counter trigger and pickup trigger. Needs a
 /// BurgerMachineSave in the scene first (BuildBurgerMachineSave) so the machine can register.
 HamburgerMachine* BuildHamburgerMachine(const MachineDef& def = {});
+/// The same machine built into `root` (a template's root); `def.position` is left to the caller.
+HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDef& def);
 BurgerMachineSave* BuildBurgerMachineSave();
 
 }  // namespace gg
