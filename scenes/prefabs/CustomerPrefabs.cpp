@@ -15,13 +15,11 @@
 #include "engine/scene/Prefab.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/Chair.h"
-#include "restaurant/furniture/CirCleCollider.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
 #include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
-#include "scenes/prefabs/ServingPrefabs.h"
 
 namespace gg {
 
@@ -86,11 +84,6 @@ void BuildCashDesk(engine::GameObject& root, bool iceCream) {
     engine::GameObject* putDown = Child(root, "PutDownTrigger", {0, 1.2f, 0});
     putDown->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     putDown->AddComponent<PutDownBurgerToCashCollider>()->cash = desk;
-    // Where the player stands to serve, beside the put-down spot: the two must not touch, since a trigger that another
-    // trigger stays in counts that as a stay too.
-    engine::GameObject* serve = AddFurnitureTrigger(
-        root, {.type = ColliderActionType::TakeFood, .name = "TakeFoodTrigger", .local = {1.2f, 1.2f, 0}});
-    desk->circleCollider = AddServingCircle(*serve);
 }
 
 TableDef TableDefOf(std::string_view kind) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "actors/Car.h"
 #include "actors/Joystick.h"
@@ -17,6 +18,7 @@
 #include "data/save/UIStaffPanelManagerSave.h"
 #include "data/save/UIUpgradeOfficeManagerSave.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -24,11 +26,12 @@
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CirCleCollider.h"
+#include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/PackTable.h"
 #include "restaurant/furniture/Toilet.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
-#include "scenes/prefabs/ServingPrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 
 using namespace engine;
 
@@ -46,10 +49,30 @@ constexpr float kFacingLeft = 1;
 
 const Vector3 kAway{20, 20, 0};
 
+/// A furniture trigger two levels below `furniture` (Furniture/Serving/<name>), where the player's collider looks for
+/// its furniture.
+GameObject* AddFurnitureTrigger(GameObject& furniture, ColliderActionType type, const std::string& name) {
+    GameObject* group = GameObject::Create("Serving", furniture.transform());
+    GameObject* trigger = GameObject::Create(name, group->transform());
+    trigger->AddComponent<BoxCollider2D>()->isTrigger = true;
+    trigger->AddComponent<ColliderComp>()->mColliderActionType = type;
+    return trigger;
+}
+
+CirCleCollider* AddServingCircle(GameObject& where) {
+    auto* circle = where.AddComponent<CirCleCollider>();
+    circle->spriteRenderer = where.AddComponent<SpriteRenderer>();
+    circle->normalSprite = "ServeSpot";
+    circle->inSprite = "ServeSpotIn";
+    return circle;
+}
+
 class PlayerServingTest : public CustomerWorld {
 protected:
     void Enter(int buildIndex) {
+        RegisterFurniturePrefabs();
         EnterFloor(buildIndex);
+        mapPrefix = buildIndex == kHospital ? "Hospital" : buildIndex == kHamburger ? "Hamburger" : "Factory";
         player = BuildPlayer({.position = kAway});
         controller = PlayerController::Instance();
         serving = player->GetComponentInChildren<PlayerCollider>();
@@ -59,16 +82,18 @@ protected:
         StepFrame();
     }
     void Face(float x) { controller->playerSkeleton->transform()->SetLocalScale({x, 1, 1}); }
-    void StandAt(const GameObject* spot) { player->transform()->SetPosition(spot->transform()->position()); }
+    void StandAt(const GameObject* spot, Vector3 shift = {}) {
+        player->transform()->SetPosition(spot->transform()->position() + shift);
+    }
     void Leave() { player->transform()->SetPosition(kAway); }
     void Carry(int kind, int n) {
         for (int i = 0; i < n; ++i) carried->AddDailyResourceFrom(kind, {1, 1, 0}, kAway);
         StepSeconds(0.3f);
     }
 
-    /// The template's desk with `items` on it, serving one item a second.
+    /// This map's desk template with `items` on it, serving one item a second.
     CashDesk* Desk(int items, bool iceCream = false) {
-        CashDesk* desk = Build<CashDesk>(iceCream ? "ICashDesk" : "CashDesk", {0, 0, 0});
+        CashDesk* desk = Build<CashDesk>(mapPrefix + (iceCream ? "ICash" : "Cash"), {0, 0, 0});
         StepFrame();
         desk->speed = 1;
         for (int i = 0; i < items; ++i) desk->AddHamburger(Item(desk->ItemPoolName(), {3, 0, 0})->transform());
@@ -99,8 +124,8 @@ protected:
         GameObject* go = GameObject::Create("PackCashDesk");
         go->transform()->SetPosition({0, 6, 0});
         auto* desk = go->AddComponent<PackCashDesk>();
-        desk->circleCollider = AddServingCircle(*AddFurnitureTrigger(
-            *go, {.type = ColliderActionType::TakePackBoxToCar, .name = "TakePackBoxToCarTrigger"}));
+        desk->circleCollider = AddServingCircle(
+            *AddFurnitureTrigger(*go, ColliderActionType::TakePackBoxToCar, "TakePackBoxToCarTrigger"));
         desk->speed = 1;
         desk->packBoxCount = boxes;
         GameObject* carObj = GameObject::Create("Car");
@@ -116,13 +141,14 @@ protected:
         GameObject* go = GameObject::Create("PackTable");
         go->transform()->SetPosition({6, 6, 0});
         auto* table = go->AddComponent<PackTable>();
-        table->circleCollider = AddServingCircle(
-            *AddFurnitureTrigger(*go, {.type = ColliderActionType::PackBurger, .name = "PackBurgerTrigger"}));
+        table->circleCollider =
+            AddServingCircle(*AddFurnitureTrigger(*go, ColliderActionType::PackBurger, "PackBurgerTrigger"));
         table->speed = 4;
         table->hamburgerCount = burgers;
         return table;
     }
 
+    std::string mapPrefix;
     GameObject* player = nullptr;
     PlayerController* controller = nullptr;
     PlayerCollider* serving = nullptr;
@@ -220,7 +246,8 @@ TEST_P(PlayerServingCarryingTest, APlayerCarryingAnythingStartsNoServing) {
     for (const GameObject* spot :
          {Spot(desk, ColliderActionType::TakeFood), Spot(carDesk, ColliderActionType::TakePackBoxToCar),
           Spot(table, ColliderActionType::PackBurger)}) {
-        StandAt(spot);
+        // The far side of each spot, clear of the desk's put-down trigger, which would take a carried burger.
+        StandAt(spot, {0, 0.25f, 0});
         StepSeconds(1.5f);
     }
     EXPECT_FALSE(serving->isCashing);
@@ -461,8 +488,7 @@ TEST_F(PlayerServingTest, LeavingAnyFurnitureTriggerStopsThePlayersRoutinesAndOt
     plain->AddComponent<BoxCollider2D>()->isTrigger = true;
     GameObject* machine = GameObject::Create("Machine");
     machine->transform()->SetPosition({-6, 6, 0});
-    GameObject* furnitureTrigger =
-        AddFurnitureTrigger(*machine, {.type = ColliderActionType::HamburgMachine, .name = "MachineTrigger"});
+    GameObject* furnitureTrigger = AddFurnitureTrigger(*machine, ColliderActionType::HamburgMachine, "MachineTrigger");
     int ticks = 0;
     serving->StartCoroutine(Forever(&ticks));
     StandAt(plain);
