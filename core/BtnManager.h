@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN for the HUD's row of main buttons: only the battle button, so a restaurant can be left for the battle, and
-// the tip button the offices hide and show. Replace with the full class.
+// STAND-IN for the HUD's row of main buttons: only the battle button, so a restaurant can be left for the battle.
+// Replace with the full class.
 #include "core/SceneLoadManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -12,9 +12,9 @@ class BtnManager : public engine::Behaviour {
 public:
     /// Goes to the battle.
     engine::Ref<engine::Button> btn_MapBattle;
-    bool isOpenBtn_Battle = true;
-    /// Points the player at the next guided goal; hidden while an office panel is open.
+    /// The guidance button; panels hide it while they are open.
     engine::Ref<engine::Button> btn_Tip;
+    bool isOpenBtn_Battle = true;
     engine::Ref<SceneLoadManager> sceneLoadManager;
 
     void Start() override {

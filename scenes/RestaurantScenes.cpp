@@ -34,6 +34,9 @@
 #include "restaurant/money/MoneyManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/prefabs/AreaPrefabs.h"
+#include "scenes/prefabs/CameraRig.h"
+#include "scenes/prefabs/CounterUpgradePanel.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg::scenes {
@@ -150,7 +153,7 @@ void BuildSceneManagers() {
     GameObject* managers = GameObject::Create("SceneManagers");
     managers->AddComponent<FoodPointController>();
     managers->AddComponent<ChairManager>();
-    managers->AddComponent<FurnitureSpriteManager>();
+    FillFurnitureLooks(*managers->AddComponent<FurnitureSpriteManager>());
     managers->AddComponent<BurgerMachineSave>();
     auto* money = managers->AddComponent<MoneyManager>();
     for (auto* effect : {&money->money01, &money->money02, &money->money03}) {
@@ -215,6 +218,13 @@ void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
     GameObject* arrow = GameObject::Create("ArrowRotation", player->transform());
     player->GetComponent<PlayerController>()->arrowRotation = arrow->AddComponent<ArrowRotation>();
     BuildJoystick(player);
+    // The view keeps inside the room and the street; the door visit pulls back to a wider lens.
+    BuildRestaurantCameraRig(player->transform(), {.boundsPolygon = {{-kHalfWidth - kWall, kStreetBottom},
+                                                                     {kHalfWidth + kWall, kStreetBottom},
+                                                                     {kHalfWidth + kWall, kHalfHeight + kWall},
+                                                                     {-kHalfWidth - kWall, kHalfHeight + kWall}},
+                                                   .cameraBigSize = 10});
+    if (buildIndex == kHospitalScene) BuildHospitalAreas();
 
     GameObject* registry = GameObject::Create("AllObjectManager");
     auto* objects = registry->AddComponent<AllObjectManager>();

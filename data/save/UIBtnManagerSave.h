@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace gg {
 
@@ -17,12 +18,14 @@ public:
     /// Writes the global button flags (the full class does the work).
     void SaveGlobalData() {}
 
-    /// Shows or hides the HUD's tip button; nothing without a button row.
-    static void SetTipButtonActive(bool active) {
+    /// The HUD's tip button; null without a button row.
+    static engine::Button* TipButton() {
         const UIBtnManagerSave* save = Instance();
-        BtnManager* row = save ? save->btnManager.Get() : nullptr;
-        engine::Button* tip = row ? row->btn_Tip.Get() : nullptr;
-        if (tip) tip->gameObject()->SetActive(active);
+        const BtnManager* row = save ? save->btnManager.Get() : nullptr;
+        return row ? row->btn_Tip.Get() : nullptr;
+    }
+    static void SetTipButtonActive(bool active) {
+        if (engine::Button* tip = TipButton()) tip->gameObject()->SetActive(active);
     }
 };
 
