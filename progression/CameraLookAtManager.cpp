@@ -15,7 +15,9 @@ void CameraLookAtManager::LookAtObj(const std::string&, Action callBackAction, A
     if (finishAction) finishAction();
     EndVisit();
 }
-void CameraLookAtManager::LookAtObj(const std::string&, float) { EndVisit(); }
+void CameraLookAtManager::LookAtObj(const std::string&, float) {
+    EndVisit();
+}
 void CameraLookAtManager::LookAtDoorObj(const std::string&, Action callBackAction, Action finishAction) {
     if (callBackAction) callBackAction();
     if (finishAction) finishAction();

@@ -9,7 +9,9 @@
 #include "engine/scene/SceneManager.h"
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
+#include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
+#include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg {
 
@@ -52,13 +54,15 @@ void InstallHudLinks() {
 
 void RegisterScenes() {
     using engine::SceneManager;
+    RegisterRestaurantPrefabs();
+    RegisterCustomerPrefabs();
+    // The templates the restaurant scenes' loader builds their furniture from.
+    RegisterFurniturePrefabs();
     SceneManager::RegisterScene(kStartScene, std::string(kSceneNames[kStartScene]), BuildStartScene);
     for (int index : {kHospitalScene, kHamburgerScene, kFactoryScene})
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
                                     [index](engine::Scene& scene) { BuildRestaurantScene(scene, index); });
     SceneManager::RegisterScene(kBattleScene, std::string(kSceneNames[kBattleScene]), BuildBattleScene);
-    // The templates the restaurant scenes' loader builds their furniture from.
-    RegisterFurniturePrefabs();
     InstallHudLinks();
 }
 

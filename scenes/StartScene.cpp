@@ -49,6 +49,7 @@
 #include "rewards/StarPassManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/prefabs/RestaurantPrefabs.h"
 #include "sdk/ADManager.h"
 #include "sdk/SorvelLogoFade.h"
 
@@ -119,7 +120,7 @@ Managers BuildManagers() {
     m.sceneLoader = root->AddComponent<SceneLoadManager>();
     root->AddComponent<InterludeFade>();
     root->AddComponent<ADManager>();
-    root->AddComponent<PoolsManager>();
+    AddRestaurantPoolTools(*root->AddComponent<PoolsManager>(), true);
     root->AddComponent<UpgradePanelManager>();
     root->AddComponent<SkinsManager>();
     root->AddComponent<ComicManager>();

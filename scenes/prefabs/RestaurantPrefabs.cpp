@@ -34,15 +34,26 @@ void RegisterRestaurantPrefabs() {
     }
 }
 
+void AddRestaurantPoolTools(PoolsManager& pools, bool withCharacters) {
+    // Positions are part of the contract: 2 money, 5 waiters, 7 cars, 8 take-away, 9 burger, 10 ice-cream and
+    // 11 pack customers. Kinds without a template yet keep their place and hand out nothing.
+    static const char* const kCharacters[] = {"Waiter",         "Props",       "Car",         "CustomerTakeAway",
+                                              "BurgerCustomer", "IceCustomer", "PackCustomer"};
+    auto add = [&pools](const char* kind) {
+        engine::GameObject* go = engine::GameObject::Create(std::string(kind) + "Pool", pools.transform());
+        auto* tool = go->AddComponent<PoolTool>();
+        if (engine::PrefabRegistry::Has(kind)) tool->objTemplate = engine::Prefab{kind};
+        pools.poolTools.emplace_back(tool);
+    };
+    for (const char* item : kItems) add(item);
+    if (withCharacters)
+        for (const char* kind : kCharacters) add(kind);
+}
+
 PoolsManager* BuildRestaurantPools() {
     engine::GameObject* root = engine::GameObject::Create("PoolsManager");
     auto* pools = root->AddComponent<PoolsManager>();
-    for (const char* item : kItems) {
-        engine::GameObject* go = engine::GameObject::Create(std::string(item) + "Pool", root->transform());
-        auto* tool = go->AddComponent<PoolTool>();
-        tool->objTemplate = engine::Prefab{item};
-        pools->poolTools.emplace_back(tool);
-    }
+    AddRestaurantPoolTools(*pools, false);
     pools->Init();
     return pools;
 }

@@ -19,6 +19,9 @@ void RegisterRestaurantPrefabs();
 
 /// A PoolsManager with one built pool per item kind, tool i serving kind i.
 PoolsManager* BuildRestaurantPools();
+/// Adds the restaurant's pool tools to `pools` in their fixed positions: the five item kinds, then (with
+/// `withCharacters`) waiters, props, cars and the four customer kinds. Templates are registered prefabs.
+void AddRestaurantPoolTools(PoolsManager& pools, bool withCharacters);
 
 struct PlayerDef {
     engine::Vector3 position{};
