@@ -24,7 +24,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/AllObjectManager.h"
-#include "progression/HospitalArea.h"
 #include "rewards/StarPassManager.h"
 
 namespace gg {
@@ -183,12 +182,9 @@ void AAPackLoader::LoadAssetAsyncCompleted(const std::shared_ptr<engine::PrefabL
                entry.Name.find("OfficeUpgrade") != std::string::npos) {
         AllObjectManager::ApplyOfficeArea(obj, entry.Name);
     } else if (entry.Name.find("Door") != std::string::npos) {
-        // The hospital's doors open with its areas; a scene without the area keeps them under furnitureTran.
         const AppConfig* config = AppConfig::Instance();
-        if (config && config->isMap_Hospital)
-            if (HospitalArea* area = engine::FindObjectOfType<HospitalArea>(true))
-                if (engine::Transform* doorParent = area->hospitalDoorParent.Get())
-                    obj->transform()->SetParent(doorParent);
+        if (config && config->isMap_Hospital && hospitalDoorParent)
+            if (engine::Transform* doorParent = hospitalDoorParent()) obj->transform()->SetParent(doorParent);
     }
     obj->SetActive(isReLoad);
     obj->transform()->SetPosition({entry.Pos.x, entry.Pos.y, 0});

@@ -32,8 +32,15 @@ public:
     /// Configures a freshly created build panel from its entry (the build panel's SetCreatePanelDetails); installed
     /// by the panel code. `parent` is the loader's furnitureTran.
     using PanelSetup = std::function<void(engine::GameObject& panel, const Entry& entry, engine::Transform* parent)>;
+    /// The hospital area's door parent; installed by the area code. Null keeps a door under furnitureTran.
+    using DoorParent = std::function<engine::Transform*()>;
+
     static inline PanelSetup configurePanel;
-    static void ResetHooks() { configurePanel = nullptr; }
+    static inline DoorParent hospitalDoorParent;
+    static void ResetHooks() {
+        configurePanel = nullptr;
+        hospitalDoorParent = nullptr;
+    }
 
     /// Prefix of the furniture template keys of this map; set in the scene.
     std::string mapName;

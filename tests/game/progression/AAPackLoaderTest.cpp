@@ -14,7 +14,6 @@
 #include "engine/time/Time.h"
 #include "game/GameWorld.h"
 #include "progression/AllObjectManager.h"
-#include "progression/HospitalArea.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/FurnitureManager.h"
 #include "restaurant/furniture/HamburgerMachine.h"
@@ -267,24 +266,17 @@ TEST_F(AAPackLoaderLayoutTest, EntriesAreCreatedNamedPlacedShownOrHiddenAndListe
     EXPECT_EQ(parentSeen, furniture->transform());
 }
 
-TEST_F(AAPackLoaderLayoutTest, OfficesTakeTheHospitalsAreaAndTheDoorGoesUnderTheHospitalAreasDoorParent) {
+TEST_F(AAPackLoaderLayoutTest, OfficesTakeTheHospitalsAreaAndTheDoorGoesUnderTheAreasDoorParent) {
     engine::PrefabRegistry::Register("HospitalDoor", [](engine::GameObject&) {});
     UseLayout({R(1, "OfficeHR", "1", "0", "4", "2"), R(2, "OfficeUpgrade", "0", "0", "-4", "2"),
                R(3, "Door-01", "0", "0", "0", "-5.5")},
               {});
-    // The hospital's area controller, there before the loader starts on the scene's first frame.
     engine::Ref<engine::Transform> doorParent;
-    const engine::EventToken token =
-        engine::SceneManager::sceneLoaded().Subscribe([&doorParent](engine::Scene& scene, engine::LoadSceneMode) {
-            if (scene.buildIndex() != 1 || doorParent) return;
-            auto* area = engine::GameObject::Create("HospitalArea")->AddComponent<HospitalArea>();
-            area->hospitalDoorParent = engine::GameObject::Create("HospitalDoorParent")->transform();
-            doorParent = area->hospitalDoorParent;
-        });
-    const bool playable = StartGame(1);
-    engine::SceneManager::sceneLoaded().Unsubscribe(token);
-    ASSERT_TRUE(playable);
-    ASSERT_TRUE(doorParent);
+    AAPackLoader::hospitalDoorParent = [&doorParent]() -> engine::Transform* {
+        if (!doorParent) doorParent = engine::GameObject::Create("HospitalDoorParent")->transform();
+        return doorParent.Get();
+    };
+    ASSERT_TRUE(StartGame(1));
     auto* hr = Registry()->ReturnNowObjActiveWithName("OfficeHR")->GetComponent<Office>();
     auto* upgrade = Registry()->ReturnNowObjActiveWithName("OfficeUpgrade")->GetComponent<Office>();
     ASSERT_NE(hr, nullptr);
