@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/AllObjectManager.h"
+#include "restaurant/FloorNavigation.h"
 #include "rewards/StarPassManager.h"
 
 namespace gg {
@@ -232,6 +233,8 @@ void AAPackLoader::Update() {
                [] {
                    if (PoolsManager* pools = PoolsManager::Instance()) pools->Init();
                    if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->ReadSaveData();
+                   // The restored floor is what customers walk on from now on.
+                   FloorNavigation::RequestRebuild();
                    UIStarPassManagerSave* passSave = UIStarPassManagerSave::Instance();
                    StarPassManager* pass = passSave ? passSave->starPassManager.Get() : nullptr;
                    if (pass && Hud()) pass->ChangeCanGetPassMoney(Hud()->currentStartLevel);

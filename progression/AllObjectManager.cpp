@@ -15,6 +15,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/CameraLookAtManager.h"
+#include "restaurant/FloorNavigation.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/PropsSpawner.h"
 #include "restaurant/RandomPropsManager.h"
@@ -88,6 +89,7 @@ void AllObjectManager::RemoveNowObjectListWithName(const std::string& name) {
         nowObject.erase(it);
         Record(name, false, true);
         engine::Destroy(obj);
+        FloorNavigation::RequestRebuild();
         return;
     }
 }
@@ -108,6 +110,7 @@ void AllObjectManager::SetGameObjectActive(const std::string& name, bool isNeedT
         obj->SetActive(true);
         Record(name, true, false);
         HudLink::UpdateTip("9999");
+        FloorNavigation::RequestRebuild();
     }
 }
 

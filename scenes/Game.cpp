@@ -5,8 +5,11 @@
 
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
+#include "data/save/AreaSave.h"
 #include "data/save/UIManagerSave.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/AAPackLoader.h"
+#include "progression/HospitalArea.h"
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
@@ -56,13 +59,19 @@ void RegisterScenes() {
     using engine::SceneManager;
     RegisterRestaurantPrefabs();
     RegisterCustomerPrefabs();
-    // The templates the restaurant scenes' loader builds their furniture from.
-    RegisterFurniturePrefabs();
     SceneManager::RegisterScene(kStartScene, std::string(kSceneNames[kStartScene]), BuildStartScene);
     for (int index : {kHospitalScene, kHamburgerScene, kFactoryScene})
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
                                     [index](engine::Scene& scene) { BuildRestaurantScene(scene, index); });
     SceneManager::RegisterScene(kBattleScene, std::string(kSceneNames[kBattleScene]), BuildBattleScene);
+    // The templates the restaurant scenes' loader builds their furniture from.
+    RegisterFurniturePrefabs();
+    // The hospital's door is built into its area's door parent, so the area stages show and hide it.
+    AAPackLoader::hospitalDoorParent = []() -> engine::Transform* {
+        AreaSave* save = AreaSave::Instance();
+        HospitalArea* area = save ? save->hospitalArea.Get() : nullptr;
+        return area ? area->hospitalDoorParent.Get() : nullptr;
+    };
     InstallHudLinks();
 }
 
