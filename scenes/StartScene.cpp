@@ -1,7 +1,6 @@
 // The start scene (build index 0). Its five roots stay for the whole run: the managers, the data, the canvases
 // (HUD, start menu, loading overlay, logo), the main camera and the save components. Scene data that the game calls
 // "set in the scene" is set here.
-#include "actors/Joystick.h"
 #include "battle/StartLevelManager.h"
 #include "core/AppEnter.h"
 #include "core/Assets/Scripts/AudioManager.h"
@@ -54,8 +53,8 @@
 #include "rewards/StarPassManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
-#include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "sdk/ADManager.h"
 #include "sdk/SorvelLogoFade.h"
@@ -182,7 +181,6 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     auto* hud = hudObj->AddComponent<UIManager>();
     c.hud = hud;
     hud->startLevelManager = data.starLevels;
-    hudObj->AddComponent<Joystick>();
 
     GameObject* top = UIObject("TopBar", hudObj->transform(),
                                {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 110}});

@@ -16,8 +16,8 @@
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
-#include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
+#include "scenes/prefabs/FurnitureSavePrefabs.h"
 
 namespace gg::testing {
 
