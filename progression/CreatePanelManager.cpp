@@ -66,6 +66,13 @@ bool IsTableKind(const std::string& kind) {
 }  // namespace
 
 void CreatePanelManager::Awake() {
+    EnsureCreated();
+}
+
+void CreatePanelManager::EnsureCreated() {
+    // The loader configures panels that start hidden, before they ever wake: the creation steps run once, first.
+    if (created_) return;
+    created_ = true;
     if (engine::SpriteRenderer* line = panelLine.Get()) {
         endSize = line->size;
         line->size = {line->size.x, 0};
@@ -86,6 +93,7 @@ void CreatePanelManager::SetCreatePanelDetails(int id, const std::string& Instan
                                                const std::string& IsLookAt, const std::string& LookAtStatus,
                                                const std::string& LookAtObjectName, const std::string& SetActiveObj,
                                                const std::string& UpgradeType, const std::string& UpgradeTypeIndex) {
+    EnsureCreated();
     ID = id;
     if (InstantiateType == "Panel-UnLock") {
         if (engine::Text* text = moneyText.Get()) text->text = AddStartCount;
@@ -115,6 +123,7 @@ void CreatePanelManager::SetCreatePanelDetails(int id, const std::string& Instan
 }
 
 void CreatePanelManager::CalculatePanelLineSize() {
+    EnsureCreated();
     ShowMoney(startMoney);
     engine::SpriteRenderer* line = panelLine.Get();
     if (!line) return;

@@ -80,11 +80,14 @@ public:
     void SwitchMoney();
 
 private:
+    /// The creation steps (bar size, child 5, the step component), once.
+    void EnsureCreated();
     void Complete();
     void SaveRemaining() const;
     void ShowMoney(int amount) const;
     /// Charges the player; false when the charge was refused.
     static bool Charge(int amount);
+    bool created_ = false;
 };
 
 }  // namespace gg
