@@ -264,36 +264,26 @@ void CreatePanelManager::SwitchUpgradeType(const std::string& name, int index, b
     }
 }
 
-void CreatePanelManager::SwitchAD() {
-    engine::GameObject* moneyFace = obj_Money.Get();
-    engine::GameObject* adFace = obj_AD.Get();
-    if (!moneyFace || !adFace) return;
-    const engine::Ref<engine::GameObject> face = moneyFace;
-    const engine::Ref<engine::GameObject> other = adFace;
-    engine::DOScale(moneyFace->transform(), engine::Vector3{}, kFaceTime).OnComplete([face, other] {
-        if (engine::GameObject* m = face.Get()) m->SetActive(false);
-        if (engine::GameObject* a = other.Get()) {
-            a->SetActive(true);
-            a->transform()->SetLocalScale({});
-            engine::DOScale(a->transform(), engine::Vector3{1, 1, 0}, kFaceTime);
+void CreatePanelManager::SwapFaces(engine::GameObject* from, engine::GameObject* to) {
+    if (!from || !to) return;
+    const engine::Ref<engine::GameObject> hide = from;
+    const engine::Ref<engine::GameObject> show = to;
+    engine::DOScale(from->transform(), engine::Vector3{}, kFaceTime).OnComplete([hide, show] {
+        if (engine::GameObject* h = hide.Get()) h->SetActive(false);
+        if (engine::GameObject* g = show.Get()) {
+            g->SetActive(true);
+            g->transform()->SetLocalScale({});
+            engine::DOScale(g->transform(), engine::Vector3{1, 1, 0}, kFaceTime);
         }
     });
 }
 
+void CreatePanelManager::SwitchAD() {
+    SwapFaces(obj_Money.Get(), obj_AD.Get());
+}
+
 void CreatePanelManager::SwitchMoney() {
-    engine::GameObject* moneyFace = obj_Money.Get();
-    engine::GameObject* adFace = obj_AD.Get();
-    if (!moneyFace || !adFace) return;
-    const engine::Ref<engine::GameObject> face = adFace;
-    const engine::Ref<engine::GameObject> other = moneyFace;
-    engine::DOScale(adFace->transform(), engine::Vector3{}, kFaceTime).OnComplete([face, other] {
-        if (engine::GameObject* a = face.Get()) a->SetActive(false);
-        if (engine::GameObject* m = other.Get()) {
-            m->SetActive(true);
-            m->transform()->SetLocalScale({});
-            engine::DOScale(m->transform(), engine::Vector3{1, 1, 0}, kFaceTime);
-        }
-    });
+    SwapFaces(obj_AD.Get(), obj_Money.Get());
 }
 
 }  // namespace gg

@@ -83,6 +83,8 @@ private:
     /// The creation steps (bar size, child 5, the step component), once.
     void EnsureCreated();
     void Complete();
+    /// Shrinks `from` away, then grows `to` in its place.
+    static void SwapFaces(engine::GameObject* from, engine::GameObject* to);
     void SaveRemaining() const;
     void ShowMoney(int amount) const;
     /// Charges the player; false when the charge was refused.

@@ -236,6 +236,12 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
     Plan plan;
     auto cb = [&plan](Ops ops, float delay = 0) { plan.callbacks.push_back({delay, std::move(ops)}); };
     auto showBoth = [&] { return Ops{Show(s), Show(l)}; };
+    // A new area with its fire, then the revealed object and a visit of it.
+    auto areaStep = [&](int area, int hamburgerFire, int hospitalFire) {
+        cb({Area(area), Fire(hamburgerFire, hospitalFire)});
+        cb({Show(l)});
+        cb({Visit(l)});
+    };
 
     if (v < 1 || v > 123) return plan;
     if (v == 1) {
@@ -275,9 +281,7 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
         cb({Show(s), Show(l), Show("Panel-UnLock03")});
         plan.eventAfter = "UpgradeOffice";
     } else if (v == 9) {
-        cb({Area(2), Fire(1, 1)});
-        cb({Show(l)});
-        cb({Visit(l)});
+        areaStep(2, 1, 1);
     } else if (In(v, {10, 97})) {
         cb({Area(3), Fire(-1, 2)});
         cb(showBoth());
@@ -307,17 +311,13 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
         cb(showBoth());
         cb({Visit(l)});
     } else if (v == 16) {
-        cb({Area(4), Fire(2, 3)});
-        cb({Show(l)});
-        cb({Visit(l)});
+        areaStep(4, 2, 3);
     } else if (In(v, {17, 19, 20, 21, 25, 28, 30, 39, 40, 48,  56,  58,  66,
                       67, 68, 69, 71, 75, 78, 79, 81, 92, 103, 104, 105, 107})) {
         cb(showBoth());
         cb({UpgradeTarget(l)});
     } else if (v == 23) {
-        cb({Area(5), Fire(3, 4)});
-        cb({Show(l)});
-        cb({Visit(l)});
+        areaStep(5, 3, 4);
     } else if (v == 31) {
         cb({Area(6), Fire(4, 5)});
         cb({Simple("garbage bin 1", [] { GuideLinks::ShowGarbageBin(1); }),

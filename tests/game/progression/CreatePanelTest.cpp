@@ -324,6 +324,22 @@ TEST_F(CreatePanelTest, AnUpgradeOfACounterThatIsNotThereOnlyPlaysTheSound) {
     EXPECT_FALSE(upgrade->isAddStarCount);
 }
 
+TEST_F(CreatePanelTest, TheFacesSwapOneAfterTheOther) {
+    CreatePanelManager* panel = MakePanel({});
+    panel->SwitchAD();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(panel->obj_Money->activeSelf()) << "the money face shrinks first";
+    EXPECT_FALSE(panel->obj_AD->activeSelf());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(panel->obj_Money->activeSelf());
+    EXPECT_TRUE(panel->obj_AD->activeSelf());
+    EXPECT_EQ(panel->obj_AD->transform()->localScale(), (Vector3{1, 1, 0}));
+    panel->SwitchMoney();
+    StepSeconds(0.6f);
+    EXPECT_TRUE(panel->obj_Money->activeSelf());
+    EXPECT_FALSE(panel->obj_AD->activeSelf());
+}
+
 // Standing on the panel: with physics steps of 0.02 s the first second ends after 51 reports (50 steps of 0.02f
 // fall just short of 1), the first tick comes on report 56 and then every 5th.
 TEST_F(CreatePanelTest, StandingOnThePanelPaysFromTheFiftySixthStepThenEveryFifth) {
