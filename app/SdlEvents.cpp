@@ -36,6 +36,8 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
             return KeyCode::S;
         case SDLK_d:
             return KeyCode::D;
+        case SDLK_r:
+            return KeyCode::R;
         case SDLK_F1:
             return KeyCode::F1;
         case SDLK_F2:

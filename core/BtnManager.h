@@ -12,6 +12,8 @@ class BtnManager : public engine::Behaviour {
 public:
     /// Goes to the battle.
     engine::Ref<engine::Button> btn_MapBattle;
+    /// The guidance button; panels hide it while they are open.
+    engine::Ref<engine::Button> btn_Tip;
     bool isOpenBtn_Battle = true;
     engine::Ref<SceneLoadManager> sceneLoadManager;
 

@@ -19,9 +19,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/AllObjectManager.h"
+#include "restaurant/FloorNavigation.h"
 #include "rewards/StarPassManager.h"
 
 namespace gg {
@@ -116,28 +119,99 @@ engine::Routine AAPackLoader::LoadAssetAsync() {
 
     InitPanelsDataDetailsJson();
     listReady_ = true;
+    listDone_ = false;
     const int count = static_cast<int>(allObjDataDetailsJson.size());
     for (int k = 0; k < count; ++k) {
         NowIdx = k;
-        currentPercent_ = 0;
-        co_await engine::NextFrame{};
-        CreateEntry(allObjDataDetailsJson[static_cast<std::size_t>(k)]);
-        currentPercent_ = 1;
+        const Entry entry = allObjDataDetailsJson[static_cast<std::size_t>(k)];
+        LoadItemDetails(entry);
+        if (std::shared_ptr<engine::PrefabLoadHandle> handle = asyncOperationHandle)
+            co_await engine::WaitUntil{[handle] { return handle->IsDone(); }};
+        LoadAssetAsyncCompleted(asyncOperationHandle, entry.IsActive);
     }
+    listDone_ = true;
 }
 
-void AAPackLoader::CreateEntry(const DataCollection::PanelsDataDetailsJson& entry) {
-    engine::Log::Debug("AAPackLoader: entry {} \"{}\" (templates come with the furniture)", entry.ID, entry.Name);
+void AAPackLoader::ReLoadAsset() {
+    StopAllCoroutines();
+    listReady_ = false;
+    listDone_ = false;
+    StartCoroutine(LoadAssetAsync());
+}
+
+std::optional<std::string> AAPackLoader::TemplateKey(const Entry& entry, std::string_view mapName) {
+    if (entry.Name.find("Panel") != std::string::npos) {
+        for (std::string_view panel : kPanelTemplates)
+            if (entry.InstantiateType == panel) return std::string(panel);
+        return std::nullopt;
+    }
+    const std::string kind(AllObjectManager::KindOf(entry.Name));
+    if (kind.find("OfficeHR") != std::string::npos || kind.find("OfficeUpgrade") != std::string::npos) return kind;
+    return std::string(mapName) + kind;
+}
+
+void AAPackLoader::LoadItemDetails(const Entry& details) {
+    asyncOperationHandle.reset();
+    currentFailed_ = false;
+    if (std::optional<std::string> key = TemplateKey(details, mapName)) {
+        asyncOperationHandle = engine::PrefabLoads::LoadAsync(*key);
+        return;
+    }
+    // The layout data names no other panel kind; an entry that does has nothing to build from.
+    currentFailed_ = true;
+    engine::Log::Warn("AAPackLoader: panel \"{}\" names no panel template (InstantiateType \"{}\"); nothing is created",
+                      details.Name, details.InstantiateType);
+}
+
+void AAPackLoader::LoadAssetAsyncCompleted(const std::shared_ptr<engine::PrefabLoadHandle>& handle, bool isReLoad) {
+    if (NowIdx < 0 || static_cast<std::size_t>(NowIdx) >= allObjDataDetailsJson.size()) return;
+    const Entry& entry = allObjDataDetailsJson[static_cast<std::size_t>(NowIdx)];
+    if (entry.IsDestroy) return;
+    if (!handle || handle->Status() != engine::AsyncOperationStatus::Succeeded) {
+        if (handle)
+            engine::Log::Warn("AAPackLoader: template \"{}\" of \"{}\" did not load; nothing is created", handle->key(),
+                              entry.Name);
+        return;
+    }
+    engine::Transform* parent = furnitureTran.Get();
+    engine::GameObject* obj = engine::PrefabRegistry::Build(handle->Result().name, parent, entry.Name);
+    if (!obj) return;
+
+    if (entry.Name.find("Panel") != std::string::npos) {
+        if (configurePanel) configurePanel(*obj, entry, parent);
+    } else if (entry.Name.find("OfficeHR") != std::string::npos ||
+               entry.Name.find("OfficeUpgrade") != std::string::npos) {
+        AllObjectManager::ApplyOfficeArea(obj, entry.Name);
+    } else if (entry.Name.find("Door") != std::string::npos) {
+        const AppConfig* config = AppConfig::Instance();
+        if (config && config->isMap_Hospital && hospitalDoorParent)
+            if (engine::Transform* doorParent = hospitalDoorParent()) obj->transform()->SetParent(doorParent);
+    }
+    obj->SetActive(isReLoad);
+    obj->transform()->SetPosition({entry.Pos.x, entry.Pos.y, 0});
+
+    if (AllObjectManager* registry = AllObjectManager::Instance())
+        registry->nowObject.emplace_back(obj);
+    else
+        engine::Log::Warn("AAPackLoader: no registry in the scene; \"{}\" is not listed", entry.Name);
+}
+
+float AAPackLoader::Progress(int index, float percent, std::size_t count) {
+    if (count == 0) return 1;
+    const float n = static_cast<float>(count);
+    return static_cast<float>(index) / n + percent / n;
+}
+
+float AAPackLoader::CurrentPercent() const {
+    if (listDone_ || currentFailed_) return 1;
+    return asyncOperationHandle ? asyncOperationHandle->PercentComplete() : 0;
 }
 
 void AAPackLoader::Update() {
     AppEnter* enter = Enter();
     GlobalData* global = GlobalData::Instance();
     if (listReady_ && !isLoadingOver) {
-        const std::size_t count = allObjDataDetailsJson.size();
-        TotalRat = count == 0 ? 1.0f
-                              : static_cast<float>(NowIdx) / static_cast<float>(count) +
-                                    currentPercent_ / static_cast<float>(count);
+        TotalRat = Progress(NowIdx, CurrentPercent(), allObjDataDetailsJson.size());
         float fill = TotalRat;
         if (global) {
             if (engine::Image* bar = global->processImg.Get()) {
@@ -147,7 +221,8 @@ void AAPackLoader::Update() {
             if (engine::Text* text = global->processText.Get()) text->text = fmt::format("{:.1f}%", TotalRat * 100.0f);
         }
         if (enter) enter->isLoading = true;
-        if (std::fabs(fill - 1.0f) < 1e-6f) isLoadingOver = true;
+        // A full bar whose last object is not created yet waits for it: the restore must find every object.
+        if (listDone_ && std::fabs(fill - 1.0f) < 1e-6f) isLoadingOver = true;
     }
 
     const bool loading = !enter || enter->isLoading;
@@ -158,6 +233,8 @@ void AAPackLoader::Update() {
                [] {
                    if (PoolsManager* pools = PoolsManager::Instance()) pools->Init();
                    if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->ReadSaveData();
+                   // The restored floor is what customers walk on from now on.
+                   FloorNavigation::RequestRebuild();
                    UIStarPassManagerSave* passSave = UIStarPassManagerSave::Instance();
                    StarPassManager* pass = passSave ? passSave->starPassManager.Get() : nullptr;
                    if (pass && Hud()) pass->ChangeCanGetPassMoney(Hud()->currentStartLevel);

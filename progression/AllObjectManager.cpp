@@ -15,6 +15,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/CameraLookAtManager.h"
+#include "restaurant/FloorNavigation.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/PropsSpawner.h"
 #include "restaurant/RandomPropsManager.h"
@@ -42,15 +43,17 @@ void MarkNew(GameObject* obj) {
 bool IsTableKind(std::string_view kind) {
     // "HighTable"/"IceHighTable" are the kinds every table and save uses; high tables would otherwise never be
     // built new.
-    for (std::string_view k : {"TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa",
-                               "IceHighTable"})
+    for (std::string_view k :
+         {"TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa", "IceHighTable"})
         if (kind == k) return true;
     return false;
 }
 
 }  // namespace
 
-void AllObjectManager::Start() { FindSceneManagers(); }
+void AllObjectManager::Start() {
+    FindSceneManagers();
+}
 
 void AllObjectManager::FindSceneManagers() {
     sceneLoadManager = engine::FindObjectOfType<SceneLoadManager>();
@@ -86,6 +89,7 @@ void AllObjectManager::RemoveNowObjectListWithName(const std::string& name) {
         nowObject.erase(it);
         Record(name, false, true);
         engine::Destroy(obj);
+        FloorNavigation::RequestRebuild();
         return;
     }
 }
@@ -106,6 +110,7 @@ void AllObjectManager::SetGameObjectActive(const std::string& name, bool isNeedT
         obj->SetActive(true);
         Record(name, true, false);
         HudLink::UpdateTip("9999");
+        FloorNavigation::RequestRebuild();
     }
 }
 
@@ -186,7 +191,11 @@ float AllObjectManager::GetDistance(const engine::Vector3& startPoint, const eng
 }
 
 bool AllObjectManager::ReachedDestinationOrGaveUp(const engine::NavMeshAgent& agent) {
-    return !agent.pathPending() && agent.remainingDistance() < 0.1f;
+    return ReachedDestinationOrGaveUp(agent.pathPending(), agent.remainingDistance());
+}
+
+bool AllObjectManager::ReachedDestinationOrGaveUp(bool pathPending, float remainingDistance) {
+    return !pathPending && remainingDistance < 0.1f;
 }
 
 }  // namespace gg

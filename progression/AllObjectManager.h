@@ -69,6 +69,7 @@ public:
     static float GetDistance(const engine::Vector3& startPoint, const engine::Vector3& endPoint);
     /// No path still being planned and less than 0.1 left to walk.
     static bool ReachedDestinationOrGaveUp(const engine::NavMeshAgent& agent);
+    static bool ReachedDestinationOrGaveUp(bool pathPending, float remainingDistance);
 
 private:
     static void Record(const std::string& name, bool isActive, bool isDestroy);

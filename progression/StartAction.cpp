@@ -6,6 +6,7 @@
 #include "actors/PlayerController.h"
 #include "core/UIManager.h"
 #include "data/AppConfig.h"
+#include "data/save/AreaSave.h"
 #include "data/save/BurgerMachineSave.h"
 #include "data/save/BurgerMachineSaveData.h"
 #include "data/save/UIManagerSave.h"
@@ -17,7 +18,9 @@
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CounterUpgradeManager.h"
+#include "progression/CreateAreaManager.h"
 #include "progression/GuideLinks.h"
+#include "progression/HospitalArea.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "sdk/ADManager.h"
@@ -100,13 +103,17 @@ Op Tip(const std::string& key) {
 }
 
 Op Area(int index) {
-    return {"area " + std::to_string(index), [index] { GuideLinks::CreateArea(index); }};
+    return {"area " + std::to_string(index), [index] {
+                AreaSave* save = AreaSave::Instance();
+                if (AreaManagerBase* area = save ? save->CurrentArea() : nullptr) area->CreateArea(index);
+            }};
 }
 
 Op Fire(int hamburgerIndex, int hospitalIndex) {
     auto side = [](int i) { return i < 0 ? std::string("-") : std::to_string(i); };
-    return {"fire (" + side(hamburgerIndex) + ", " + side(hospitalIndex) + ")",
-            [hamburgerIndex, hospitalIndex] { GuideLinks::LightFire(hamburgerIndex, hospitalIndex); }};
+    return {"fire (" + side(hamburgerIndex) + ", " + side(hospitalIndex) + ")", [hamburgerIndex, hospitalIndex] {
+                if (AreaSave* save = AreaSave::Instance()) save->ActivateFire(hamburgerIndex, hospitalIndex);
+            }};
 }
 
 Op UpgradeTarget(const std::string& name) {
@@ -188,6 +195,27 @@ Op Simple(const char* text, std::function<void()> run) {
     return {text, std::move(run)};
 }
 
+/// The door is up: in the hospital it joins its area's door parent (the stages show and hide it there), and its
+/// fire comes on.
+Op DoorBuilt(bool hospital) {
+    return {"door built", [hospital] {
+                AllObjectManager* objects = AllObjectManager::Instance();
+                if (!objects) return;
+                for (const auto& ref : objects->nowObject) {
+                    engine::GameObject* door = ref.Get();
+                    if (!door || AllObjectManager::KindOf(door->name()) != "Door") continue;
+                    if (hospital) {
+                        AreaSave* save = AreaSave::Instance();
+                        HospitalArea* area = save ? save->hospitalArea.Get() : nullptr;
+                        if (engine::Transform* parent = area ? area->hospitalDoorParent.Get() : nullptr)
+                            door->transform()->SetParent(parent);
+                    }
+                    if (engine::Transform* fire = door->transform()->Find("fire")) fire->gameObject()->SetActive(true);
+                    return;
+                }
+            }};
+}
+
 std::string EventName(const std::string& what) {
     const AppConfig* config = AppConfig::Instance();
     if (!config) return {};
@@ -250,7 +278,7 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
                                                          : "";
         plan.eventBefore = "Door";
         cb({Show(s, true), Show(l), Show(next)});
-        cb({DoorVisit(l, {Simple("door built", [] { GuideLinks::DoorBuilt(); }), PlayerHappy(true)},
+        cb({DoorVisit(l, {DoorBuilt(hospital), PlayerHappy(true)},
                       {Visit(next, {Tip(n + "001")}, {PlayerHappy(false), ArrowPointing()})})});
         cb({ArrowPointing(), JoystickOn(), PlayerCanMove()}, 2.0f);
     } else if (In(v, {2, 95})) {
@@ -320,7 +348,7 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
         areaStep(5, 3, 4);
     } else if (v == 31) {
         cb({Area(6), Fire(4, 5)});
-        cb({Simple("garbage bin 1", [] { GuideLinks::ShowGarbageBin(1); }),
+        cb({Simple("garbage bin 1", [] { CreateAreaManager::ShowGarbageBin(1); }),
             HudFlag("garbage bins", &UIManager::setGarbageBinActive), Show(l)});
         cb({Visit(l)});
     } else if (v == 33) {

@@ -5,10 +5,18 @@
 
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
+#include "data/save/AreaSave.h"
 #include "data/save/UIManagerSave.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/AAPackLoader.h"
+#include "progression/HospitalArea.h"
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
+#include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/DoorPrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
+#include "scenes/prefabs/PanelPrefabs.h"
+#include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg {
 
@@ -51,11 +59,23 @@ void InstallHudLinks() {
 
 void RegisterScenes() {
     using engine::SceneManager;
+    RegisterRestaurantPrefabs();
+    RegisterCustomerPrefabs();
     SceneManager::RegisterScene(kStartScene, std::string(kSceneNames[kStartScene]), BuildStartScene);
     for (int index : {kHospitalScene, kHamburgerScene, kFactoryScene})
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
                                     [index](engine::Scene& scene) { BuildRestaurantScene(scene, index); });
     SceneManager::RegisterScene(kBattleScene, std::string(kSceneNames[kBattleScene]), BuildBattleScene);
+    // The templates the restaurant scenes' loader builds their furniture from.
+    RegisterFurniturePrefabs();
+    RegisterPanelPrefabs();
+    RegisterDoorPrefabs();
+    // The hospital's door is built into its area's door parent, so the area stages show and hide it.
+    AAPackLoader::hospitalDoorParent = []() -> engine::Transform* {
+        AreaSave* save = AreaSave::Instance();
+        HospitalArea* area = save ? save->hospitalArea.Get() : nullptr;
+        return area ? area->hospitalDoorParent.Get() : nullptr;
+    };
     InstallHudLinks();
 }
 

@@ -1,18 +1,43 @@
 // The three restaurant scenes. Their furniture is built at run time by the scene-content loader from the map's
-// layout tables; what stands here is what every restaurant has: the floor, the player, the registry of the scene's
-// managers and the loader. The camera is the persistent main camera of the start scene.
+// layout tables; what stands here is what every restaurant has: the floor with its walls and walkable area, the
+// scene managers the furniture registers with, the customer spawners with their routes, the starting money pile,
+// the player and the joystick, the registry of the scene's objects and the loader. The camera is the persistent main
+// camera of the start scene.
 #include <string>
 
 #include "actors/ArrowRotation.h"
+#include "actors/CarManager.h"
+#include "actors/CustomerSpawner.h"
+#include "actors/Joystick.h"
+#include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
+#include "data/save/BurgerMachineSave.h"
+#include "data/save/CarSave.h"
+#include "data/save/CustomerSave.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshSources.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/AAPackLoader.h"
 #include "progression/AllObjectManager.h"
+#include "restaurant/FloorNavigation.h"
+#include "restaurant/FoodPointController.h"
 #include "restaurant/PropsSpawner.h"
 #include "restaurant/RandomPropsManager.h"
+#include "restaurant/furniture/ChairManager.h"
+#include "restaurant/furniture/FurnitureSpriteManager.h"
+#include "restaurant/money/MoneyCollider.h"
+#include "restaurant/money/MoneyManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/AreaPrefabs.h"
+#include "scenes/prefabs/CameraRig.h"
+#include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg::scenes {
 
@@ -20,6 +45,7 @@ namespace {
 
 using namespace engine;
 
+/// What differs between the three restaurants.
 struct MapLook {
     const char* floorSprite;
     const char* templatePrefix;
@@ -36,6 +62,16 @@ MapLook LookOf(int buildIndex) {
     }
 }
 
+// The room: x in [-7.5, 7.5], y in [-5.5, 5.5], its door in the middle of the bottom wall, and a short street below
+// the door where customers arrive and leave.
+constexpr float kHalfWidth = 7.5f;
+constexpr float kHalfHeight = 5.5f;
+constexpr float kWall = 0.4f;
+constexpr float kDoorHalfWidth = 1.0f;
+constexpr float kStreetBottom = -8.0f;
+// Furniture, items and characters draw on the default layer from order 0 up; the floor stays under all of them.
+constexpr int kFloorOrder = -100;
+
 SpriteRenderer* AddSprite(GameObject* go, const char* sprite, const char* layer, int order) {
     auto* renderer = go->AddComponent<SpriteRenderer>();
     renderer->sprite = sprite;
@@ -44,29 +80,159 @@ SpriteRenderer* AddSprite(GameObject* go, const char* sprite, const char* layer,
     return renderer;
 }
 
+GameObject* Point(const char* name, Transform* parent, Vector3 at) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(at);
+    return go;
+}
+
+void Wall(Transform* parent, const char* name, Vector2 center, Vector2 size) {
+    GameObject* wall = Point(name, parent, {center.x, center.y, 0});
+    SpriteRenderer* look = AddSprite(wall, "Wall", "Default", kFloorOrder + 1);
+    look->drawMode = SpriteDrawMode::Sliced;
+    look->size = size;
+}
+
+/// The floor, its walls and the navigation surface built from the room and the street.
+void BuildFloor(const MapLook& look) {
+    GameObject* floor = GameObject::Create("Floor");
+    SpriteRenderer* floorSprite = AddSprite(floor, look.floorSprite, "Default", kFloorOrder);
+    floorSprite->drawMode = SpriteDrawMode::Sliced;
+    floorSprite->size = {2 * kHalfWidth, 2 * kHalfHeight};
+    GameObject* street = Point("Street", floor->transform(), {0, (kStreetBottom - kHalfHeight) / 2, 0});
+    SpriteRenderer* streetSprite = AddSprite(street, "Street", "Default", kFloorOrder);
+    streetSprite->drawMode = SpriteDrawMode::Sliced;
+    streetSprite->size = {2 * kDoorHalfWidth + 1, -kHalfHeight - kStreetBottom};
+
+    GameObject* walls = GameObject::Create("Walls", floor->transform());
+    const float side = kHalfWidth - kDoorHalfWidth;
+    Wall(walls->transform(), "WallTop", {0, kHalfHeight + kWall / 2}, {2 * kHalfWidth + 2 * kWall, kWall});
+    Wall(walls->transform(), "WallLeft", {-kHalfWidth - kWall / 2, 0}, {kWall, 2 * kHalfHeight});
+    Wall(walls->transform(), "WallRight", {kHalfWidth + kWall / 2, 0}, {kWall, 2 * kHalfHeight});
+    Wall(walls->transform(), "WallBottomLeft", {-kDoorHalfWidth - side / 2, -kHalfHeight - kWall / 2},
+         {side + kWall, kWall});
+    Wall(walls->transform(), "WallBottomRight", {kDoorHalfWidth + side / 2, -kHalfHeight - kWall / 2},
+         {side + kWall, kWall});
+
+    GameObject* nav = GameObject::Create("NavMesh", floor->transform());
+    nav->AddComponent<NavMeshWalkable>()->SetRect({0, 0}, {2 * kHalfWidth, 2 * kHalfHeight});
+    GameObject* doorway = GameObject::Create("NavMeshStreet", nav->transform());
+    // Overlaps the room a little so the doorway joins the two areas into one mesh.
+    const float streetTop = -kHalfHeight + 0.5f;
+    doorway->AddComponent<NavMeshWalkable>()->SetRect({0, (streetTop + kStreetBottom) / 2},
+                                                      {2 * kDoorHalfWidth, streetTop - kStreetBottom});
+    auto* surface = nav->AddComponent<NavMeshSurface>();
+    nav->AddComponent<FloorNavigation>()->surface = surface;
+}
+
+/// A customer spawner and the save object that finds it: spawn and first-visit points, the eight route points.
+void BuildSpawner(const char* spawnerName, const char* saveName, bool iceCream, float x) {
+    GameObject* go = GameObject::Create(spawnerName);
+    auto* spawner = go->AddComponent<CustomerSpawner>();
+    spawner->isIceCream = iceCream;
+    spawner->isReverse = true;
+    spawner->SpawnCustomerInterval = 3;
+    Transform* t = go->transform();
+    spawner->createPoint = Point("CreatePoint", t, {x, kStreetBottom + 0.5f, 0});
+    spawner->firstCreatePoint = Point("FirstCreatePoint", t, {x, -kHalfHeight - 1, 0});
+    spawner->chairExitToDoorTransform = Point("ChairExitToDoor", t, {x, -kHalfHeight + 0.8f, 0})->transform();
+    spawner->doorExitToDestroyTransform = Point("DoorExitToDestroy", t, {x, kStreetBottom + 0.3f, 0})->transform();
+    spawner->chairExitToChangePointTransform = Point("ChairExitToChangePoint", t, {x, -1.5f, 0})->transform();
+    spawner->toiletDoorExitToChangePointTransform = Point("ToiletExitToChangePoint", t, {5, 3, 0})->transform();
+    spawner->toiletDoorExitToDoorTransform = Point("ToiletExitToDoor", t, {x, -kHalfHeight + 0.8f, 0})->transform();
+    spawner->toiletExitToDestroyTransform = Point("ToiletExitToDestroy", t, {x, kStreetBottom + 0.3f, 0})->transform();
+    spawner->cashDeskChangePointTransform = Point("CashDeskChangePoint", t, {x, -3.5f, 0})->transform();
+    spawner->tableChangePointTransform = Point("TableChangePoint", t, {x, -1.5f, 0})->transform();
+
+    GameObject* save = GameObject::Create(saveName);
+    save->AddComponent<CustomerSave>()->customerSpawner = spawner;
+}
+
+/// The managers the furniture, the customers and the money register with when they wake.
+void BuildSceneManagers() {
+    GameObject* managers = GameObject::Create("SceneManagers");
+    managers->AddComponent<FoodPointController>();
+    managers->AddComponent<ChairManager>();
+    FillFurnitureLooks(*managers->AddComponent<FurnitureSpriteManager>());
+    managers->AddComponent<BurgerMachineSave>();
+    auto* money = managers->AddComponent<MoneyManager>();
+    for (auto* effect : {&money->money01, &money->money02, &money->money03}) {
+        GameObject* go = GameObject::Create("MoneyEffect", managers->transform());
+        go->SetActive(false);
+        *effect = go;
+    }
+    GameObject* cars = GameObject::Create("CarManager");
+    auto* carManager = cars->AddComponent<CarManager>();
+    carManager->createTran =
+        Point("CarCreatePoint", cars->transform(), {kHalfWidth + 2, kStreetBottom, 0})->transform();
+    cars->AddComponent<CarSave>()->carManager = carManager;
+}
+
+/// The pile a new restaurant starts with; collecting it opens the first build panel.
+void BuildInitMoney(Vector3 at) {
+    GameObject* pile = Point("InitMoney", nullptr, at);
+    pile->AddComponent<BoxCollider2D>()->isTrigger = true;
+    pile->AddComponent<MoneyCollider>()->isInitMoney = true;
+    GameObject* note = GameObject::Create("Money", pile->transform());
+    note->transform()->SetLocalPosition({0, 0, 0});
+    AddSprite(note, "InitMoney", "Default", 5);
+}
+
+/// The on-screen stick: a touch area under the HUD, and the base and knob it shows where a touch begins.
+void BuildJoystick(GameObject* player) {
+    GameObject* canvas = OverlayCanvas("JoystickCanvas", nullptr, -10);
+    GameObject* area = UIObject("JoystickArea", canvas->transform(), Stretch());
+    AddImage(area, "UISprite", Color{1, 1, 1, 0});
+    auto* touch = area->AddComponent<JoystickTouchArea>();
+
+    GameObject* worldStick = GameObject::Create("Joystick");
+    auto* joystick = worldStick->AddComponent<Joystick>();
+    auto piece = [worldStick](const char* name, const char* sprite, float size, int order) {
+        GameObject* go = GameObject::Create(name, worldStick->transform(), std::make_unique<RectTransform>());
+        static_cast<RectTransform*>(go->transform())->SetSizeDelta({size, size});
+        AddSprite(go, sprite, "UI", order);
+        return static_cast<RectTransform*>(go->transform());
+    };
+    joystick->center = piece("JoystickBase", "JoystickBase", 1.4f, 0);
+    joystick->knob = piece("JoystickKnob", "JoystickKnob", 0.6f, 1);
+    joystick->playerSkeleton = player->transform()->GetChild(0)->gameObject();
+    touch->joystick = joystick;
+}
+
 }  // namespace
 
 void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
     const MapLook look = LookOf(buildIndex);
 
-    GameObject* floor = GameObject::Create("Floor");
-    auto* floorSprite = AddSprite(floor, look.floorSprite, "Background", 0);
-    floorSprite->drawMode = SpriteDrawMode::Sliced;
-    floorSprite->size = {5.2f, 9.2f};
-
+    BuildFloor(look);
+    BuildSceneManagers();
     GameObject* furniture = GameObject::Create("Furniture");
+    GameObject* freeProps = GameObject::Create("FreeProps");
+    freeProps->SetActive(false);
 
-    GameObject* player = GameObject::Create("Player");
-    player->tag = "Player";
-    auto* controller = player->AddComponent<PlayerController>();
-    AddSprite(player, "Player", "Characters", 0);
+    BuildSpawner("CustomerSpawner", "CustomerSave", false, 0);
+    BuildSpawner("IceCustomerSpawner", "IceCustomerSave", true, 0.4f);
+    BuildInitMoney({2.5f, -3.5f, 0});
+
+    GameObject* player = BuildPlayer({.position = {0, -2.5f, 0}});
     GameObject* arrow = GameObject::Create("ArrowRotation", player->transform());
-    controller->arrowRotation = arrow->AddComponent<ArrowRotation>();
+    player->GetComponent<PlayerController>()->arrowRotation = arrow->AddComponent<ArrowRotation>();
+    BuildJoystick(player);
+    // The view keeps inside the room and the street; the door visit pulls back to a wider lens.
+    BuildRestaurantCameraRig(player->transform(), {.boundsPolygon = {{-kHalfWidth - kWall, kStreetBottom},
+                                                                     {kHalfWidth + kWall, kStreetBottom},
+                                                                     {kHalfWidth + kWall, kHalfHeight + kWall},
+                                                                     {-kHalfWidth - kWall, kHalfHeight + kWall}},
+                                                   .cameraBigSize = 10});
+    if (buildIndex == kHospitalScene) BuildHospitalAreas();
 
     GameObject* registry = GameObject::Create("AllObjectManager");
     auto* objects = registry->AddComponent<AllObjectManager>();
-    objects->propsSpawner = registry->AddComponent<PropsSpawner>();
-    objects->randomPropsManager = registry->AddComponent<RandomPropsManager>();
+    registry->AddComponent<PropsSpawner>();
+    registry->AddComponent<RandomPropsManager>();
+    objects->customerSpawner = CustomerSpawner::Find(false);
+    objects->iceCustomerSpawner = CustomerSpawner::Find(true);
+    objects->freeProps = freeProps;
 
     GameObject* loaderObj = GameObject::Create("AAPackLoader");
     auto* loader = loaderObj->AddComponent<AAPackLoader>();

@@ -20,11 +20,13 @@
 #include "data/GlobalData.h"
 #include "data/MultilingualConfig.h"
 #include "data/PlayerInfo.h"
+#include "data/save/AreaSave.h"
 #include "data/save/DataGUID.h"
 #include "data/save/SaveController.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/save/SkinSave.h"
 #include "data/save/UIBtnManagerSave.h"
+#include "data/save/UICounterUpgradeManagerSave.h"
 #include "data/save/UIManagerSave.h"
 #include "data/save/UIMapManagerSave.h"
 #include "data/save/UISettingManagerSave.h"
@@ -35,9 +37,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "equipment/ResourceData.h"
+#include "progression/CounterUpgradeManager.h"
 #include "progression/MapItem.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
@@ -49,6 +53,8 @@
 #include "rewards/StarPassManager.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/RestaurantPrefabs.h"
 #include "sdk/ADManager.h"
 #include "sdk/SorvelLogoFade.h"
 
@@ -90,6 +96,7 @@ struct CanvasRoot {
     StarPassManager* starPass = nullptr;
     SkinManager* skins = nullptr;
     BtnManager* buttons = nullptr;
+    CounterUpgradeManager* counterUpgrade = nullptr;
 };
 
 std::shared_ptr<AudioClip> Clip(const char* name) {
@@ -119,7 +126,7 @@ Managers BuildManagers() {
     m.sceneLoader = root->AddComponent<SceneLoadManager>();
     root->AddComponent<InterludeFade>();
     root->AddComponent<ADManager>();
-    root->AddComponent<PoolsManager>();
+    AddRestaurantPoolTools(*root->AddComponent<PoolsManager>(), true);
     root->AddComponent<UpgradePanelManager>();
     root->AddComponent<SkinsManager>();
     root->AddComponent<ComicManager>();
@@ -150,6 +157,11 @@ DataRoot BuildData(AppEnter* appEnter) {
     d.config->isOfficialPackage = false;
     d.config->isNeedAd = false;
     d.global = root->AddComponent<GlobalData>();
+    // The camera's bounding shape, refilled from each restaurant's "Bounds"; a shape holder only, so it stays out of
+    // triggers and pointer picks.
+    auto* cameraBounds = GameObject::Create("CameraBounds", root->transform())->AddComponent<PolygonCollider2D>();
+    cameraBounds->SetEnabled(false);
+    d.global->polygonCollider2D = cameraBounds;
     root->AddComponent<PlayerInfo>();
     root->AddComponent<ResourceData>();
     d.starLevels = root->AddComponent<StartLevelManager>();
@@ -236,7 +248,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
         {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -124}, .size = {500, 44}});
     AddImage(tipPanel, "TipBar");
     Text* tipText = MakeText("TipText", tipPanel->transform(), Stretch(), {.text = "", .fontSize = 18, .color = kInk});
-    hud->tipMultilingualConfig = Localize(tipText, "LanguageTable", "9999");
+    hud->tipMultilingualConfig = Localize(tipText, "TipTable", "9999");
     hud->tipPanel = tipPanel;
 
     // The battle button, the way out of a restaurant until the map panel exists.
@@ -318,6 +330,9 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     discount->SetActive(false);
     c.starPass->obj_Discount = discount;
     passPanel->SetActive(false);
+
+    // Over the whole HUD: the panel takes every touch while it is open.
+    c.counterUpgrade = BuildCounterUpgradePanel(c.uiCanvas->transform());
 }
 
 // The start menu: the background canvas (obj_Bg) under the menu canvas (buttons and the loading background).
@@ -442,8 +457,11 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     settingSave->languageManager = c.language;
     SaveObject<UIStaffPanelManagerSave>(root, "UIStaffPanelManagerSave");
     SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
-    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave");
+    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave")->btnManager = c.buttons;
+    SaveObject<UICounterUpgradeManagerSave>(root, "UICounterUpgradeManagerSave", "c3b1f0a2-7d4e-4b8a-9f61-0e2d5a8c4b37")
+        ->counterUpgradeManager = c.counterUpgrade;
     SaveObject<WaiterSave>(root, "WaiterSave");
+    SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");
     return root;
 }
 

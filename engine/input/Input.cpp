@@ -19,6 +19,7 @@ KeyCode KeyCodeFromName(const std::string& name) {
         {"A", KeyCode::A},
         {"S", KeyCode::S},
         {"D", KeyCode::D},
+        {"R", KeyCode::R},
         {"F1", KeyCode::F1},
         {"F2", KeyCode::F2},
         {"F3", KeyCode::F3},

@@ -41,6 +41,7 @@ enum class KeyCode {
     Alpha9,
     LeftShift,
     LeftControl,
+    R,
 };
 
 /// Names as scripted input files write them ("Escape", "Space", "W", "F1", "1").

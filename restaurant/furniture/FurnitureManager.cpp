@@ -101,6 +101,25 @@ int FurnitureManager::GetMoneyValue(std::string_view nameStr, int level, bool is
     return multiplier * engine::SceneManager::GetActiveScene().buildIndex();
 }
 
+void FurnitureManager::SetIsMost(bool value) {
+    isMost = value;
+    switch (KindFromName(KindOf(furnitureName))) {
+        case Kind::Cash:
+        case Kind::PackCashDesk:
+        case Kind::Table:
+            speed = GetSpeed(furnitureName, furnitureLevel, isMost);
+            moneyValue = GetMoneyValue(furnitureName, furnitureLevel, isMost);
+            break;
+        case Kind::Machine:
+        case Kind::PackTable:
+            speed = GetSpeed(furnitureName, furnitureLevel, isMost);
+            capacity = GetCapacity(furnitureName, furnitureLevel, isMost);
+            break;
+        default:
+            break;
+    }
+}
+
 void FurnitureManager::PlayAnimation(engine::GameObject* obj) {
     isFirstCreate = false;
     if (!obj) return;
@@ -118,7 +137,8 @@ void FurnitureManager::OpenCounterUpgradePanel() {
 }
 
 void FurnitureManager::FirstOpenCounterUpgradePanel() {
-    isMost = false;
+    // The new level's values were computed with the old level's premium flag.
+    SetIsMost(false);
     CounterUpgradeManager* manager = CounterUpgradeManager::Instance();
     if (!manager) {
         engine::Log::Warn("[FurnitureManager] no counter upgrade manager for {}", name());

@@ -52,6 +52,9 @@ public:
     /// Most items held; 4 (logged) for an unknown kind.
     int GetCapacity(std::string_view nameStr, int level, bool isMostFurniture) const;
 
+    /// Sets the premium flag and recomputes at once the values the kind uses: speed, and capacity (machines, pack
+    /// table) or money value (tables, cash desks, pack cash desk).
+    void SetIsMost(bool value);
     /// The build punch on `obj`'s scale; clears isFirstCreate at once.
     void PlayAnimation(engine::GameObject* obj);
     /// Bound to the upgrade button: opens the counter upgrade panel for this piece.

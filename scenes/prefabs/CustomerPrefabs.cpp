@@ -1,6 +1,7 @@
 #include "scenes/prefabs/CustomerPrefabs.h"
 
 #include <string>
+#include <string_view>
 
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerAnimation.h"
@@ -64,7 +65,9 @@ void BuildCustomer(engine::GameObject& root) {
         c->particle.push_back(engine::Ref<engine::GameObject>(Child(root, "Particle" + std::to_string(i), {}, false)));
 }
 
-void BuildDesk(engine::GameObject& root, bool iceCream) {
+}  // namespace
+
+void BuildCashDesk(engine::GameObject& root, bool iceCream) {
     auto* desk = root.AddComponent<CashDesk>();
     desk->furnitureName = iceCream ? "ICash" : "Cash";
     desk->isIceCreamCashDesk = iceCream;
@@ -83,10 +86,30 @@ void BuildDesk(engine::GameObject& root, bool iceCream) {
     putDown->AddComponent<PutDownBurgerToCashCollider>()->cash = desk;
 }
 
-void BuildTableTwo(engine::GameObject& root) {
+TableDef TableDefOf(std::string_view kind) {
+    TableDef def;
+    def.kind = std::string(kind);
+    def.iceCream = kind.substr(0, 3) == "Ice";
+    const std::string_view shape = def.iceCream ? kind.substr(3) : kind;
+    def.seats = shape == "TableTwo" || shape == "HighTable" ? 2 : 4;
+    def.isTwo = shape == "TableTwo";
+    def.isFour = shape == "TableFour";
+    def.isSofa = def.isFaceSofa = shape == "Sofa";
+    // The sprite lists pair the plain high table with the facing looks and the ice-cream one with the side looks.
+    def.isFaceHighTable = kind == "HighTable";
+    def.isHighTable = kind == "IceHighTable";
+    return def;
+}
+
+void BuildTable(engine::GameObject& root, const TableDef& def) {
     auto* table = root.AddComponent<Table>();
-    table->furnitureName = "TableTwo-01";
-    table->isTwo = true;
+    table->furnitureName = def.kind;
+    table->isTwo = def.isTwo;
+    table->isFour = def.isFour;
+    table->isSofa = def.isSofa;
+    table->isFaceSofa = def.isFaceSofa;
+    table->isHighTable = def.isHighTable;
+    table->isFaceHighTable = def.isFaceHighTable;
     Look(root, "Table");
     table->selfSpriteRender = root.GetComponent<engine::SpriteRenderer>();
     table->foodPointTransform = Child(root, "FoodPoint", {0, 0.2f, 0})->transform();
@@ -94,11 +117,17 @@ void BuildTableTwo(engine::GameObject& root) {
     table->moneyPoint = Pile(root, {0, -1.2f, 0});
     table->cleanGarbagePoint = Child(root, "CleanPoint", {0, -1, 0})->transform();
     table->tableGroup = Child(root, "TableGroup");
-    for (bool left : {true, false}) {
-        engine::GameObject* seat = Child(root, left ? "ChairLeft" : "ChairRight", {left ? -0.8f : 0.8f, 0, 0});
+    // Two seats beside the table; four add a front pair that faces the viewer.
+    for (int i = 0; i < def.seats; ++i) {
+        const bool left = i % 2 == 0;
+        const bool front = i >= 2;
+        std::string seatName = std::string(front ? "Front" : "") + (left ? "ChairLeft" : "ChairRight");
+        engine::GameObject* seat = Child(root, seatName, {left ? -0.8f : 0.8f, front ? -0.5f : 0, 0});
         Look(*seat, "Chair");
         auto* chair = seat->AddComponent<Chair>();
         chair->isLeft = left;
+        chair->isFace = front;
+        chair->isIceCream = def.iceCream;
         chair->selfSpriteRenderer = seat->GetComponent<engine::SpriteRenderer>();
         chair->customerEatPoint = Child(*seat, "EatPoint")->transform();
     }
@@ -116,14 +145,9 @@ void BuildTableTwo(engine::GameObject& root) {
     serve->AddComponent<PutDownBurgerToTableCollider>()->table = table;
 }
 
-}  // namespace
-
 void RegisterCustomerPrefabs() {
     engine::PrefabRegistry::Register("BurgerCustomer", BuildCustomer);
     engine::PrefabRegistry::Register("IceCustomer", BuildCustomer);
-    engine::PrefabRegistry::Register("CashDesk", [](engine::GameObject& root) { BuildDesk(root, false); });
-    engine::PrefabRegistry::Register("ICashDesk", [](engine::GameObject& root) { BuildDesk(root, true); });
-    engine::PrefabRegistry::Register("TableTwo", BuildTableTwo);
 }
 
 }  // namespace gg

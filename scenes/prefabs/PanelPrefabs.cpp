@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/AAPackLoader.h"
 #include "progression/CreatePanelCollider.h"
 #include "progression/CreatePanelManager.h"
 #include "progression/StartAction.h"
@@ -124,6 +125,16 @@ void RegisterPanelPrefabs() {
     engine::PrefabRegistry::Register("Panel-UnLock", [](GameObject& root) {
         BuildPanel(root, {.size = {1.4f, 1.0f}, .trigger = false, .isNeedTip = false, .frame = "Panel_Lock"});
     });
+    // The loader hands every panel it creates its layout entry; the entry's object to build is also the first object
+    // its step reveals.
+    AAPackLoader::configurePanel = [](GameObject& obj, const AAPackLoader::Entry& entry, engine::Transform* parent) {
+        CreatePanelManager* panel = obj.GetComponent<CreatePanelManager>();
+        if (!panel) return;
+        panel->SetCreatePanelDetails(entry.ID, entry.InstantiateType, entry.ConstMoney, entry.StartMoney,
+                                     entry.NeedCreateObjName, parent, entry.IsAddStartCount, entry.AddStartCount,
+                                     entry.IsLookAt, entry.LookAtStatus, entry.LookAtObjName, entry.NeedCreateObjName,
+                                     entry.UpgradeType, entry.UpgradeTypeIndex);
+    };
 }
 
 }  // namespace gg

@@ -8,6 +8,7 @@
 // (the guide arrow), 5 "Barrier" (hidden; shown at creation when the template asks for it).
 namespace gg {
 
+/// Registers the four templates and has the scene loader configure each panel it creates.
 void RegisterPanelPrefabs();
 
 }  // namespace gg

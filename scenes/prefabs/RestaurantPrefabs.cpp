@@ -34,15 +34,26 @@ void RegisterRestaurantPrefabs() {
     }
 }
 
+void AddRestaurantPoolTools(PoolsManager& pools, bool withCharacters) {
+    // Positions are part of the contract: 2 money, 5 waiters, 7 cars, 8 take-away, 9 burger, 10 ice-cream and
+    // 11 pack customers. Kinds without a template yet keep their place and hand out nothing.
+    static const char* const kCharacters[] = {"Waiter",         "Props",       "Car",         "CustomerTakeAway",
+                                              "BurgerCustomer", "IceCustomer", "PackCustomer"};
+    auto add = [&pools](const char* kind) {
+        engine::GameObject* go = engine::GameObject::Create(std::string(kind) + "Pool", pools.transform());
+        auto* tool = go->AddComponent<PoolTool>();
+        if (engine::PrefabRegistry::Has(kind)) tool->objTemplate = engine::Prefab{kind};
+        pools.poolTools.emplace_back(tool);
+    };
+    for (const char* item : kItems) add(item);
+    if (withCharacters)
+        for (const char* kind : kCharacters) add(kind);
+}
+
 PoolsManager* BuildRestaurantPools() {
     engine::GameObject* root = engine::GameObject::Create("PoolsManager");
     auto* pools = root->AddComponent<PoolsManager>();
-    for (const char* item : kItems) {
-        engine::GameObject* go = engine::GameObject::Create(std::string(item) + "Pool", root->transform());
-        auto* tool = go->AddComponent<PoolTool>();
-        tool->objTemplate = engine::Prefab{item};
-        pools->poolTools.emplace_back(tool);
-    }
+    AddRestaurantPoolTools(*pools, false);
     pools->Init();
     return pools;
 }
@@ -84,6 +95,13 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     engine::GameObject* go = engine::GameObject::Create(def.name);
     go->SetActive(false);
     go->transform()->SetPosition(def.position);
+    HamburgerMachine* machine = FillHamburgerMachine(*go, def);
+    go->SetActive(true);
+    return machine;
+}
+
+HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDef& def) {
+    engine::GameObject* go = &root;
     AddSprite(go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine");
     auto* machine = go->AddComponent<HamburgerMachine>();
     machine->furnitureName = def.name;
@@ -110,6 +128,8 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     // The counter trigger sits two levels down so its button search stays inside this machine.
     engine::GameObject* counterGroup = engine::GameObject::Create("Counter", go->transform());
     engine::GameObject* counter = engine::GameObject::Create("CounterCollider", counterGroup->transform());
+    // Above the machine, clear of the pickup trigger: stay reports are not filtered by collider.
+    counter->transform()->SetLocalPosition({0, 0.9f, 0});
     counter->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     auto* counterTrigger = counter->AddComponent<CounterCollider>();
     counterTrigger->furnitureManager = machine;
@@ -121,8 +141,6 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
     box->isTrigger = true;
     box->size = def.pickupSize;
     pickup->AddComponent<ProductionMachineCollider>()->productionMachine = machine;
-
-    go->SetActive(true);
     return machine;
 }
 

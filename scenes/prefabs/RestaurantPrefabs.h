@@ -19,6 +19,9 @@ void RegisterRestaurantPrefabs();
 
 /// A PoolsManager with one built pool per item kind, tool i serving kind i.
 PoolsManager* BuildRestaurantPools();
+/// Adds the restaurant's pool tools to `pools` in their fixed positions: the five item kinds, then (with
+/// `withCharacters`) waiters, props, cars and the four customer kinds. Templates are registered prefabs.
+void AddRestaurantPoolTools(PoolsManager& pools, bool withCharacters);
 
 struct PlayerDef {
     engine::Vector3 position{};
@@ -47,6 +50,8 @@ struct MachineDef {
 /// A machine with its item parent, full marker, arrow, counter trigger and pickup trigger. Needs a
 /// BurgerMachineSave in the scene first (BuildBurgerMachineSave) so the machine can register.
 HamburgerMachine* BuildHamburgerMachine(const MachineDef& def = {});
+/// The same machine built into `root` (a template's root); `def.position` is left to the caller.
+HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDef& def);
 BurgerMachineSave* BuildBurgerMachineSave();
 
 }  // namespace gg

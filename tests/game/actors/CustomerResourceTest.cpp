@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         CustomerWorld::SetUp();
         EnterFloor(2);
-        table = Build<Table>("TableTwo", {3, 0, 0});
+        table = Build<Table>("HamburgerTableTwo", {3, 0, 0});
         customer = Build<Customer>("BurgerCustomer", {0, 0, 0});
         customer->customerFSM->SetEnabled(false);
         res = customer->customerResource.Get();

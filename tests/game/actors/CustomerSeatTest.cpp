@@ -21,7 +21,7 @@ class HospitalSeatTest : public CustomerWorld, public ::testing::WithParamInterf
 TEST_P(HospitalSeatTest, TheTableLevelAndFormChooseTheSeat) {
     const SeatCase p = GetParam();
     EnterFloor(1);
-    Table* t = Build<Table>("TableTwo", {0, 0, 0});
+    Table* t = Build<Table>("HospitalTableTwo", {0, 0, 0});
     t->furnitureLevel = p.level;
     t->isTwo = p.two;
     t->isFour = p.four;

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         CustomerWorld::SetUp();
         EnterFloor(2);
-        desk = Build<CashDesk>("CashDesk", {0, 0, 0});
+        desk = Build<CashDesk>("HamburgerCash", {0, 0, 0});
         engine::GameObject* holder = engine::GameObject::Create("CustomerSpawner");
         holder->transform()->SetPosition({-6, -1, 0});
         spawner = holder->AddComponent<CustomerSpawner>();
@@ -86,7 +86,7 @@ TEST_P(CustomerDrawTest, SkinTypeAndOrderStayInTheirRanges) {
     const DrawCase p = GetParam();
     hud.starLevel = 20;
     if (p.iceCream) {
-        Build<CashDesk>("ICashDesk", {0, 4, 0});
+        Build<CashDesk>("HamburgerICash", {0, 4, 0});
         spawner->isIceCream = true;
     }
     spawner->isOpenSpecialCustomer = p.special;
@@ -215,7 +215,7 @@ class BigEaterTest : public CustomerTest {
 protected:
     /// A big eater seated at a two-seat table, waiting for its order.
     Customer* SeatedBigEater() {
-        table = Build<Table>("TableTwo", {3, 3, 0});
+        table = Build<Table>("HamburgerTableTwo", {3, 3, 0});
         Customer* c = QueueStill();
         c->customerType = CustomerType::DaWeiWang;
         c->foodCount = c->foodNumber = 20;
@@ -289,7 +289,7 @@ TEST_F(CustomerTest, WithoutAFreeChairTheCustomerWaitsAtTheDeskAndBlocksIt) {
     EXPECT_TRUE(c->noChair->activeSelf());
     EXPECT_EQ(desk->customer.Get(), c);
     EXPECT_TRUE(desk->HadWaitingChairCustomer);
-    Build<Table>("TableTwo", {3, 3, 0});
+    Build<Table>("HamburgerTableTwo", {3, 3, 0});
     EXPECT_TRUE(StepUntil([&] { return c->customerState == CustomerState::GoingToChair; }, 2));
     EXPECT_FALSE(desk->customer);
 }
@@ -335,7 +335,7 @@ class LeaveChairTest : public CustomerTest, public ::testing::WithParamInterface
 
 TEST_P(LeaveChairTest, GettingUpTiltsTheChairUnlessTheTableFacesASofa) {
     const bool faceSofa = GetParam();
-    Table* table = Build<Table>("TableTwo", {3, 3, 0});
+    Table* table = Build<Table>("HamburgerTableTwo", {3, 3, 0});
     table->isFaceSofa = faceSofa;
     Customer* c = QueueStill();
     Chair* chair = table->chairs[1].Get();  // the right chair tilts to -10
@@ -357,7 +357,7 @@ TEST_P(LeaveChairTest, GettingUpTiltsTheChairUnlessTheTableFacesASofa) {
 INSTANTIATE_TEST_SUITE_P(FaceSofa, LeaveChairTest, ::testing::Bool());
 
 TEST_F(CustomerTest, ASleeperWakesAfterThreeMinutesAndNobodySleepsForFiveMore) {
-    Table* table = Build<Table>("TableTwo", {3, 3, 0});
+    Table* table = Build<Table>("HamburgerTableTwo", {3, 3, 0});
     for (int i = 0; i < 50; ++i) table->AddBurger(Item("Hamburger", {3, 3, 0}));
     Customer* c = QueueStill();
     StepFrame();  // the customer's own start draws its number first
@@ -393,7 +393,7 @@ TEST_F(CustomerTest, ASleeperWakesAfterThreeMinutesAndNobodySleepsForFiveMore) {
 // The main road: a customer spawned by the spawner walks to the desk, orders, is served, pays, sits, eats, leaves
 // garbage and goes. A two-seat table eats once both chairs are taken, so two customers make the scenario.
 TEST_F(CustomerTest, TwoCustomersOrderPaySitEatLeaveGarbageAndGo) {
-    Table* table = Build<Table>("TableTwo", {3, 3, 0});
+    Table* table = Build<Table>("HamburgerTableTwo", {3, 3, 0});
     for (int i = 0; i < 2; ++i) desk->AddHamburger(Item("Hamburger", {0, 2, 0})->transform());
     spawner->maxCustomerCount = 10;
     spawner->SpawnCustomer();
@@ -449,8 +449,8 @@ TEST_F(CustomerTest, TwoCustomersOrderPaySitEatLeaveGarbageAndGo) {
 class CustomerDeterminismTest : public CustomerTest {
 protected:
     std::uint64_t RunTwoMinutes() {
-        Build<Table>("TableTwo", {3, 3, 0});
-        Build<Table>("TableTwo", {3, 6, 0});
+        Build<Table>("HamburgerTableTwo", {3, 3, 0});
+        Build<Table>("HamburgerTableTwo", {3, 6, 0});
         for (int i = 0; i < 6; ++i) desk->AddHamburger(Item("Hamburger", {0, 2, 0})->transform());
         spawner->SpawnCustomer();
         float sinceServe = 0;

@@ -20,7 +20,7 @@
 #include "progression/StartAction.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/HamburgerMachine.h"
-#include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/PanelPrefabs.h"
 
 using namespace engine;
@@ -265,11 +265,11 @@ struct UpgradeCase {
 class CreatePanelCashUpgradeTest : public CreatePanelTest, public ::testing::WithParamInterface<UpgradeCase> {};
 
 TEST_P(CreatePanelCashUpgradeTest, ACashDeskUpgradeRaisesTheDeskAndAddsACashierUnlessItIsTheThird) {
-    RegisterCustomerPrefabs();
+    RegisterFurniturePrefabs();
     auto* upgrade = GameObject::Create("CounterUpgradeManager")->AddComponent<CounterUpgradeManager>();
     upgrade->counterUpgradePanel = GameObject::Create("CounterUpgradePanel");
     upgrade->counterUpgradePanel->SetActive(false);
-    auto* desk = Instantiate(Prefab{"CashDesk"})->GetComponent<CashDesk>();
+    auto* desk = Instantiate(Prefab{"HospitalCash"})->GetComponent<CashDesk>();
     StepFrame();
     desk->furnitureLevel = 1;
     CreatePanelManager* panel = MakePanel({.name = GetParam().panel,

@@ -10,15 +10,22 @@
 #include "actors/PlayerController.h"
 #include "core/UIManager.h"
 #include "data/AppConfig.h"
+#include "data/save/AreaSave.h"
 #include "data/save/BurgerMachineSaveData.h"
+#include "data/save/DataGUID.h"
 #include "data/save/UIManagerSave.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Prefab.h"
 #include "game/restaurant/RestaurantFixture.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CounterUpgradeManager.h"
 #include "progression/GuideLinks.h"
+#include "progression/HospitalArea.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "scenes/prefabs/AreaPrefabs.h"
+#include "scenes/prefabs/DoorPrefabs.h"
 #include "sdk/ADManager.h"
 
 using namespace engine;
@@ -65,6 +72,12 @@ protected:
         return nullptr;
     }
     static int Scene() { return SceneManager::GetActiveScene().buildIndex(); }
+
+    static AreaSave* MakeAreaSave() {
+        GameObject* go = GameObject::Create("AreaSave");
+        go->AddComponent<DataGUID>("area-guid");
+        return go->AddComponent<AreaSave>();
+    }
 
     AllObjectManager* registry = nullptr;
     ADManager* ads = nullptr;
@@ -212,48 +225,75 @@ TEST_F(StartActionTest, StartLookAtWithFalseRunsNothing) {
     EXPECT_FALSE(l->activeSelf());
 }
 
-// The door step in the factory: its panel is gone at once, and the delayed part still hands the controls back.
+// The door step in the factory: its panel is gone at once, and the delayed part still hands the controls back, two
+// seconds in, while the camera still rests on the door (its visit freezes the player until 2.3 s).
 TEST_F(StartActionTest, TheDoorStepRunsToItsEndAfterItsPanelIsGone) {
     Enter(3);
     GameObject* player = BuildPlayer();
     auto* controller = player->GetComponent<PlayerController>();
     controller->arrowRotation = GameObject::Create("ArrowRotation", player->transform())->AddComponent<ArrowRotation>();
     auto* joystick = GameObject::Create("Joystick")->AddComponent<Joystick>();
-    int doors = 0;
-    GuideLinks::doorBuilt = [&doors] { ++doors; };
+    RegisterDoorPrefabs();
     StepFrame();
-    joystick->isInput = false;
-    controller->canMove = false;
-    GameObject* s = Listed("Door-Fire");
-    GameObject* l = Listed("Door-01");
+    GameObject* s = Listed("Sign-01");
+    GameObject* l = Instantiate(Prefab{"FactoryDoor"});
+    l->SetName("Door-01");
+    l->SetActive(false);
+    registry->nowObject.emplace_back(l);
     GameObject* next = Listed("Panel-CreateTableTwo01");
-    Ref<StartAction> step = Step("Panel-CreateDoor", 1, "Door-Fire", "Door-01");
+    Ref<StartAction> step = Step("Panel-CreateDoor", 1, "Sign-01", "Door-01");
     step->StartLookAt(true);
     EXPECT_FALSE(step);
     EXPECT_TRUE(s->activeSelf() && l->activeSelf() && next->activeSelf());
     EXPECT_EQ(ads->RecordedEvents(), std::vector<std::string>{"Create FactoryScene Door"});
-    EXPECT_EQ(doors, 1);
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "3001"), tips.end());
-    EXPECT_FALSE(controller->isHappy) << "happy while the camera rests on the door, then back";
-    StepSeconds(1.9f);
-    EXPECT_FALSE(joystick->isInput);
-    StepSeconds(0.2f);
+
+    StepSeconds(1.0f);
+    EXPECT_TRUE(l->transform()->Find("fire")->gameObject()->activeSelf()) << "the door's fire comes on";
+    EXPECT_TRUE(controller->isHappy);
+    EXPECT_FALSE(joystick->isInput) << "frozen by the door visit";
+    StepSeconds(1.1f);
     EXPECT_TRUE(joystick->isInput);
     EXPECT_TRUE(controller->canMove);
     EXPECT_TRUE(controller->arrowRotation->isOpenArrowPointing);
+
+    StepSeconds(3.0f);
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "3001"), tips.end()) << "the visit of the next panel";
+    EXPECT_FALSE(controller->isHappy);
 }
 
 TEST_F(StartActionTest, AnAreaStepRaisesTheAreaAndLightsItsFire) {
     Enter(1);
-    std::vector<int> areas;
-    std::vector<std::pair<int, int>> fires;
-    GuideLinks::createArea = [&areas](int i) { areas.push_back(i); };
-    GuideLinks::lightFire = [&fires](int h, int p) { fires.emplace_back(h, p); };
+    HospitalArea* area = BuildHospitalAreas();
+    AreaSave* save = MakeAreaSave();
+    StepFrame();
+    save->GetSceneComponent();
+    ASSERT_EQ(save->hospitalArea.Get(), area);
+    ASSERT_FALSE(area->particleFire.empty());
+    area->particleFire[0]->SetActive(false);
     Listed("L");
-    Step("Panel-LockArea01", 6, "", "L")->StartLookAt(true);
-    EXPECT_EQ(areas, std::vector<int>{1});
-    EXPECT_EQ(fires, (std::vector<std::pair<int, int>>{{0, 0}}));
+    Step("Panel-CreateDistrict", 6, "", "L")->StartLookAt(true);
+    StepSeconds(2);
+    EXPECT_EQ(area->activeIndex, 1);
+    EXPECT_TRUE(area->particleFire[0]->activeSelf());
     EXPECT_EQ(tips, (std::vector<std::string>{"9999", "9999", "0005"})) << "the reveal, then the visit's two tips";
+}
+
+TEST_F(StartActionTest, TheHospitalDoorStepPutsTheDoorUnderItsAreaAndLightsItsFire) {
+    Enter(1);
+    RegisterDoorPrefabs();
+    HospitalArea* area = BuildHospitalAreas();
+    AreaSave* save = MakeAreaSave();
+    StepFrame();
+    save->GetSceneComponent();
+    GameObject* door = Instantiate(Prefab{"HospitalDoor"});
+    door->SetName("Door-01");
+    door->SetActive(false);
+    registry->nowObject.emplace_back(door);
+    Step("Panel-CreateDoor", 1, "Door-01", "Door-01")->StartLookAt(true);
+    StepSeconds(1);
+    EXPECT_TRUE(door->activeSelf());
+    EXPECT_EQ(door->transform()->parent(), area->hospitalDoorParent.Get());
+    EXPECT_TRUE(door->transform()->Find("fire")->gameObject()->activeSelf());
 }
 
 struct SceneCase {
@@ -286,6 +326,7 @@ TEST_F(StartActionTest, TheCashDeskStepStartsTheFirstMachine) {
     GameObject* unlock = Listed("Panel-UnLock02");
     Listed("Cash-01");
     Step("Panel-CreateCash", 4, "Cash-01", "Cash-01")->StartLookAt(true);
+    StepSeconds(2);
     EXPECT_TRUE(machine->isCreating);
     EXPECT_TRUE(machine->arrow->activeSelf());
     EXPECT_TRUE(unlock->activeSelf());

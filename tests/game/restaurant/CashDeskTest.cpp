@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         CustomerWorld::SetUp();
         EnterFloor(2);
-        desk = Build<CashDesk>("CashDesk", {0, 0, 0});
+        desk = Build<CashDesk>("HamburgerCash", {0, 0, 0});
         StepFrame();
     }
 
@@ -190,7 +190,7 @@ TEST_F(CashDeskTest, RebuildPlacesTheSavedCountWithoutChangingIt) {
 }
 
 TEST_F(CashDeskTest, FreshlyBuiltDeskTakesLevelOneDefaults) {
-    CashDesk* fresh = Build<CashDesk>("CashDesk", {5, 0, 0});
+    CashDesk* fresh = Build<CashDesk>("HamburgerCash", {5, 0, 0});
     fresh->isFirstCreate = true;
     fresh->furnitureLevel = 3;
     StepFrame();

@@ -1,6 +1,6 @@
 #pragma once
 // A hamburger-restaurant floor for the desk, table and customer tests: the restaurant scene and pools, the customer
-// pools, the customer templates and the money piles.
+// pools, the customer and furniture templates and the money piles.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 
 namespace gg::testing {
 
@@ -35,6 +36,7 @@ protected:
         floor::ClearRegistries();
         RestaurantHud::SetCurrent(&hud);
         RegisterCustomerPrefabs();
+        RegisterFurniturePrefabs();
         HudLink::updateTip = [this](const std::string& key) { tips.push_back(key); };
     }
     void TearDown() override {

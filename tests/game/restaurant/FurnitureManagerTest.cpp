@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RestaurantFixture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "progression/CounterUpgradeManager.h"
+#include "progression/CounterUpgradeTipItem.h"
 #include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FoodSpriteController.h"
@@ -86,10 +89,25 @@ protected:
         RestaurantTest::SetUp();
         EnterScene(1);
         manager = GameObject::Create("CounterUpgradeManager")->AddComponent<CounterUpgradeManager>();
+        manager->isFirst = false;
+        for (int i = 0; i < 3; ++i) {
+            GameObject* marker = GameObject::Create("Marker", manager->transform());
+            marker->SetActive(false);
+            manager->counterUpgradeSelectImgs.emplace_back(marker);
+        }
+        GameObject* tipGo = GameObject::Create("Tip", manager->transform());
+        tip = tipGo->AddComponent<CounterUpgradeTipItem>();
+        for (int i = 0; i < 3; ++i)
+            tip->tipList.emplace_back(GameObject::Create("Line", tipGo->transform())->AddComponent<Text>());
+        manager->counterUpgradeTipItemList.emplace_back(tip);
+        GameObject::Create("Looks")->AddComponent<FurnitureSpriteManager>()->cashUISprites = {"u0", "u1", "u2",
+                                                                                              "u3", "u4", "u5"};
         // Piece / Counter / CounterCollider, and the upgrade button somewhere under the piece.
         GameObject* pieceGo = GameObject::Create("Cash-01");
         piece = pieceGo->AddComponent<FurnitureManager>();
+        piece->furnitureName = "Cash-01";
         piece->furnitureLevel = 2;
+        piece->spriteIndex = 1;
         GameObject* group = GameObject::Create("Counter", pieceGo->transform());
         GameObject* triggerGo = GameObject::Create("CounterCollider", group->transform());
         triggerGo->AddComponent<BoxCollider2D>()->isTrigger = true;
@@ -104,7 +122,12 @@ protected:
         body->AddComponent<BoxCollider2D>()->isTrigger = true;
         StepFrame();
     }
+    bool MarkerShown(int i) const {
+        return manager->counterUpgradeSelectImgs[static_cast<std::size_t>(i)]->activeSelf();
+    }
+
     CounterUpgradeManager* manager = nullptr;
+    CounterUpgradeTipItem* tip = nullptr;
     FurnitureManager* piece = nullptr;
     CounterCollider* counter = nullptr;
     Button* button = nullptr;
@@ -121,10 +144,11 @@ TEST_F(FurnitureFlowTest, TheUpgradeButtonShowsAfterFourSecondsInTheTrigger) {
     ASSERT_TRUE(button->gameObject()->activeSelf());
     EXPECT_EQ(button->onClick.GetListenerCount(), 1u);
     button->Press();
-    EXPECT_EQ(manager->lastPanelObject.Get(), piece->gameObject());
-    EXPECT_TRUE(manager->lastPanelSelected);
-    EXPECT_EQ(manager->lastPanelLevel, 2);
-    EXPECT_EQ(manager->lastTipObject.Get(), piece->gameObject());
+    EXPECT_TRUE(manager->isOpen);
+    EXPECT_EQ(manager->counterUpgradeObj.Get(), piece->gameObject());
+    EXPECT_TRUE(MarkerShown(1)) << "reopened from the piece: its own look is marked";
+    EXPECT_EQ(manager->counterUpgradeSprite, (std::vector<std::string>{"u0", "u1", "u2"})) << "the level-2 pictures";
+    EXPECT_EQ(tip->tipList[1]->text, "： <color=#88E079>1.5 S</color>") << "the tips were filled for the piece";
 
     player->transform()->SetPosition({10, 0, 0});
     StepSeconds(0.1f);
@@ -148,12 +172,15 @@ TEST_F(FurnitureFlowTest, ALevelUpClearsPremiumAndMayAddStars) {
     int stars = 0;
     HudLink::addStarCount = [&stars](int n) { stars += n; };
     piece->isMost = true;
+    piece->speed = 1.0f;
     manager->isAddStarCount = true;
     piece->FirstOpenCounterUpgradePanel();
     EXPECT_FALSE(piece->isMost);
+    EXPECT_FLOAT_EQ(piece->speed, 1.5f) << "the values follow the cleared flag at once";
     EXPECT_TRUE(manager->isFirstUpgrade);
     EXPECT_EQ(stars, 3);
-    EXPECT_FALSE(manager->lastPanelSelected);
+    EXPECT_TRUE(manager->isOpen);
+    EXPECT_FALSE(MarkerShown(0) || MarkerShown(1) || MarkerShown(2)) << "no look is marked after an upgrade";
     manager->isAddStarCount = false;
     piece->FirstOpenCounterUpgradePanel();
     EXPECT_EQ(stars, 3);

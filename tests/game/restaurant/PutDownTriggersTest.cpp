@@ -52,7 +52,7 @@ protected:
 class CashDeskTriggerTest : public TriggerWorld {
 protected:
     CashDesk* MakeDesk(bool iceCream) {
-        desk = Build<CashDesk>(iceCream ? "ICashDesk" : "CashDesk", {0, 0, 0});
+        desk = Build<CashDesk>(iceCream ? "HamburgerICash" : "HamburgerCash", {0, 0, 0});
         StepFrame();
         return desk;
     }
@@ -153,7 +153,7 @@ class TableGarbageTriggerTest : public TriggerWorld {
 protected:
     void SetUp() override {
         TriggerWorld::SetUp();
-        table = Build<Table>("TableTwo", {0, 0, 0});
+        table = Build<Table>("HamburgerTableTwo", {0, 0, 0});
         StepFrame();
         for (int i = 0; i < 4; ++i) table->AddBurger(Item("Hamburger", {2, 0, 0}));
         StepSeconds(0.3f);
@@ -223,7 +223,7 @@ class TableServeTriggerTest : public TriggerWorld {
 protected:
     void SetUp() override {
         TriggerWorld::SetUp();
-        table = Build<Table>("TableTwo", {0, 0, 0});
+        table = Build<Table>("HamburgerTableTwo", {0, 0, 0});
         StepFrame();
         trigger = table->GetComponentInChildren<PutDownBurgerToTableCollider>();
         ASSERT_NE(trigger, nullptr);

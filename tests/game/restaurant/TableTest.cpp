@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         CustomerWorld::SetUp();
         EnterFloor(2);
-        table = Build<Table>("TableTwo", {0, 0, 0});
+        table = Build<Table>("HamburgerTableTwo", {0, 0, 0});
         StepFrame();
     }
 
@@ -211,7 +211,7 @@ TEST_F(TableTest, RestoredWithGarbageAllChairsAreTakenAndTilted) {
 }
 
 TEST_F(TableTest, AnInactiveTableOffersNoIceCreamChair) {
-    Table* ice = Build<Table>("TableTwo", {5, 0, 0});
+    Table* ice = Build<Table>("HamburgerTableTwo", {5, 0, 0});
     for (auto& c : ice->chairs) {
         c->isIceCream = true;
         ChairManager::Instance()->iceCreamChairList.push_back(c);

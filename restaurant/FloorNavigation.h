@@ -1,0 +1,28 @@
+#pragma once
+// FloorNavigation: keeps a restaurant's navigation mesh in step with its furniture. Pieces are built, switched on and
+// removed at run time; after any of that the floor is re-baked once, at the end of that frame, so customers plan
+// around what now stands. Rebuilds are requested, never polled, so a still floor costs nothing per frame.
+#include "core/Singleton.h"
+#include "engine/core/Ref.h"
+#include "engine/nav/NavMeshSurface.h"
+
+namespace gg {
+
+class FloorNavigation : public Singleton<FloorNavigation> {
+public:
+    engine::Ref<engine::NavMeshSurface> surface;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    /// The floor changed: rebuild the mesh at the end of this frame (nothing when no floor is loaded).
+    static void RequestRebuild();
+    /// How many times the mesh was rebuilt since the scene loaded.
+    int rebuildCount() const { return rebuilds_; }
+
+private:
+    bool pending_ = true;
+    int rebuilds_ = 0;
+};
+
+}  // namespace gg

@@ -1,0 +1,148 @@
+#include "scenes/prefabs/FurniturePrefabs.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Canvas.h"
+#include "restaurant/furniture/CashDesk.h"
+#include "restaurant/furniture/CirCleCollider.h"
+#include "restaurant/furniture/ColliderComp.h"
+#include "restaurant/furniture/CounterCollider.h"
+#include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/Office.h"
+#include "restaurant/furniture/Table.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/RestaurantPrefabs.h"
+
+namespace gg {
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject& parent, const std::string& name, engine::Vector3 local = {}, bool active = true) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(local);
+    go->SetActive(active);
+    return go;
+}
+
+engine::SpriteRenderer* Look(GameObject& go, const char* sprite, int order = 0) {
+    auto* renderer = go.AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::BoxCollider2D* Trigger(GameObject& go, engine::Vector2 size) {
+    auto* box = go.AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = size;
+    return box;
+}
+
+GameObject* Arrow(GameObject& root, const std::string& name) {
+    GameObject* arrow = Child(root, name, {0, 1.3f, 0}, false);
+    Look(*arrow, "GuideArrow", 20);
+    return arrow;
+}
+
+/// What every levelled piece shares: the look-at point, the build and upgrade effects, and the upgrade trigger with
+/// its button. The trigger sits two levels down, and the button anywhere under the piece, so the trigger's button
+/// search stays inside this piece. `counterAt` keeps the trigger clear of the piece's other triggers: stay reports
+/// are not filtered by collider, so an overlapping trigger would double their pace.
+void AddUpgradeParts(GameObject& root, FurnitureManager& piece, engine::Vector3 counterAt) {
+    piece.cameraLookAtPoint = Child(root, "CameraLookAtPoint")->transform();
+    GameObject* up = Child(root, "Particle_Up", {}, false);
+    Look(*up, "UpgradeEffect", 15);
+    piece.particle_Up = up;
+    piece.particle_Create = Child(root, "Particle_Create", {}, false);
+
+    // A world canvas of 100 pixels per unit above the piece.
+    GameObject* canvasObj = scenes::UIObject("UpgradeCanvas", root.transform(), {.size = {200, 100}});
+    canvasObj->transform()->SetLocalPosition({0, 1.1f, 0});
+    canvasObj->transform()->SetLocalScale({0.01f, 0.01f, 1});
+    canvasObj->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    scenes::MakeButton("Btn_Counter", canvasObj->transform(), {.size = {120, 50}}, "Btn_Upgrade", {.text = "UP"});
+
+    if (!piece.counterCollider) {
+        GameObject* group = Child(root, "Counter");
+        GameObject* counter = Child(*group, "CounterCollider", counterAt);
+        Trigger(*counter, {1.2f, 0.5f});
+        auto* trigger = counter->AddComponent<CounterCollider>();
+        trigger->furnitureManager = &piece;
+        piece.counterCollider = trigger;
+    }
+}
+
+void BuildMachineTemplate(GameObject& root, std::string_view kind) {
+    MachineDef def;
+    def.name = std::string(kind);
+    def.isIceCream = kind == "IceCreamMachine";
+    // A machine the player has just built holds nothing and waits for the guided start or an upgrade to produce.
+    def.isCreating = false;
+    HamburgerMachine* machine = FillHamburgerMachine(root, def);
+    AddUpgradeParts(root, *machine, {});
+}
+
+void BuildDeskTemplate(GameObject& root, std::string_view kind) {
+    BuildCashDesk(root, kind == "ICash");
+    auto* desk = root.GetComponent<CashDesk>();
+    desk->arrow1 = Arrow(root, "Arrow1");
+    desk->arrow2 = Arrow(root, "Arrow2");
+    // The serving spot before the desk, lit while someone serves.
+    GameObject* spot = Child(root, "ServeSpot", {0, 2, 0});
+    auto* marker = spot->AddComponent<CirCleCollider>();
+    marker->spriteRenderer = Look(*spot, "ServeSpot", 1);
+    marker->normalSprite = "ServeSpot";
+    marker->inSprite = "ServeSpotIn";
+    desk->circleCollider = marker;
+    // The player's serving trigger; the player's collider finds the desk two levels up.
+    GameObject* serve = Child(root, "Serve");
+    GameObject* takeFood = Child(*serve, "TakeFoodTrigger", {0, 2, 0});
+    Trigger(*takeFood, {1.4f, 0.5f});
+    takeFood->AddComponent<ColliderComp>()->mColliderActionType = ColliderActionType::TakeFood;
+    AddUpgradeParts(root, *desk, {0, -0.9f, 0});
+}
+
+void BuildTableTemplate(GameObject& root, std::string_view kind) {
+    BuildTable(root, TableDefOf(kind));
+    auto* table = root.GetComponent<Table>();
+    table->arrow = Arrow(root, "Arrow");
+    table->scannerAnimation = Child(root, "Scanner", {1.1f, 0.4f, 0});
+    AddUpgradeParts(root, *table, {0, 2, 0});
+}
+
+void BuildOfficeTemplate(GameObject& root, std::string_view kind) {
+    Look(root, "Office");
+    auto* office = root.AddComponent<Office>();
+    GameObject* area = Child(root, "OfficeTrigger");
+    office->coll = Trigger(*area, {3, 1.5f});
+    area->AddComponent<ColliderComp>()->mColliderActionType =
+        kind == "OfficeHR" ? ColliderActionType::HROffice : ColliderActionType::UpgradeOffice;
+}
+
+}  // namespace
+
+void RegisterFurniturePrefabs() {
+    for (std::string_view prefix : kFurnitureMapPrefixes)
+        for (std::string_view kind : kFurnitureKinds) {
+            engine::PrefabRegistry::Builder builder;
+            if (kind == "HamburgerMachine" || kind == "IceCreamMachine")
+                builder = [kind](GameObject& root) { BuildMachineTemplate(root, kind); };
+            else if (kind == "Cash" || kind == "ICash")
+                builder = [kind](GameObject& root) { BuildDeskTemplate(root, kind); };
+            else
+                builder = [kind](GameObject& root) { BuildTableTemplate(root, kind); };
+            engine::PrefabRegistry::Register(std::string(prefix) + std::string(kind), std::move(builder));
+        }
+    for (std::string_view kind : kOfficeKinds)
+        engine::PrefabRegistry::Register(std::string(kind),
+                                         [kind](GameObject& root) { BuildOfficeTemplate(root, kind); });
+}
+
+}  // namespace gg

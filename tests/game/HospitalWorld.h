@@ -1,0 +1,93 @@
+#pragma once
+// The hospital as a player has it: the whole game launched on a fresh data dir, an optional stored layout (a
+// returning player's built furniture), and a player steered only through the on-screen joystick, pointer event by
+// pointer event, the way a finger or the mouse does it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "actors/Joystick.h"
+#include "actors/PlayerController.h"
+#include "data/DataRows.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "game/GameWorld.h"
+#include "progression/AllObjectManager.h"
+
+namespace gg::testworld {
+
+class HospitalWorldTest : public GameWorldTest {
+protected:
+    /// The shipped layout with `built` standing and every build panel paid and gone, stored as a returning player's.
+    static void StoreBuiltLayout(const std::vector<std::string>& built) {
+        std::ifstream in(std::string(GG_SOURCE_DIR) +
+                         "/assets/Resources/ExcelConfig/HospitalScene_FurnitureDataDetailsProperty.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<DataCollection::InitialDataDetailsJson> rows;
+        ASSERT_TRUE(engine::FromJsonText(text, rows)) << "the shipped hospital layout reads";
+        for (auto& row : rows) {
+            const bool isBuilt = std::find(built.begin(), built.end(), row.Name) != built.end();
+            if (isBuilt) row.IsActive = "1";
+            if (row.Name.find("Panel") != std::string::npos) {
+                row.IsActive = "0";
+                row.IsDestroy = "1";
+            }
+        }
+        engine::PlayerPrefs::SetString("HospitalScene_FurnitureDataDetailsProperty", engine::ToJsonText(rows, 2));
+        engine::PlayerPrefs::Save();
+    }
+
+    static engine::GameObject* Built(const std::string& name) {
+        AllObjectManager* objects = AllObjectManager::Instance();
+        return objects ? objects->ReturnNowObjActiveWithName(name) : nullptr;
+    }
+    template <class T>
+    static T* BuiltPart(const std::string& name) {
+        engine::GameObject* go = Built(name);
+        return go ? go->GetComponentInChildren<T>() : nullptr;
+    }
+    static engine::Transform* PlayerTransform() {
+        PlayerController* player = PlayerController::Instance();
+        return player ? player->transform() : nullptr;
+    }
+    static engine::Vector2 Screen(const engine::Vector3& world) {
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    /// Walks the player to `target` with the joystick: a press under the player, then a knob held toward the target
+    /// every frame, then the release. True when the player got within `tolerance`.
+    bool WalkTo(const engine::Vector3& target, float tolerance = 0.1f, float maxSeconds = 15) {
+        engine::Transform* player = PlayerTransform();
+        Joystick* stick = Joystick::Instance();
+        if (!player || !stick || !engine::Camera::main()) return false;
+        engine::Input::FeedPointerDown(Screen(player->position()));
+        StepFrame();
+        const float limit = stick->center->sizeDelta().x * stick->range;
+        bool arrived = false;
+        for (float t = 0; t < maxSeconds; t += kFrame) {
+            engine::Vector3 toGo = target - player->position();
+            toGo.z = 0;
+            if (toGo.magnitude() <= tolerance) {
+                arrived = true;
+                break;
+            }
+            // The player walks at full speed whatever the knob's travel; a frame's step is well under the tolerance.
+            const engine::Vector3 knob = stick->center->position() + toGo.normalized() * limit;
+            engine::Input::FeedPointer(Screen(knob));
+            StepFrame();
+        }
+        engine::Input::FeedPointerUp(Screen(stick->center->position()));
+        StepFrame();
+        return arrived;
+    }
+};
+
+}  // namespace gg::testworld
