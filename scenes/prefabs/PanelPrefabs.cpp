@@ -103,6 +103,8 @@ void BuildPanel(GameObject& root, const PanelLook& look) {
     panel->giveMoneyPoint = Child(root, "GiveMoneyPoint")->transform();
 
     GameObject* arrow = Child(root, "Arrow", {0, look.size.y * 0.5f + 0.4f, 0});
+    // The arrow's look points up; it hangs above the panel pointing down at it.
+    arrow->transform()->SetLocalEulerAngles({0, 0, 180});
     Sprite(*arrow, "Panel_Arrow", {0.5f, 0.5f}, 2);
     panel->arrow = arrow;
 
