@@ -11,6 +11,8 @@ class TakeAwayCustomerSpawner : public engine::Behaviour {
 public:
     /// Where take-away customers are created under.
     engine::Ref<engine::Transform> createTran;
+    /// Take-away customers start coming once special customers are open.
+    bool isStartCreateTakeAwayCustomerTimeCounter = false;
 };
 
 }  // namespace gg

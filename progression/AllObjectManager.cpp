@@ -20,6 +20,7 @@
 #include "restaurant/PropsSpawner.h"
 #include "restaurant/RandomPropsManager.h"
 #include "restaurant/furniture/CashDesk.h"
+#include "restaurant/furniture/Door.h"
 #include "restaurant/furniture/FurnitureManager.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
@@ -137,6 +138,7 @@ void AllObjectManager::SwitchComponentIsFirstCreate(GameObject* obj, const std::
         }
     } else if (kind == "PackTable" || kind == "SelfPack" || kind == "Door") {
         MarkNew(obj);
+        if (auto* door = obj->GetComponent<Door>(); door && door->fire) door->fire->SetActive(true);
         if (kind == "SelfPack")
             if (auto* packs = engine::FindObjectOfType<PackCustomerManager>()) packs->isCreatePackCustomer = true;
     } else if (kind == "PackCashDesk") {

@@ -22,6 +22,7 @@
 #include "progression/GuideLinks.h"
 #include "progression/HospitalArea.h"
 #include "restaurant/HudLink.h"
+#include "restaurant/furniture/Door.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "sdk/ADManager.h"
 
@@ -210,7 +211,8 @@ Op DoorBuilt(bool hospital) {
                         if (engine::Transform* parent = area ? area->hospitalDoorParent.Get() : nullptr)
                             door->transform()->SetParent(parent);
                     }
-                    if (engine::Transform* fire = door->transform()->Find("fire")) fire->gameObject()->SetActive(true);
+                    if (Door* piece = door->GetComponent<Door>())
+                        if (engine::GameObject* fire = piece->fire.Get()) fire->SetActive(true);
                     return;
                 }
             }};

@@ -13,7 +13,6 @@
 #include "restaurant/HudLink.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
-#include "scenes/prefabs/DoorPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/PanelPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
@@ -69,7 +68,6 @@ void RegisterScenes() {
     // The templates the restaurant scenes' loader builds their furniture from.
     RegisterFurniturePrefabs();
     RegisterPanelPrefabs();
-    RegisterDoorPrefabs();
     // The hospital's door is built into its area's door parent, so the area stages show and hide it.
     AAPackLoader::hospitalDoorParent = []() -> engine::Transform* {
         AreaSave* save = AreaSave::Instance();

@@ -13,7 +13,6 @@
 #include "actors/PlayerController.h"
 #include "data/save/BurgerMachineSave.h"
 #include "data/save/CarSave.h"
-#include "data/save/CustomerSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -30,8 +29,10 @@
 #include "restaurant/RandomPropsManager.h"
 #include "restaurant/furniture/ChairManager.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
+#include "restaurant/furniture/GarbageBin.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
+#include "restaurant/transfer/GarbageBinCollider.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/AreaPrefabs.h"
@@ -125,8 +126,8 @@ void BuildFloor(const MapLook& look) {
     nav->AddComponent<FloorNavigation>()->surface = surface;
 }
 
-/// A customer spawner and the save object that finds it: spawn and first-visit points, the eight route points.
-void BuildSpawner(const char* spawnerName, const char* saveName, bool iceCream, float x) {
+/// A customer spawner: spawn and first-visit points, the eight route points.
+void BuildSpawner(const char* spawnerName, bool iceCream, float x) {
     GameObject* go = GameObject::Create(spawnerName);
     auto* spawner = go->AddComponent<CustomerSpawner>();
     spawner->isIceCream = iceCream;
@@ -143,9 +144,6 @@ void BuildSpawner(const char* spawnerName, const char* saveName, bool iceCream, 
     spawner->toiletExitToDestroyTransform = Point("ToiletExitToDestroy", t, {x, kStreetBottom + 0.3f, 0})->transform();
     spawner->cashDeskChangePointTransform = Point("CashDeskChangePoint", t, {x, -3.5f, 0})->transform();
     spawner->tableChangePointTransform = Point("TableChangePoint", t, {x, -1.5f, 0})->transform();
-
-    GameObject* save = GameObject::Create(saveName);
-    save->AddComponent<CustomerSave>()->customerSpawner = spawner;
 }
 
 /// The managers the furniture, the customers and the money register with when they wake.
@@ -166,6 +164,22 @@ void BuildSceneManagers() {
     carManager->createTran =
         Point("CarCreatePoint", cars->transform(), {kHalfWidth + 2, kStreetBottom, 0})->transform();
     cars->AddComponent<CarSave>()->carManager = carManager;
+}
+
+/// The bin the player throws carried garbage into: its look, where thrown garbage flies, its guidance arrow and the
+/// trigger the player steps into.
+void BuildGarbageBin(Vector3 at) {
+    GameObject* root = Point("GarbageBin", nullptr, at);
+    AddSprite(root, "GarbageBin", "Default", 0);
+    auto* bin = root->AddComponent<GarbageBin>();
+    bin->destroyPoint = Point("DestroyPoint", root->transform(), at + Vector3{0, 0.4f, 0})->transform();
+    GameObject* arrow = Point("Arrow", root->transform(), at + Vector3{0, 1.1f, 0});
+    AddSprite(arrow, "GuideArrow", "Default", 20);
+    arrow->SetActive(false);
+    bin->arrow = arrow;
+    GameObject* trigger = Point("GarbageTrigger", root->transform(), at + Vector3{0, -0.9f, 0});
+    trigger->AddComponent<BoxCollider2D>()->isTrigger = true;
+    trigger->AddComponent<GarbageBinCollider>()->garbageBin = bin;
 }
 
 /// The pile a new restaurant starts with; collecting it opens the first build panel.
@@ -210,9 +224,10 @@ void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
     GameObject* freeProps = GameObject::Create("FreeProps");
     freeProps->SetActive(false);
 
-    BuildSpawner("CustomerSpawner", "CustomerSave", false, 0);
-    BuildSpawner("IceCustomerSpawner", "IceCustomerSave", true, 0.4f);
+    BuildSpawner("CustomerSpawner", false, 0);
+    BuildSpawner("IceCustomerSpawner", true, 0.4f);
     BuildInitMoney({2.5f, -3.5f, 0});
+    BuildGarbageBin({6.5f, -3.8f, 0});
 
     GameObject* player = BuildPlayer({.position = {0, -2.5f, 0}});
     GameObject* arrow = GameObject::Create("ArrowRotation", player->transform());

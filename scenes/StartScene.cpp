@@ -21,6 +21,7 @@
 #include "data/MultilingualConfig.h"
 #include "data/PlayerInfo.h"
 #include "data/save/AreaSave.h"
+#include "data/save/CustomerSave.h"
 #include "data/save/DataGUID.h"
 #include "data/save/SaveController.h"
 #include "data/save/SaveLoadManager.h"
@@ -461,6 +462,8 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<UICounterUpgradeManagerSave>(root, "UICounterUpgradeManagerSave", "c3b1f0a2-7d4e-4b8a-9f61-0e2d5a8c4b37")
         ->counterUpgradeManager = c.counterUpgrade;
     SaveObject<WaiterSave>(root, "WaiterSave");
+    SaveObject<CustomerSave>(root, "CustomerSave", "2f7c4d1e-8a3b-4c6d-9e0f-1a2b3c4d5e6f");
+    SaveObject<CustomerSave>(root, "IceCustomerSave", "9d8c7b6a-5f4e-4d3c-8b2a-1f0e9d8c7b6a");
     SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");
     return root;
 }

@@ -1,23 +1,28 @@
 #pragma once
-// STAND-IN for a customer save: the spawner it is linked to and the re-link step. Replace with the full class.
+// CustomerSave: the saved state of one customer spawner ("CustomerSave" for burger customers, "IceCustomerSave" for
+// ice-cream ones). It lives for the whole run, is re-linked to its scene's spawner after every load, and on restore
+// gives the spawner its desk and starts the customer stream when that desk stands.
+#include <string>
+
 #include "actors/CustomerSpawner.h"
-#include "engine/core/GameObject.h"
+#include "data/save/ISaveable.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/SceneManager.h"
 
 namespace gg {
 
-class CustomerSave : public engine::Behaviour {
+class CustomerSave : public engine::Behaviour, public ISaveable {
 public:
     engine::Ref<CustomerSpawner> customerSpawner;
 
+    void Start() override { RegisterSaveable(); }
+
     /// Outside the battle scene: the spawner of the object "IceCustomerSpawner" (ice-cream customers) or
     /// "CustomerSpawner", none when it is missing.
-    void GetSceneComponent(bool isIceScene) {
-        if (engine::SceneManager::GetActiveScene().buildIndex() == 4) return;
-        engine::GameObject* holder = engine::GameObject::Find(isIceScene ? "IceCustomerSpawner" : "CustomerSpawner");
-        customerSpawner = holder ? holder->GetComponent<CustomerSpawner>() : nullptr;
-    }
+    void GetSceneComponent(bool isIceScene);
+    std::string GUID() const override;
+    GameSaveData GenerateSaveData() override;
+    void RestoreData(const GameSaveData& saveData) override;
 };
 
 }  // namespace gg

@@ -1,15 +1,22 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectOps.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
 
+// Asked many times a frame (pointer, joystick, brain): a list of the enabled cameras, not a scene walk.
+void Camera::OnEnable() {
+    detail::EnabledRegistry<Camera>::Add(this);
+}
+void Camera::OnDisable() {
+    detail::EnabledRegistry<Camera>::Remove(this);
+}
+
 Camera* Camera::main() {
     Camera* fallback = nullptr;
-    for (Camera* c : FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
+    for (Camera* c : detail::EnabledRegistry<Camera>::Live()) {
         if (c->gameObject()->CompareTag("MainCamera")) return c;
         if (!fallback) fallback = c;
     }

@@ -28,6 +28,9 @@ public:
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
     /// The world rectangle the camera sees.
     Rect WorldBounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

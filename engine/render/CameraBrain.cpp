@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectOps.h"
 #include "engine/render/CameraConfiner2D.h"
 #include "engine/time/Time.h"
 
@@ -15,8 +15,7 @@ CameraBrain& CameraBrain::Current() {
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : FindObjectsOfType<VirtualCamera>()) {
-        if (!v->enabled()) continue;
+    for (VirtualCamera* v : detail::EnabledRegistry<VirtualCamera>::Live()) {
         if (!best || v->m_Priority > best->m_Priority ||
             (v->m_Priority == best->m_Priority && v->activationSequence() > best->activationSequence()))
             best = v;

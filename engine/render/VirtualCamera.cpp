@@ -1,5 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
+#include "engine/core/EnabledRegistry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraBrain.h"
 
@@ -27,6 +29,11 @@ void VirtualCamera::OnEnable() {
     activationSequence_ = ++ActivationCounter();
     // A virtual camera needs a brain to act; make sure the frame has one.
     Engine::Current().System<CameraBrain>();
+    detail::EnabledRegistry<VirtualCamera>::Add(this);
+}
+
+void VirtualCamera::OnDisable() {
+    detail::EnabledRegistry<VirtualCamera>::Remove(this);
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ public:
     std::uint64_t activationSequence() const { return activationSequence_; }
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::uint64_t activationSequence_ = 0;

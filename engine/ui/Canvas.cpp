@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 

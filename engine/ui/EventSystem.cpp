@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIRegistry.h"
 #include "engine/ui/UIWalk.h"
 
 namespace engine {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <set>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 

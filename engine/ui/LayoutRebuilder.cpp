@@ -4,10 +4,10 @@
 #include <climits>
 #include <vector>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/render/Camera.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRegistry.h"
 
 namespace engine::detail {
 

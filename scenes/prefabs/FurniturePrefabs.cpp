@@ -11,6 +11,7 @@
 #include "restaurant/furniture/CirCleCollider.h"
 #include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/CounterCollider.h"
+#include "restaurant/furniture/Door.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
@@ -117,6 +118,16 @@ void BuildTableTemplate(GameObject& root, std::string_view kind) {
     AddUpgradeParts(root, *table, {0, 2, 0});
 }
 
+void BuildDoorTemplate(GameObject& root) {
+    auto* door = root.AddComponent<Door>();
+    door->furnitureName = "Door";
+    door->selfSpriteRender = Look(root, "Door");
+    GameObject* fire = Child(root, "Fire", {0, 0.6f, 0}, false);
+    Look(*fire, "UpgradeEffect", 15);
+    door->fire = fire;
+    door->particle_Create = Child(root, "Particle_Create", {}, false);
+}
+
 void BuildOfficeTemplate(GameObject& root, std::string_view kind) {
     Look(root, "Office");
     auto* office = root.AddComponent<Office>();
@@ -140,6 +151,9 @@ void RegisterFurniturePrefabs() {
                 builder = [kind](GameObject& root) { BuildTableTemplate(root, kind); };
             engine::PrefabRegistry::Register(std::string(prefix) + std::string(kind), std::move(builder));
         }
+    for (std::string_view prefix : kFurnitureMapPrefixes)
+        engine::PrefabRegistry::Register(std::string(prefix) + "Door",
+                                         [](GameObject& root) { BuildDoorTemplate(root); });
     for (std::string_view kind : kOfficeKinds)
         engine::PrefabRegistry::Register(std::string(kind),
                                          [kind](GameObject& root) { BuildOfficeTemplate(root, kind); });

@@ -4,20 +4,15 @@
 // pointer event, the way a finger or the mouse does it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
-#include "data/DataRows.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/json/Json.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "game/BuiltLayout.h"
 #include "game/GameWorld.h"
 #include "progression/AllObjectManager.h"
 
@@ -27,21 +22,7 @@ class HospitalWorldTest : public GameWorldTest {
 protected:
     /// The shipped layout with `built` standing and every build panel paid and gone, stored as a returning player's.
     static void StoreBuiltLayout(const std::vector<std::string>& built) {
-        std::ifstream in(std::string(GG_SOURCE_DIR) +
-                         "/assets/Resources/ExcelConfig/HospitalScene_FurnitureDataDetailsProperty.json");
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<DataCollection::InitialDataDetailsJson> rows;
-        ASSERT_TRUE(engine::FromJsonText(text, rows)) << "the shipped hospital layout reads";
-        for (auto& row : rows) {
-            const bool isBuilt = std::find(built.begin(), built.end(), row.Name) != built.end();
-            if (isBuilt) row.IsActive = "1";
-            if (row.Name.find("Panel") != std::string::npos) {
-                row.IsActive = "0";
-                row.IsDestroy = "1";
-            }
-        }
-        engine::PlayerPrefs::SetString("HospitalScene_FurnitureDataDetailsProperty", engine::ToJsonText(rows, 2));
-        engine::PlayerPrefs::Save();
+        ASSERT_TRUE(StoreBuiltHospitalLayout(GG_DEFAULT_ASSETS, built)) << "the shipped hospital layout reads";
     }
 
     static engine::GameObject* Built(const std::string& name) {

@@ -23,9 +23,10 @@
 #include "progression/CounterUpgradeManager.h"
 #include "progression/GuideLinks.h"
 #include "progression/HospitalArea.h"
+#include "restaurant/furniture/Door.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "scenes/prefabs/AreaPrefabs.h"
-#include "scenes/prefabs/DoorPrefabs.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
 #include "sdk/ADManager.h"
 
 using namespace engine;
@@ -233,7 +234,7 @@ TEST_F(StartActionTest, TheDoorStepRunsToItsEndAfterItsPanelIsGone) {
     auto* controller = player->GetComponent<PlayerController>();
     controller->arrowRotation = GameObject::Create("ArrowRotation", player->transform())->AddComponent<ArrowRotation>();
     auto* joystick = GameObject::Create("Joystick")->AddComponent<Joystick>();
-    RegisterDoorPrefabs();
+    RegisterFurniturePrefabs();
     StepFrame();
     GameObject* s = Listed("Sign-01");
     GameObject* l = Instantiate(Prefab{"FactoryDoor"});
@@ -248,7 +249,7 @@ TEST_F(StartActionTest, TheDoorStepRunsToItsEndAfterItsPanelIsGone) {
     EXPECT_EQ(ads->RecordedEvents(), std::vector<std::string>{"Create FactoryScene Door"});
 
     StepSeconds(1.0f);
-    EXPECT_TRUE(l->transform()->Find("fire")->gameObject()->activeSelf()) << "the door's fire comes on";
+    EXPECT_TRUE(l->GetComponent<Door>()->fire->activeSelf()) << "the door's fire comes on";
     EXPECT_TRUE(controller->isHappy);
     EXPECT_FALSE(joystick->isInput) << "frozen by the door visit";
     StepSeconds(1.1f);
@@ -280,7 +281,7 @@ TEST_F(StartActionTest, AnAreaStepRaisesTheAreaAndLightsItsFire) {
 
 TEST_F(StartActionTest, TheHospitalDoorStepPutsTheDoorUnderItsAreaAndLightsItsFire) {
     Enter(1);
-    RegisterDoorPrefabs();
+    RegisterFurniturePrefabs();
     HospitalArea* area = BuildHospitalAreas();
     AreaSave* save = MakeAreaSave();
     StepFrame();
@@ -293,7 +294,7 @@ TEST_F(StartActionTest, TheHospitalDoorStepPutsTheDoorUnderItsAreaAndLightsItsFi
     StepSeconds(1);
     EXPECT_TRUE(door->activeSelf());
     EXPECT_EQ(door->transform()->parent(), area->hospitalDoorParent.Get());
-    EXPECT_TRUE(door->transform()->Find("fire")->gameObject()->activeSelf());
+    EXPECT_TRUE(door->GetComponent<Door>()->fire->activeSelf());
 }
 
 struct SceneCase {

@@ -1,5 +1,5 @@
 #pragma once
-// The enabled UI components of each kind, in the order they were enabled. Components join in OnEnable and leave in
+// The enabled components of each kind, in the order they were enabled. Components join in OnEnable and leave in
 // OnDisable; entries of destroyed components read null and are dropped on the next pass.
 #include <algorithm>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace engine::detail {
 
 template <class T>
-class UIRegistry {
+class EnabledRegistry {
 public:
     static void Add(T* item) {
         auto& v = Items();
@@ -38,5 +38,9 @@ private:
         return items;
     }
 };
+
+/// The UI's name for it.
+template <class T>
+using UIRegistry = EnabledRegistry<T>;
 
 }  // namespace engine::detail

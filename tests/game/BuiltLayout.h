@@ -1,0 +1,34 @@
+#pragma once
+// A returning player's hospital layout: the shipped rows with the named pieces standing and every build panel paid
+// and gone, stored where the game reads the layout from. Shared by the game tests and the benchmarks.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/DataRows.h"
+#include "engine/json/Json.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace gg::testworld {
+
+/// False when the shipped layout does not read.
+inline bool StoreBuiltHospitalLayout(const std::string& assetsDir, const std::vector<std::string>& built) {
+    std::ifstream in(assetsDir + "/Resources/ExcelConfig/HospitalScene_FurnitureDataDetailsProperty.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<DataCollection::InitialDataDetailsJson> rows;
+    if (!engine::FromJsonText(text, rows)) return false;
+    for (auto& row : rows) {
+        if (std::find(built.begin(), built.end(), row.Name) != built.end()) row.IsActive = "1";
+        if (row.Name.find("Panel") != std::string::npos) {
+            row.IsActive = "0";
+            row.IsDestroy = "1";
+        }
+    }
+    engine::PlayerPrefs::SetString("HospitalScene_FurnitureDataDetailsProperty", engine::ToJsonText(rows, 2));
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
+}  // namespace gg::testworld
