@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/PlayerController.h"
+#include "core/AudioManager.h"
 #include "core/UIManager.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
@@ -366,6 +367,27 @@ TEST_F(CreatePanelTest, StandingOnThePanelPaysFromTheFiftySixthStepThenEveryFift
     StepSeconds(0.5f);
     EXPECT_EQ(global->GetMoney(), money);
     EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(CreatePanelTest, TheCoinSoundRestartsEveryOtherStepWhileMoneyFlowsAndStopsWithAnEmptyPurse) {
+    GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    CreatePanelManager* panel = MakePanel({.price = "2000"});
+    auto* pacing = panel->GetComponentInChildren<CreatePanelCollider>();
+    auto* probe = pacing->gameObject()->AddComponent<StayProbe>();
+    StepFrame();
+    player->transform()->SetPosition({0, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return probe->stays == 52; }, 2)) << "money flows from the 52nd step";
+    std::vector<bool> playing;
+    for (int stays = probe->stays; playing.size() < 4;) {
+        StepFrame();
+        if (probe->stays == stays) continue;
+        stays = probe->stays;
+        playing.push_back(pacing->audioSource->isPlaying());
+    }
+    EXPECT_EQ(playing, (std::vector<bool>{false, true, false, true}));
+    SetMoney(0);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(pacing->audioSource->isPlaying());
 }
 
 TEST_F(CreatePanelTest, LeavingAfterNineTenthsOfASecondPaysNothingAndRestartsTheWait) {
