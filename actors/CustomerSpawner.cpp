@@ -7,11 +7,12 @@
 #include "actors/customer/CustomerFSM.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
+#include "data/save/CashSave.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/CashDesk.h"
-#include "restaurant/furniture/FloorLinks.h"
 
 namespace gg {
 
@@ -21,9 +22,20 @@ CustomerSpawner* CustomerSpawner::Find(bool isIceCreamSpawner) {
 }
 
 void CustomerSpawner::Start() {
-    const int desks = floor::RegisteredCashDeskCount();
-    if (isIceCream && desks == 2) cashDesk = floor::RegisteredCashDesk(1);
-    if (!isIceCream && desks == 1) cashDesk = floor::RegisteredCashDesk(0);
+    const CashSave* save = Desks();
+    const int desks = save ? static_cast<int>(save->cashDeskSaveList.size()) : 0;
+    if (isIceCream && desks == 2) cashDesk = RegisteredDesk(1);
+    if (!isIceCream && desks == 1) cashDesk = RegisteredDesk(0);
+}
+
+CashSave* CustomerSpawner::Desks() {
+    if (!cashSave) cashSave = engine::FindObjectOfType<CashSave>(true);
+    return cashSave.Get();
+}
+
+CashDesk* CustomerSpawner::RegisteredDesk(int index) {
+    const CashSave* save = Desks();
+    return save ? save->DeskAt(index) : nullptr;
 }
 
 void CustomerSpawner::Update() {
@@ -84,13 +96,13 @@ int CustomerSpawner::DrawSkin() {
 
 Customer* CustomerSpawner::SpawnOneCustomer() {
     PoolsManager* pools = PoolsManager::Instance();
-    CashDesk* desk = floor::RegisteredCashDesk(isIceCream ? 1 : 0);
+    CashDesk* desk = RegisteredDesk(isIceCream ? 1 : 0);
     if (!desk) desk = cashDesk.Get();
     if (!pools || !desk) return nullptr;
     engine::GameObject* obj = pools->GetObjectFromPoolWithName(isIceCream ? "IceCustomer" : "BurgerCustomer");
     Customer* c = obj ? obj->GetComponent<Customer>() : nullptr;
     if (!c) return nullptr;
-    CashDesk* first = floor::RegisteredCashDesk(0);
+    CashDesk* first = RegisteredDesk(0);
     if (first && first->isNeedFirstCustomer && first->firstCustomerCount > 0 && firstCreatePoint) {
         obj->transform()->SetParent(firstCreatePoint->transform(), false);
         --first->firstCustomerCount;
@@ -121,7 +133,7 @@ Customer* CustomerSpawner::SpawnOneCustomer() {
     c->isPhone = false;
     c->foodCount = c->foodNumber = order;
     if (c->obj_Talk) c->obj_Talk->SetActive(false);
-    CashDesk* target = floor::RegisteredCashDesk(cashDeskIndex);
+    CashDesk* target = RegisteredDesk(cashDeskIndex);
     if (!target) target = desk;
     c->cashDeskTransform = target->cashDeskTrans;
     c->cashDesk = target;

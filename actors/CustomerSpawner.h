@@ -19,6 +19,7 @@
 namespace gg {
 
 class CashDesk;
+class CashSave;
 class Customer;
 
 class CustomerSpawner : public engine::Behaviour {
@@ -85,6 +86,8 @@ public:
     int customerFoodCount = 0;
     /// 0 burger spawner, 1 ice-cream spawner.
     int cashDeskIndex = 0;
+    /// The scene's cash desks, by registration; looked for on first use when the scene did not set it.
+    engine::Ref<CashSave> cashSave;
 
     /// Skins of the customer skin list: 0 to 4 normal, 5 the VIP, 6 the big eater.
     static constexpr int kSkinCount = 7;
@@ -119,6 +122,9 @@ public:
     static CustomerSpawner* Find(bool isIceCreamSpawner);
 
 private:
+    CashSave* Desks();
+    /// The desk registered at `index` with `cashSave`, or null.
+    CashDesk* RegisteredDesk(int index);
     int DrawSkin();
     void MoveMarker(float sign);
     engine::ActionController spawnLoop_;

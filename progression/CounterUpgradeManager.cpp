@@ -96,12 +96,6 @@ UIManager* Hud() {
     return save ? save->UIManager.Get() : nullptr;
 }
 
-engine::Button* TipButton() {
-    UIBtnManagerSave* save = UIBtnManagerSave::Instance();
-    BtnManager* buttons = save ? save->btnManager.Get() : nullptr;
-    return buttons ? buttons->btn_Tip.Get() : nullptr;
-}
-
 }  // namespace
 
 std::span<const CounterUpgradeManager::Kind> CounterUpgradeManager::Kinds() {
@@ -164,7 +158,7 @@ void CounterUpgradeManager::OpenCounterUpgradePanel(engine::GameObject* obj, boo
     if (isOpen) return;
     isOpen = true;
     if (ADManager* ads = ADManager::Instance()) ads->RemoveBanner();
-    SetActive(TipButton(), false);
+    SetActive(UIBtnManagerSave::TipButton(), false);
 
     counterUpgradeObj = obj;
     counterUpgradeSprite.clear();
@@ -228,7 +222,7 @@ void CounterUpgradeManager::ShowPanel() {
 void CounterUpgradeManager::CloseCounterUpgradePanel() {
     isOpen = false;
     if (ADManager* ads = ADManager::Instance()) ads->ShowBanner();
-    SetActive(TipButton(), true);
+    SetActive(UIBtnManagerSave::TipButton(), true);
 
     CameraLookAtManager* camera = CameraLookAtManager::Instance();
     if (lookAtObjectName.empty()) {

@@ -11,7 +11,6 @@
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
-#include "data/save/BurgerMachineSave.h"
 #include "data/save/CarSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
@@ -38,6 +37,7 @@
 #include "scenes/prefabs/AreaPrefabs.h"
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg::scenes {
@@ -152,7 +152,7 @@ void BuildSceneManagers() {
     managers->AddComponent<FoodPointController>();
     managers->AddComponent<ChairManager>();
     FillFurnitureLooks(*managers->AddComponent<FurnitureSpriteManager>());
-    managers->AddComponent<BurgerMachineSave>();
+    BuildFurnitureSaves(managers);
     auto* money = managers->AddComponent<MoneyManager>();
     for (auto* effect : {&money->money01, &money->money02, &money->money03}) {
         GameObject* go = GameObject::Create("MoneyEffect", managers->transform());

@@ -1,7 +1,6 @@
 // The start scene (build index 0). Its five roots stay for the whole run: the managers, the data, the canvases
 // (HUD, start menu, loading overlay, logo), the main camera and the save components. Scene data that the game calls
 // "set in the scene" is set here.
-#include "actors/Joystick.h"
 #include "battle/StartLevelManager.h"
 #include "core/AppEnter.h"
 #include "core/Assets/Scripts/AudioManager.h"
@@ -55,6 +54,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "sdk/ADManager.h"
 #include "sdk/SorvelLogoFade.h"
@@ -181,7 +181,6 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     auto* hud = hudObj->AddComponent<UIManager>();
     c.hud = hud;
     hud->startLevelManager = data.starLevels;
-    hudObj->AddComponent<Joystick>();
 
     GameObject* top = UIObject("TopBar", hudObj->transform(),
                                {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 110}});
@@ -462,6 +461,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<UICounterUpgradeManagerSave>(root, "UICounterUpgradeManagerSave", "c3b1f0a2-7d4e-4b8a-9f61-0e2d5a8c4b37")
         ->counterUpgradeManager = c.counterUpgrade;
     SaveObject<WaiterSave>(root, "WaiterSave");
+    BuildFurnitureSaveData(root);
     SaveObject<CustomerSave>(root, "CustomerSave", "2f7c4d1e-8a3b-4c6d-9e0f-1a2b3c4d5e6f");
     SaveObject<CustomerSave>(root, "IceCustomerSave", "9d8c7b6a-5f4e-4d3c-8b2a-1f0e9d8c7b6a");
     SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");

@@ -1,5 +1,6 @@
 #include "data/save/BurgerMachineSave.h"
 
+#include "data/save/FurnitureRecords.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 
@@ -11,10 +12,8 @@ void BurgerMachineSave::AddInBurgerSave(const DataCollection::HamburgerMachineSa
 }
 
 void BurgerMachineSave::UpdateStatus() {
-    // A copy: a status step may not change the registrations, but a destroyed machine must not stop the others.
-    const auto records = burgerMachineSaveList;
-    for (const auto& record : records)
-        if (HamburgerMachine* machine = record.hamburgerMachine.Get()) machine->GetFurnitureStatusAndWaiter();
+    ForEachRegistered(burgerMachineSaveList, &DataCollection::HamburgerMachineSave::hamburgerMachine,
+                      [](HamburgerMachine& machine, const auto&) { machine.GetFurnitureStatusAndWaiter(); });
 }
 
 void BurgerMachineSave::SaveBurgerMachineData() {
@@ -38,8 +37,7 @@ void BurgerMachineSave::SaveBurgerMachineData() {
 }
 
 HamburgerMachine* BurgerMachineSave::MachineAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(burgerMachineSaveList.size())) return nullptr;
-    return burgerMachineSaveList[static_cast<std::size_t>(index)].hamburgerMachine.Get();
+    return RegisteredAt(burgerMachineSaveList, index, &DataCollection::HamburgerMachineSave::hamburgerMachine);
 }
 
 }  // namespace gg

@@ -1,12 +1,12 @@
 #include "data/save/CustomerSave.h"
 
 #include "actors/TakeAwayCustomerSpawner.h"
+#include "data/save/CashSaveData.h"
 #include "data/save/DataGUID.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/AllObjectManager.h"
 #include "restaurant/furniture/CashDesk.h"
-#include "restaurant/furniture/FloorLinks.h"
 
 namespace gg {
 
@@ -44,10 +44,12 @@ void CustomerSave::RestoreData(const GameSaveData& saveData) {
     if (found == saveData.CustomerSpawnerDataDict->end()) return;
     const DataCollection::CustomerSpawnerDataDetails& stored = found->second;
     spawner->isFirst = stored.isFirst;
-    const int desks = floor::RegisteredCashDeskCount();
-    if (!spawner->isIceCream && desks > 0) spawner->cashDesk = floor::RegisteredCashDesk(0);
+    const CashSaveData* cashData = CashSaveData::Instance();
+    const CashSave* desks = cashData ? cashData->cashSave.Get() : nullptr;
+    const int count = desks ? static_cast<int>(desks->cashDeskSaveList.size()) : 0;
+    if (!spawner->isIceCream && count > 0) spawner->cashDesk = desks->DeskAt(0);
     // With a single desk the ice-cream spawner keeps the desk it had.
-    if (spawner->isIceCream && desks >= 2) spawner->cashDesk = floor::RegisteredCashDesk(1);
+    if (spawner->isIceCream && count >= 2) spawner->cashDesk = desks->DeskAt(1);
     if (CashDesk* desk = spawner->cashDesk.Get(); desk && desk->gameObject()->activeSelf()) spawner->SpawnCustomer();
     spawner->isOpenSpecialCustomer = stored.isOpenSpecialCustomer;
     if (stored.isOpenSpecialCustomer) {

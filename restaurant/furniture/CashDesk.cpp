@@ -8,13 +8,15 @@
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
+#include "data/save/CashSave.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/furniture/CounterCollider.h"
-#include "restaurant/furniture/FloorLinks.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
+#include "restaurant/furniture/InteractiveList.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 
@@ -33,7 +35,12 @@ void SetSortingOrder(engine::GameObject* obj, int order) {
 }  // namespace
 
 void CashDesk::Awake() {
-    floor::RegisterCashDesk(this);
+    // The save component may be built in the same pass as the desk and not be awake yet; it is looked for.
+    if (!cashSave) cashSave = engine::FindObjectOfType<CashSave>(true);
+    if (CashSave* save = cashSave.Get())
+        save->AddInCashSave({static_cast<int>(save->cashDeskSaveList.size()), this});
+    else
+        engine::Log::Warn("[CashDesk] {} has no save component to register with", name());
     if (!counterCollider) counterCollider = gameObject()->GetComponentInChildren<CounterCollider>(true);
     if (!moneyCollider) moneyCollider = gameObject()->GetComponentInChildren<MoneyCollider>(true);
 }
@@ -121,7 +128,7 @@ void CashDesk::CustomerTakeFood() {
     }
     if (HandOverTopItem()) {
         if (firstCustomerCount < 1) isNeedFirstCustomer = false;
-        floor::UpdateAllCashDeskStatus();
+        if (CashSave* save = cashSave.Get()) save->UpdateStatus();
     }
     GetFurnitureStatusAndWaiter();
     ShowNoFoodSign();
@@ -149,7 +156,12 @@ void CashDesk::GetFurnitureStatusAndWaiter() {
     const Customer* c = customer.Get();
     const bool join = c && hamburgerCount > 0 && c->foodCount != 0 && !isCreateCasher && gameObject()->activeSelf() &&
                       !isCashing && !waiter;
-    floor::SetCashDeskListed(this, join);
+    CashSave* save = cashSave.Get();
+    if (!save) return;
+    if (join)
+        JoinList(save->InteractiveCashDeskList, this);
+    else
+        LeaveList(save->InteractiveCashDeskList, this);
 }
 
 void CashDesk::RebuildHamburger(int count) {

@@ -1,10 +1,10 @@
 #pragma once
-// Where carried garbage is thrown away. Bins register in scene order; the first bin's arrow is the guidance arrow.
+// Where carried garbage is thrown away. A bin lists itself with the scene's GarbageBinSave when it is created; the
+// first bin's arrow is the guidance arrow.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "restaurant/furniture/FloorLinks.h"
 
 namespace gg {
 
@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::Transform> destroyPoint;
     engine::Ref<engine::GameObject> arrow;
 
-    void Awake() override { floor::RegisterGarbageBin(this); }
+    void Awake() override;
 };
 
 }  // namespace gg

@@ -13,27 +13,9 @@
 #include "restaurant/HudLink.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
+#include "restaurant/furniture/InteractiveList.h"
 
 namespace gg {
-
-namespace {
-
-template <class T>
-bool Listed(const std::vector<engine::Ref<T>>& list, const T* piece) {
-    return std::any_of(list.begin(), list.end(), [piece](const engine::Ref<T>& r) { return r.Get() == piece; });
-}
-
-template <class T>
-void Join(std::vector<engine::Ref<T>>& list, T* piece) {
-    if (!Listed(list, piece)) list.emplace_back(piece);
-}
-
-template <class T>
-void Leave(std::vector<engine::Ref<T>>& list, const T* piece) {
-    std::erase_if(list, [piece](const engine::Ref<T>& r) { return r.Get() == piece || !r; });
-}
-
-}  // namespace
 
 void HamburgerMachine::Awake() {
     if (!burgerMachineSave) burgerMachineSave = engine::FindObjectOfType<BurgerMachineSave>(true);
@@ -183,13 +165,13 @@ void HamburgerMachine::GetFurnitureStatusAndWaiter() {
     auto& burgers = save->InteractiveHamburgerMachineList;
     auto& ices = save->InteractiveIceCreamMachineList;
     if (holds && active && !isIceCream && !isHadWaiter)
-        Join(burgers, this);
+        JoinList(burgers, this);
     else if ((!holds && !isIceCream) || isHadWaiter)
-        Leave(burgers, this);
+        LeaveList(burgers, this);
     if (holds && active && isIceCream && !isHadWaiter)
-        Join(ices, this);
+        JoinList(ices, this);
     else if ((!holds && isIceCream) || isHadWaiter)
-        Leave(ices, this);
+        LeaveList(ices, this);
 }
 
 void HamburgerMachine::RebuildHamburger(int count) {

@@ -8,6 +8,10 @@
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
 #include "data/RemoveCloneString.h"
+#include "data/save/GarbageBinSave.h"
+#include "data/save/TableSave.h"
+#include "engine/core/ObjectOps.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -17,9 +21,9 @@
 #include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/CounterCollider.h"
-#include "restaurant/furniture/FloorLinks.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/GarbageBin.h"
+#include "restaurant/furniture/InteractiveList.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 
@@ -35,6 +39,11 @@ void SetSortingOrder(engine::GameObject* obj, int order) {
     if (auto* sr = obj->GetComponent<engine::SpriteRenderer>()) sr->sortingOrder = order;
 }
 
+GarbageBin* FirstGarbageBin() {
+    GarbageBinSave* bins = GarbageBinSave::Instance();
+    return bins ? bins->FirstBin() : nullptr;
+}
+
 void FreeChair(Chair* c) {
     c->isCanGo = true;
     c->isFull = false;
@@ -43,7 +52,12 @@ void FreeChair(Chair* c) {
 }  // namespace
 
 void Table::Awake() {
-    floor::RegisterTable(this);
+    // The save component may be built in the same pass as the table and not be awake yet; it is looked for.
+    if (!tableSave) tableSave = engine::FindObjectOfType<TableSave>(true);
+    if (TableSave* save = tableSave.Get())
+        save->AddInTableSave({static_cast<int>(save->tableSaveList.size()), this});
+    else
+        engine::Log::Warn("[Table] {} has no save component to register with", name());
     if (!counterCollider) counterCollider = gameObject()->GetComponentInChildren<CounterCollider>(true);
     if (!moneyCollider) moneyCollider = gameObject()->GetComponentInChildren<MoneyCollider>(true);
     GetFurnitureStatusAndWaiter();
@@ -202,8 +216,8 @@ void Table::TakeGarbage() {
     if (garbageCount > 0 && isNeedTip) {
         for (auto& c : chairs)
             if (c && c->customer) return;
-        if (Table* first = floor::RegisteredTable(0); first && first->arrow) first->arrow->SetActive(false);
-        if (GarbageBin* bin = floor::FirstGarbageBin(); bin && bin->arrow) bin->arrow->SetActive(true);
+        if (Table* first = FirstTable(); first && first->arrow) first->arrow->SetActive(false);
+        if (GarbageBin* bin = FirstGarbageBin(); bin && bin->arrow) bin->arrow->SetActive(true);
         HudLink::UpdateTip("0013");
         isNeedTip = false;
     }
@@ -235,21 +249,28 @@ engine::Routine Table::IETakeGarbage(int count) {
         }
     }
     if (DailyResourceManager* player = DailyResourceManager::Instance()) player->isGarbage = true;
-    floor::UpdateAllTableStatus();
+    if (TableSave* save = tableSave.Get()) save->UpdateStatus();
 }
 
 void Table::FirstClean() {
     if (!isNeedTip || garbageCount <= 0) return;
     // The camera move to "TableTwo-01" belongs to the camera manager; the guidance shows at once.
-    if (Table* first = floor::RegisteredTable(0); first && first->arrow) first->arrow->SetActive(true);
+    if (Table* first = FirstTable(); first && first->arrow) first->arrow->SetActive(true);
     HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
 }
 
 void Table::GetFurnitureStatusAndWaiter() {
+    TableSave* save = tableSave.Get();
+    if (!save) return;
     if (garbageCount > 0 && foodCount < 1 && gameObject()->activeSelf() && !waiter)
-        floor::SetTableListed(this, true);
+        JoinList(save->InteractiveTableList, this);
     else if (garbageCount == 0 || waiter)
-        floor::SetTableListed(this, false);
+        LeaveList(save->InteractiveTableList, this);
+}
+
+Table* Table::FirstTable() const {
+    const TableSave* save = tableSave.Get();
+    return save ? save->TableAt(0) : nullptr;
 }
 
 void Table::RebuildTable() {

@@ -63,6 +63,8 @@ public:
     bool foodIsEmpty = false;
 
     static constexpr int kMaxCarried = 50;
+    /// Most garbage a restore rebuilds: more than any table's customers can leave, far less than a pool holds.
+    static constexpr int kMaxGarbage = 100;
 
     void Awake() override;
     void OnEnable() override;
@@ -94,6 +96,8 @@ public:
     bool CustomerOnTheWay() const;
 
 private:
+    /// The table registered first with this table's save component, whose arrow the cleaning guidance uses.
+    Table* FirstTable() const;
     engine::Routine IETakeGarbage(int count);
     void EatStep();
     /// Food items flying onto the table; they count once landed.

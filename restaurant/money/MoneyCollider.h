@@ -14,6 +14,8 @@ public:
     int moneyCount = 0;
     int maxMoneyCount = 80;
     int accumulatedMoney = 0;
+    /// The money value of the piece the pile belongs to, as its save last restored it.
+    int furnitureMoneyValue = 0;
     engine::Ref<engine::BoxCollider2D> collSelf;
 
     void Awake() override;

@@ -95,8 +95,9 @@ void BuildDeskTemplate(GameObject& root, std::string_view kind) {
     auto* desk = root.GetComponent<CashDesk>();
     desk->arrow1 = Arrow(root, "Arrow1");
     desk->arrow2 = Arrow(root, "Arrow2");
-    // The serving spot before the desk, lit while someone serves.
-    GameObject* spot = Child(root, "ServeSpot", {0, 2, 0});
+    // The serving spot behind the desk, lit while someone serves. It keeps a gap to the put-down trigger below it
+    // (touching triggers overlap), so a player standing on it serves without also handing items in.
+    GameObject* spot = Child(root, "ServeSpot", {0, 2.1f, 0});
     auto* marker = spot->AddComponent<CirCleCollider>();
     marker->spriteRenderer = Look(*spot, "ServeSpot", 1);
     marker->normalSprite = "ServeSpot";
@@ -104,7 +105,7 @@ void BuildDeskTemplate(GameObject& root, std::string_view kind) {
     desk->circleCollider = marker;
     // The player's serving trigger; the player's collider finds the desk two levels up.
     GameObject* serve = Child(root, "Serve");
-    GameObject* takeFood = Child(*serve, "TakeFoodTrigger", {0, 2, 0});
+    GameObject* takeFood = Child(*serve, "TakeFoodTrigger", {0, 2.1f, 0});
     Trigger(*takeFood, {1.4f, 0.5f});
     takeFood->AddComponent<ColliderComp>()->mColliderActionType = ColliderActionType::TakeFood;
     AddUpgradeParts(root, *desk, {0, -0.9f, 0});

@@ -442,7 +442,7 @@ TEST_F(CustomerTest, TwoCustomersOrderPaySitEatLeaveGarbageAndGo) {
         EXPECT_TRUE(chair->isFull) << "the chairs stay taken until the garbage is cleared";
     }
     EXPECT_TRUE(table->isCanClean);
-    EXPECT_EQ(floor::InteractiveTableList().size(), 1u) << "the table offers its clearing job";
+    EXPECT_EQ(saves.tables->InteractiveTableList.size(), 1u) << "the table offers its clearing job";
 }
 
 // Two runs of the same restaurant minute, on fresh engines with the same seed, end in the same state.

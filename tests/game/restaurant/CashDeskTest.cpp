@@ -171,13 +171,13 @@ TEST_F(CashDeskTest, WaiterDoesNotOverServeACustomerWhoNeedsNothingMore) {
 
 TEST_F(CashDeskTest, DeskIsListedForWaitersOnlyWithACustomerFoodAndNobodyServing) {
     Stock(1);
-    EXPECT_TRUE(floor::InteractiveCashDeskList().empty());
+    EXPECT_TRUE(saves.desks->InteractiveCashDeskList.empty());
     CustomerAtDesk(1);
     desk->GetFurnitureStatusAndWaiter();
-    EXPECT_EQ(floor::InteractiveCashDeskList().size(), 1u);
+    EXPECT_EQ(saves.desks->InteractiveCashDeskList.size(), 1u);
     desk->isCashing = true;
     desk->GetFurnitureStatusAndWaiter();
-    EXPECT_TRUE(floor::InteractiveCashDeskList().empty());
+    EXPECT_TRUE(saves.desks->InteractiveCashDeskList.empty());
 }
 
 TEST_F(CashDeskTest, RebuildPlacesTheSavedCountWithoutChangingIt) {

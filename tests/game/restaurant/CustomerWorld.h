@@ -1,21 +1,23 @@
 #pragma once
-// A hamburger-restaurant floor for the desk, table and customer tests: the restaurant scene and pools, the customer
-// pools, the customer and furniture templates and the money piles.
+// A hamburger-restaurant floor for the desk, table and customer tests: the restaurant scene and pools, the furniture
+// saves, the customer pools, the customer and furniture templates and the money piles.
 #include <string>
 #include <vector>
 
 #include "actors/customer/Customer.h"
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
+#include "data/save/CashSave.h"
+#include "data/save/TableSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantHud.h"
-#include "restaurant/furniture/FloorLinks.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
+#include "scenes/prefabs/FurnitureSavePrefabs.h"
 
 namespace gg::testing {
 
@@ -33,7 +35,6 @@ class CustomerWorld : public RestaurantTest {
 protected:
     void SetUp() override {
         RestaurantTest::SetUp();
-        floor::ClearRegistries();
         RestaurantHud::SetCurrent(&hud);
         RegisterCustomerPrefabs();
         RegisterFurniturePrefabs();
@@ -41,13 +42,13 @@ protected:
     }
     void TearDown() override {
         RestaurantHud::SetCurrent(nullptr);
-        floor::ClearRegistries();
         RestaurantTest::TearDown();
     }
 
-    /// The hamburger restaurant with customer pools added after the item pools.
+    /// The hamburger restaurant with its furniture saves, and customer pools added after the item pools.
     void EnterFloor(int buildIndex = 2) {
         EnterScene(buildIndex);
+        saves = BuildFurnitureSaves();
         for (const char* name : {"BurgerCustomer", "IceCustomer"}) {
             engine::GameObject* go = engine::GameObject::Create(std::string(name) + "Pool", pools->transform());
             auto* tool = go->AddComponent<PoolTool>();
@@ -84,6 +85,7 @@ protected:
     }
 
     MoneyManager* moneyManager = nullptr;
+    FurnitureSaves saves;
     FakeHud hud;
     std::vector<std::string> tips;
 };

@@ -228,10 +228,10 @@ TEST_F(TableTest, AnInactiveTableOffersNoIceCreamChair) {
 TEST_F(TableTest, TableIsListedForWaitersWithGarbageAndNoFood) {
     table->garbageCount = 1;
     table->GetFurnitureStatusAndWaiter();
-    EXPECT_EQ(floor::InteractiveTableList().size(), 1u);
+    EXPECT_EQ(saves.tables->InteractiveTableList.size(), 1u);
     table->garbageCount = 0;
     table->GetFurnitureStatusAndWaiter();
-    EXPECT_TRUE(floor::InteractiveTableList().empty());
+    EXPECT_TRUE(saves.tables->InteractiveTableList.empty());
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// What opening and closing an office panel does to the rest of the HUD: the player stands still while one is open,
+// and closing it brings the tip button back.
+#include "actors/Joystick.h"
+#include "data/save/UIBtnManagerSave.h"
+#include "engine/core/GameObject.h"
+
+namespace gg::office {
+
+inline void ShowPanel(engine::GameObject* panel) {
+    if (panel) panel->SetActive(true);
+    if (Joystick* joystick = Joystick::Instance()) joystick->OnJoystickInput(false);
+}
+
+inline void HidePanel(engine::GameObject* panel) {
+    if (panel) panel->SetActive(false);
+    UIBtnManagerSave::SetTipButtonActive(true);
+    if (Joystick* joystick = Joystick::Instance()) joystick->OnJoystickInput(true);
+}
+
+}  // namespace gg::office
