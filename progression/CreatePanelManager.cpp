@@ -13,6 +13,10 @@
 #include "data/StringUtils.h"
 #include "data/save/BurgerMachineSave.h"
 #include "data/save/BurgerMachineSaveData.h"
+#include "data/save/CashSave.h"
+#include "data/save/CashSaveData.h"
+#include "data/save/TableSave.h"
+#include "data/save/TableSaveData.h"
 #include "data/save/UIManagerSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
@@ -25,7 +29,6 @@
 #include "restaurant/HudLink.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CounterCollider.h"
-#include "restaurant/furniture/FloorLinks.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Table.h"
 
@@ -225,7 +228,9 @@ void CreatePanelManager::SwitchUpgradeType(const std::string& name, int index, b
     };
 
     if (IsTableKind(name)) {
-        Table* table = floor::RegisteredTable(index);
+        TableSaveData* data = TableSaveData::Instance();
+        TableSave* save = data ? data->tableSave.Get() : nullptr;
+        Table* table = save ? save->TableAt(index) : nullptr;
         if (!table) return;
         SetActive(table->particle_Up.Get(), true);
         if (table->furnitureLevel == 0) table->furnitureLevel = 1;
@@ -236,7 +241,9 @@ void CreatePanelManager::SwitchUpgradeType(const std::string& name, int index, b
         table->FirstOpenCounterUpgradePanel();
         panelOn();
     } else if (name == "Cash" || name == "ICash") {
-        CashDesk* desk = floor::RegisteredCashDesk(index);
+        CashSaveData* data = CashSaveData::Instance();
+        CashSave* save = data ? data->cashSave.Get() : nullptr;
+        CashDesk* desk = save ? save->DeskAt(index) : nullptr;
         if (!desk) return;
         SetActive(desk->particle_Up.Get(), true);
         starsPending();

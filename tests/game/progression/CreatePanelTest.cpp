@@ -11,6 +11,8 @@
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/save/BurgerMachineSaveData.h"
+#include "data/save/CashSaveData.h"
+#include "data/save/TableSaveData.h"
 #include "data/save/UIManagerSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/scene/Prefab.h"
@@ -21,7 +23,9 @@
 #include "progression/StartAction.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/Table.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
+#include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/PanelPrefabs.h"
 
 using namespace engine;
@@ -270,6 +274,7 @@ TEST_P(CreatePanelCashUpgradeTest, ACashDeskUpgradeRaisesTheDeskAndAddsACashierU
     auto* upgrade = GameObject::Create("CounterUpgradeManager")->AddComponent<CounterUpgradeManager>();
     upgrade->counterUpgradePanel = GameObject::Create("CounterUpgradePanel");
     upgrade->counterUpgradePanel->SetActive(false);
+    GameObject::Create("CashSaveData")->AddComponent<CashSaveData>()->cashSave = BuildFurnitureSaves().desks;
     auto* desk = Instantiate(Prefab{"HospitalCash"})->GetComponent<CashDesk>();
     StepFrame();
     desk->furnitureLevel = 1;
@@ -289,6 +294,39 @@ TEST_P(CreatePanelCashUpgradeTest, ACashDeskUpgradeRaisesTheDeskAndAddsACashierU
 INSTANTIATE_TEST_SUITE_P(Names, CreatePanelCashUpgradeTest,
                          ::testing::Values(UpgradeCase{"Panel-Upgrade-Cash-2", true},
                                            UpgradeCase{"Panel-Upgrade-Cash-3", false}));
+
+struct TableLevelCase {
+    int before;
+    int after;
+};
+
+class CreatePanelTableUpgradeTest : public CreatePanelTest, public ::testing::WithParamInterface<TableLevelCase> {};
+
+TEST_P(CreatePanelTableUpgradeTest, ATableUpgradeCountsLevelZeroAsOneAndOpensTheUpgradePanel) {
+    RegisterFurniturePrefabs();
+    auto* upgrade = GameObject::Create("CounterUpgradeManager")->AddComponent<CounterUpgradeManager>();
+    upgrade->counterUpgradePanel = GameObject::Create("CounterUpgradePanel");
+    upgrade->counterUpgradePanel->SetActive(false);
+    GameObject::Create("TableSaveData")->AddComponent<TableSaveData>()->tableSave = BuildFurnitureSaves().tables;
+    auto* table = Instantiate(Prefab{"HospitalTableTwo"})->GetComponent<Table>();
+    StepFrame();
+    table->furnitureLevel = GetParam().before;
+    CreatePanelManager* panel = MakePanel({.name = "Panel-Upgrade-TableTwo-2",
+                                           .price = "1",
+                                           .objName = "CounterUpgrade",
+                                           .upgradeType = "TableTwo",
+                                           .upgradeIndex = "0"});
+    PayTicks(panel, 1);
+    EXPECT_EQ(table->furnitureLevel, GetParam().after);
+    EXPECT_TRUE(table->particle_Up->activeSelf());
+    EXPECT_TRUE(upgrade->isAddStarCount);
+    EXPECT_FALSE(upgrade->isAddCasher) << "tables add no cashier";
+    EXPECT_TRUE(upgrade->counterUpgradePanel->activeSelf());
+    EXPECT_EQ(table->moneyValue, table->GetMoneyValue("TableTwo", GetParam().after, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CreatePanelTableUpgradeTest,
+                         ::testing::Values(TableLevelCase{0, 2}, TableLevelCase{1, 2}, TableLevelCase{2, 3}));
 
 TEST_F(CreatePanelTest, AMachineUpgradeRaisesItsLevelAndCapacityAndRestartsIt) {
     auto* upgrade = GameObject::Create("CounterUpgradeManager")->AddComponent<CounterUpgradeManager>();
