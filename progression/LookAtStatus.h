@@ -1,6 +1,6 @@
 #pragma once
 // The guided start's look-at kinds, as the panel layout rows name them. The layout data names one kind twice (122
-// repeats 119); a name reads as its first kind, and 122 has no name of its own.
+// repeats 119's name); that name reads as 119, and 122 is spelt with a suffix here only so the enum can hold it.
 #include <string_view>
 
 namespace gg {
@@ -128,6 +128,7 @@ enum class LookAtStatus {
     PanelUpgradeIceHighTable043 = 119,
     PanelUpgradeHighTable033 = 120,
     PanelUpgradeHighTable043 = 121,
+    PanelUpgradeIceHighTable043Again = 122,
     PanelUpgradeTableFour053 = 123,
 };
 

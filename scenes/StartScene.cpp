@@ -248,7 +248,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
         {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -124}, .size = {500, 44}});
     AddImage(tipPanel, "TipBar");
     Text* tipText = MakeText("TipText", tipPanel->transform(), Stretch(), {.text = "", .fontSize = 18, .color = kInk});
-    hud->tipMultilingualConfig = Localize(tipText, "LanguageTable", "9999");
+    hud->tipMultilingualConfig = Localize(tipText, "TipTable", "9999");
     hud->tipPanel = tipPanel;
 
     // The battle button, the way out of a restaurant until the map panel exists.

@@ -23,6 +23,9 @@
 namespace gg {
 namespace {
 
+/// Rows of the hospital's shipped layout.
+constexpr std::size_t kHospitalEntries = 31;
+
 class AAPackLoaderTest : public testworld::GameWorldTest {
 protected:
     static AAPackLoader* Loader() { return engine::FindObjectOfType<AAPackLoader>(); }
@@ -48,11 +51,11 @@ TEST_F(AAPackLoaderTest, TheBarCountsThroughTheLoadListThenTheSceneBecomesPlayab
         },
         3));
     EXPECT_TRUE(loading) << "saves are held while the scene is built";
-    // The hospital's starter layout: four panels and the four objects they build.
-    for (const char* text : {"12.5%", "25.0%", "50.0%", "87.5%", "100.0%"})
+    // The hospital's starter layout (tools/gen_layouts.py): its panels, the objects they build and two signs.
+    for (const char* text : {"3.2%", "48.4%", "96.8%", "100.0%"})
         EXPECT_TRUE(shown.count(text)) << text << " in " << ::testing::PrintToString(shown);
     EXPECT_FLOAT_EQ(Global()->processImg->fillAmount, 1.0f);
-    EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), 8u);
+    EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), kHospitalEntries);
 
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("SaveData"));
     StepSeconds(0.12f);
@@ -73,12 +76,12 @@ TEST_F(AAPackLoaderTest, TheLoadListJoinsTheRowsWithTheirPanelDefinitions) {
     AAPackLoader* loader = EnterUntilListed();
     ASSERT_NE(loader, nullptr);
     const auto& list = loader->allObjDataDetailsJson;
-    ASSERT_EQ(list.size(), 8u);
+    ASSERT_EQ(list.size(), kHospitalEntries);
     EXPECT_EQ(list[0].Name, "Panel-CreateDoor");
     EXPECT_EQ(list[0].InstantiateType, "Panel-Horizontal");
     EXPECT_EQ(list[0].ConstMoney, "50");
     EXPECT_TRUE(list[0].IsActive);
-    EXPECT_FLOAT_EQ(list[0].Pos.y, -3.2f);
+    EXPECT_FLOAT_EQ(list[0].Pos.y, -4.2f);
     EXPECT_EQ(list[1].Name, "Door-01");
     EXPECT_EQ(list[1].InstantiateType, "") << "furniture rows carry only their own fields";
     EXPECT_FALSE(list[1].IsActive);
@@ -118,7 +121,7 @@ TEST_F(AAPackLoaderTest, AStartRightAfterLaunchWaitsForTheLayoutTables) {
     StepFrame();  // the start-up object's first frame: the tables are on their way
     PressStart();
     ASSERT_TRUE(StepUntil([] { return Loader() && Loader()->isLoadingOver; }, 3));
-    EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), 8u);
+    EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), kHospitalEntries);
 }
 
 struct KeyCase {

@@ -1,0 +1,136 @@
+// The hospital's shipped layout tables (tools/gen_layouts.py) played through: the scene is built from them as the
+// loader builds it, and the open panel is paid, one after another, until no panel is left to pay.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/AppConfig.h"
+#include "data/DataRows.h"
+#include "data/GlobalData.h"
+#include "engine/core/ObjectOps.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Prefab.h"
+#include "game/restaurant/RestaurantFixture.h"
+#include "progression/AllObjectManager.h"
+#include "progression/CreatePanelCollider.h"
+#include "progression/CreatePanelManager.h"
+#include "scenes/prefabs/PanelPrefabs.h"
+
+using namespace engine;
+
+namespace gg::testing {
+namespace {
+
+template <class T>
+std::vector<T> ReadTable(const std::string& name) {
+    std::ifstream in(testsupport::SourceAssets() / "Resources" / "ExcelConfig" / (name + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<T> rows;
+    EXPECT_TRUE(FromJsonText(text.str(), rows)) << name;
+    return rows;
+}
+
+class HospitalLayoutTest : public RestaurantTest {
+protected:
+    void SetUp() override {
+        RestaurantTest::SetUp();
+        RegisterPanelPrefabs();
+        EnterScene(1);
+        auto* global = GameObject::Create("GlobalData")->AddComponent<GlobalData>();
+        global->LoadGoods();
+        global->SetMoney(1'000'000);
+        registry = GameObject::Create("AllObjectManager")->AddComponent<AllObjectManager>();
+        furniture = GameObject::Create("Furniture");
+        rows = ReadTable<DataCollection::InitialDataDetailsJson>("HospitalScene_FurnitureDataDetailsProperty");
+        panels = ReadTable<DataCollection::PanelsDataDetailsJson>("HospitalScene_PanelsDataDetailsProperty");
+        AppConfig::Instance()->SetInitialDataDetailsJson(1, rows);
+        for (const auto& row : rows) Create(row);
+        StepFrame();
+    }
+
+    void Create(const DataCollection::InitialDataDetailsJson& row) {
+        const DataCollection::PanelsDataDetailsJson* def = nullptr;
+        for (const auto& p : panels)
+            if (p.Name == row.Name) def = &p;
+        GameObject* go = nullptr;
+        if (row.Name.find("Panel") != std::string::npos) {
+            ASSERT_NE(def, nullptr) << row.Name;
+            go = Instantiate(Prefab{def->InstantiateType});
+            ASSERT_NE(go, nullptr) << def->InstantiateType;
+            go->SetName(row.Name);
+            go->SetActive(row.IsActive != "0");
+            go->GetComponent<CreatePanelManager>()->SetCreatePanelDetails(
+                def->ID, def->InstantiateType, def->ConstMoney, 0, def->NeedCreateObjName, furniture->transform(),
+                def->IsAddStartCount, def->AddStartCount, def->IsLookAt, def->LookAtStatus, def->LookAtObjName,
+                def->NeedCreateObjName, def->UpgradeType, def->UpgradeTypeIndex);
+        } else {
+            go = GameObject::Create(row.Name, furniture->transform());
+            go->SetActive(row.IsActive != "0");
+        }
+        registry->nowObject.emplace_back(go);
+    }
+
+    std::vector<std::string> ActiveNames() const {
+        std::vector<std::string> out;
+        for (const auto& ref : registry->nowObject)
+            if (ref && ref->activeSelf()) out.push_back(ref->name());
+        return out;
+    }
+    /// The one panel the player can pay now; fails when there are several.
+    CreatePanelManager* OpenPanel() const {
+        CreatePanelManager* open = nullptr;
+        for (const auto& ref : registry->nowObject) {
+            if (!ref || !ref->activeSelf() || !ref->GetComponentInChildren<CreatePanelCollider>()) continue;
+            EXPECT_EQ(open, nullptr) << "two panels open: " << open->name() << " and " << ref->name();
+            open = ref->GetComponent<CreatePanelManager>();
+        }
+        return open;
+    }
+    bool Active(const std::string& name) const {
+        GameObject* go = registry->ReturnNowObjActiveWithName(name);
+        return go && go->activeSelf();
+    }
+
+    AllObjectManager* registry = nullptr;
+    GameObject* furniture = nullptr;
+    std::vector<DataCollection::InitialDataDetailsJson> rows;
+    std::vector<DataCollection::PanelsDataDetailsJson> panels;
+};
+
+TEST_F(HospitalLayoutTest, AFirstLaunchShowsOnlyTheDoorPanel) {
+    EXPECT_EQ(ActiveNames(), std::vector<std::string>{"Panel-CreateDoor"});
+}
+
+TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepByStep) {
+    std::vector<std::string> paid;
+    for (int guard = 0; guard < 40; ++guard) {
+        CreatePanelManager* open = OpenPanel();
+        if (!open) break;
+        paid.push_back(open->name());
+        Ref<CreatePanelManager> ref = open;
+        for (int tick = 0; tick < 30 && ref; ++tick) ref->GaveMoneyToPanel(0.08f);
+        EXPECT_FALSE(ref) << paid.back() << " was not completed";
+        StepSeconds(2.1f);
+    }
+    EXPECT_EQ(paid, (std::vector<std::string>{
+                        "Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01", "Panel-CreateCash",
+                        "Panel-CreateTableTwo02", "Panel-CreateHROffice", "Panel-CreateUpgradeOffice",
+                        "Panel-CreateDistrict", "Panel-CreateTableTwo03", "Panel-CreateBurgerMachine02",
+                        "Panel-CreateTableTwo04", "Panel-Upgrade-HamburgerMachine-2", "Panel-CreateTableTwo05",
+                        "Panel-CreateTableFour01", "Panel-CreateTableTwo06", "Panel-Upgrade-Cash-2"}));
+    for (const char* built :
+         {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01", "TableTwo-02", "OfficeHR", "OfficeUpgrade",
+          "TableTwo-03", "HamburgerMachine-02", "TableTwo-04", "TableTwo-05", "TableFour-01", "TableTwo-06"})
+        EXPECT_TRUE(Active(built)) << built;
+    for (const char* gone : {"Panel-UnLock02", "Panel-UnLock04"})
+        EXPECT_EQ(registry->ReturnNowObjActiveWithName(gone), nullptr) << gone << " was shown and taken away again";
+    for (const auto& row : *AppConfig::Instance()->GetInitialDataDetailsJson(1))
+        if (row.Name.find("Panel") != std::string::npos) EXPECT_EQ(row.IsDestroy, "1") << row.Name;
+}
+
+}  // namespace
+}  // namespace gg::testing
