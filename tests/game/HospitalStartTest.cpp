@@ -10,12 +10,12 @@
 
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
+#include "actors/customer/Customer.h"
 #include "core/UIManager.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/MultilingualConfig.h"
 #include "game/HospitalWorld.h"
-#include "actors/customer/Customer.h"
 #include "progression/CreatePanelManager.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
@@ -60,7 +60,8 @@ protected:
                 return Built(name) == nullptr;
             },
             20);
-        EXPECT_TRUE(gone) << name << " still owes " << (Built(name) ? Built(name)->GetComponent<CreatePanelManager>()->startMoney : 0);
+        EXPECT_TRUE(gone) << name << " still owes "
+                          << (Built(name) ? Built(name)->GetComponent<CreatePanelManager>()->startMoney : 0);
         return drops;
     }
     /// Waits out a camera visit: the player is frozen during it and free after it.
@@ -92,12 +93,14 @@ TEST_F(HospitalStartTest, ANewPlayerPaysThePanelsInOrderAndServesTheFirstCustome
     WaitOutVisit();
     ASSERT_NE(Built("Door-01"), nullptr);
     EXPECT_TRUE(Built("Door-01")->activeInHierarchy());
-    ASSERT_TRUE(StepUntil([] { return Built("Panel-CreateTableTwo01") && Built("Panel-CreateTableTwo01")->activeSelf(); }, 8));
+    ASSERT_TRUE(
+        StepUntil([] { return Built("Panel-CreateTableTwo01") && Built("Panel-CreateTableTwo01")->activeSelf(); }, 8));
 
     PayPanel("Panel-CreateTableTwo01");
     EXPECT_EQ(Money(), 230);
     ASSERT_TRUE(StepUntil([] { return Built("TableTwo-01") && Built("TableTwo-01")->activeSelf(); }, 3));
-    ASSERT_TRUE(StepUntil([] { return Built("Panel-CreateBurgerMachine01") && Built("Panel-CreateBurgerMachine01")->activeSelf(); }, 8));
+    ASSERT_TRUE(StepUntil(
+        [] { return Built("Panel-CreateBurgerMachine01") && Built("Panel-CreateBurgerMachine01")->activeSelf(); }, 8));
 
     const std::string tipBefore = Tip();
     PayPanel("Panel-CreateBurgerMachine01");
@@ -123,7 +126,8 @@ TEST_F(HospitalStartTest, ANewPlayerPaysThePanelsInOrderAndServesTheFirstCustome
     ASSERT_TRUE(StepUntil([] { return DailyResourceManager::Instance()->CarriedCount() > 0; }, 5));
     ASSERT_TRUE(WalkTo(BuiltPart<PutDownBurgerToCashCollider>("Cash-01")->transform()->position()));
     ASSERT_TRUE(StepUntil([] { return DailyResourceManager::Instance()->CarriedCount() == 0; }, 5));
-    ASSERT_TRUE(StepUntil([&] { return desk->customer.Get() != nullptr; }, 40)) << "the first customer reaches the desk";
+    ASSERT_TRUE(StepUntil([&] { return desk->customer.Get() != nullptr; }, 40))
+        << "the first customer reaches the desk";
     Customer* first = desk->customer.Get();
     Vector3 spot{};
     for (ColliderComp* c : Built("Cash-01")->GetComponentsInChildren<ColliderComp>())
@@ -135,7 +139,8 @@ TEST_F(HospitalStartTest, ANewPlayerPaysThePanelsInOrderAndServesTheFirstCustome
     ASSERT_TRUE(WalkTo(desk->createMoneyPoint->position(), 0.3f));
     ASSERT_TRUE(StepUntil([] { return Money() > 0; }, 3));
     const int takings = Money();
-    ASSERT_TRUE(StepUntil([] { return Built("Panel-CreateTableTwo02") && Built("Panel-CreateTableTwo02")->activeSelf(); }, 5));
+    ASSERT_TRUE(
+        StepUntil([] { return Built("Panel-CreateTableTwo02") && Built("Panel-CreateTableTwo02")->activeSelf(); }, 5));
     ASSERT_TRUE(WalkTo(At("Panel-CreateTableTwo02"), 0.1f));
     ASSERT_TRUE(StepUntil([] { return Money() == 0; }, 10));
     CreatePanelManager* next = Built("Panel-CreateTableTwo02")->GetComponent<CreatePanelManager>();
@@ -144,8 +149,8 @@ TEST_F(HospitalStartTest, ANewPlayerPaysThePanelsInOrderAndServesTheFirstCustome
 
     QuitAndRelaunch();
     ASSERT_TRUE(StartGame(1));
-    for (const char* paid : {"Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01",
-                             "Panel-CreateCash", "InitMoney"})
+    for (const char* paid :
+         {"Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01", "Panel-CreateCash", "InitMoney"})
         EXPECT_EQ(Built(paid), nullptr) << paid << " stays paid";
     for (const char* piece : {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01"}) {
         ASSERT_NE(Built(piece), nullptr) << piece;
