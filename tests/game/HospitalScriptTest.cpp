@@ -30,8 +30,8 @@ TEST_F(HospitalScriptTest, TheScriptedFirstDayBuildsTheRestaurantAndServesItsFir
             served = true;
     }
     EXPECT_EQ(Built("InitMoney"), nullptr) << "the starting money was collected";
-    for (const char* paid : {"Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01",
-                             "Panel-CreateCash"})
+    for (const char* paid :
+         {"Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01", "Panel-CreateCash"})
         EXPECT_EQ(Built(paid), nullptr) << paid << " was paid";
     for (const char* piece : {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01"})
         EXPECT_TRUE(Built(piece) && Built(piece)->activeSelf()) << piece << " was built";
