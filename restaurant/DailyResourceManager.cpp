@@ -140,6 +140,7 @@ void DailyResourceManager::ClearDailyResource(const engine::Vector3& position) {
         }
         HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "001");
         HudLink::ActivatePanel(panel);
+        HudLink::LookAtObject(panel);
         isFirstClean = false;
     }
     isGarbage = false;

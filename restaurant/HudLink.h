@@ -23,8 +23,12 @@ struct HudLink {
     /// Guidance: shows `arrow1` of the first registered cash desk, or of the first registered pack table.
     static inline std::function<void()> showFirstCashDeskArrow;
     static inline std::function<void()> showFirstPackTableArrow;
-    /// Activates a build panel by object name and moves the camera to it (object registry and camera look-at).
+    /// Switches a build panel on by object name, with no extra tip (object registry).
     static inline std::function<void(const std::string&)> activatePanel;
+    /// Shows the guidance arrow of the named build panel.
+    static inline std::function<void(const std::string&)> showPanelArrow;
+    /// A camera visit of the named object.
+    static inline std::function<void(const std::string&)> lookAtObject;
 
     static void AddStarCount(int n) {
         if (addStarCount) addStarCount(n);
@@ -44,6 +48,12 @@ struct HudLink {
     static void ActivatePanel(const std::string& name) {
         if (activatePanel) activatePanel(name);
     }
+    static void ShowPanelArrow(const std::string& name) {
+        if (showPanelArrow) showPanelArrow(name);
+    }
+    static void LookAtObject(const std::string& name) {
+        if (lookAtObject) lookAtObject(name);
+    }
     static void ShowFirstCashDeskArrow() {
         if (showFirstCashDeskArrow) showFirstCashDeskArrow();
     }
@@ -58,6 +68,8 @@ struct HudLink {
         playSound = nullptr;
         updateTip = nullptr;
         activatePanel = nullptr;
+        showPanelArrow = nullptr;
+        lookAtObject = nullptr;
         showFirstCashDeskArrow = nullptr;
         showFirstPackTableArrow = nullptr;
     }

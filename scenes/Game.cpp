@@ -6,11 +6,16 @@
 #include "core/AudioManager.h"
 #include "core/UIManager.h"
 #include "data/save/AreaSave.h"
+#include "data/save/CashSave.h"
 #include "data/save/UIManagerSave.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/AAPackLoader.h"
+#include "progression/AllObjectManager.h"
+#include "progression/CameraLookAtManager.h"
 #include "progression/HospitalArea.h"
 #include "restaurant/HudLink.h"
+#include "restaurant/furniture/CashDesk.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
@@ -39,6 +44,17 @@ void InstallHudLinks() {
     };
     HudLink::updateTip = [hud](const std::string& key) {
         if (UIManager* ui = hud()) ui->UpdateTipMultilingualConfig(key);
+    };
+    HudLink::activatePanel = [](const std::string& name) {
+        if (AllObjectManager* objects = AllObjectManager::Instance()) objects->SetGameObjectActive(name, false);
+    };
+    HudLink::lookAtObject = [](const std::string& name) {
+        if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(name, nullptr, nullptr);
+    };
+    HudLink::showFirstCashDeskArrow = [] {
+        CashSave* desks = engine::FindObjectOfType<CashSave>();
+        CashDesk* first = desks ? desks->DeskAt(0) : nullptr;
+        if (engine::GameObject* arrow = first ? first->arrow1.Get() : nullptr) arrow->SetActive(true);
     };
     HudLink::playSound = [](const std::string& sound) {
         AudioManager* audio = AudioManager::Instance();

@@ -182,16 +182,6 @@ void BuildGarbageBin(Vector3 at) {
     trigger->AddComponent<GarbageBinCollider>()->garbageBin = bin;
 }
 
-/// The pile a new restaurant starts with; collecting it opens the first build panel.
-void BuildInitMoney(Vector3 at) {
-    GameObject* pile = Point("InitMoney", nullptr, at);
-    pile->AddComponent<BoxCollider2D>()->isTrigger = true;
-    pile->AddComponent<MoneyCollider>()->isInitMoney = true;
-    GameObject* note = GameObject::Create("Money", pile->transform());
-    note->transform()->SetLocalPosition({0, 0, 0});
-    AddSprite(note, "InitMoney", "Default", 5);
-}
-
 /// The on-screen stick: a touch area under the HUD, and the base and knob it shows where a touch begins.
 void BuildJoystick(GameObject* player) {
     GameObject* canvas = OverlayCanvas("JoystickCanvas", nullptr, -10);
@@ -226,7 +216,6 @@ void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
 
     BuildSpawner("CustomerSpawner", false, 0);
     BuildSpawner("IceCustomerSpawner", true, 0.4f);
-    BuildInitMoney({2.5f, -3.5f, 0});
     BuildGarbageBin({6.5f, -3.8f, 0});
 
     GameObject* player = BuildPlayer({.position = {0, -2.5f, 0}});

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneManager.h"
+#include "progression/AllObjectManager.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/money/MoneyManager.h"
 
@@ -60,12 +61,21 @@ void MoneyCollider::Collect() {
 void MoneyCollider::CollectInitMoney() {
     const AppConfig* config = AppConfig::Instance();
     const bool hamburger = config && config->isMap_Hamburger;
-    if (!hamburger) HudLink::ActivatePanel("Panel-CreateDoor");
+    if (!hamburger) {
+        HudLink::ActivatePanel("Panel-CreateDoor");
+        HudLink::ShowPanelArrow("Panel-CreateDoor");
+    }
     HudLink::UpdateTip("0002");
     const int index = engine::SceneManager::GetActiveScene().buildIndex();
     const char* scene = index == 2 ? "HamburgerScene" : index == 3 ? "FactoryScene" : "HospitalScene";
     engine::Analytics::TrackEvent(std::string("Collect ") + scene + " InitMoney");
-    engine::Destroy(gameObject());
+    // Out of the scene's saved objects for good (which destroys it), so a relaunch does not hand out the starting
+    // money again.
+    AllObjectManager* objects = AllObjectManager::Instance();
+    if (objects && objects->ReturnNowObjActiveWithName("InitMoney") == gameObject())
+        objects->RemoveNowObjectListWithName("InitMoney");
+    else
+        engine::Destroy(gameObject());
 }
 
 void MoneyCollider::RebuildMoney(int moneyValue) {

@@ -15,6 +15,7 @@
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/money/MoneyCollider.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
@@ -129,6 +130,13 @@ void BuildDoorTemplate(GameObject& root) {
     door->particle_Create = Child(root, "Particle_Create", {}, false);
 }
 
+/// The pile a new restaurant starts with: one banknote showing, its value and trigger set when it wakes.
+void BuildInitMoneyTemplate(GameObject& root) {
+    Trigger(root, {2.2f, 2.6f});
+    root.AddComponent<MoneyCollider>()->isInitMoney = true;
+    Look(*Child(root, "Money"), "InitMoney", 5);
+}
+
 void BuildOfficeTemplate(GameObject& root, std::string_view kind) {
     Look(root, "Office");
     auto* office = root.AddComponent<Office>();
@@ -152,9 +160,12 @@ void RegisterFurniturePrefabs() {
                 builder = [kind](GameObject& root) { BuildTableTemplate(root, kind); };
             engine::PrefabRegistry::Register(std::string(prefix) + std::string(kind), std::move(builder));
         }
-    for (std::string_view prefix : kFurnitureMapPrefixes)
+    for (std::string_view prefix : kFurnitureMapPrefixes) {
         engine::PrefabRegistry::Register(std::string(prefix) + "Door",
                                          [](GameObject& root) { BuildDoorTemplate(root); });
+        engine::PrefabRegistry::Register(std::string(prefix) + "InitMoney",
+                                         [](GameObject& root) { BuildInitMoneyTemplate(root); });
+    }
     for (std::string_view kind : kOfficeKinds)
         engine::PrefabRegistry::Register(std::string(kind),
                                          [kind](GameObject& root) { BuildOfficeTemplate(root, kind); });

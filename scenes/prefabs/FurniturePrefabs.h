@@ -1,8 +1,8 @@
 #pragma once
 // The furniture templates the scene-content loader asks for: "<map prefix><kind>" for the machines, cash desks,
-// tables and the door of each map, and the two offices "OfficeHR" and "OfficeUpgrade" that every map shares. Each
-// template carries what its piece works with: its points and stack parents, arrows, effects, the upgrade trigger two
-// levels down with its button, the money pile and the transfer and serving triggers.
+// tables, the door and the starting money pile of each map, and the two offices "OfficeHR" and "OfficeUpgrade" that
+// every map shares. Each template carries what its piece works with: its points and stack parents, arrows, effects, the
+// upgrade trigger two levels down with its button, the money pile and the transfer and serving triggers.
 #include <array>
 #include <string_view>
 
