@@ -131,7 +131,7 @@ void BuildSpawner(const char* spawnerName, bool iceCream, float x) {
     GameObject* go = GameObject::Create(spawnerName);
     auto* spawner = go->AddComponent<CustomerSpawner>();
     spawner->isIceCream = iceCream;
-    spawner->isReverse = true;
+    spawner->isReverse = false;
     spawner->SpawnCustomerInterval = 3;
     Transform* t = go->transform();
     spawner->createPoint = Point("CreatePoint", t, {x, kStreetBottom + 0.5f, 0});

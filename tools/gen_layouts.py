@@ -7,7 +7,7 @@ the panels and the furniture they build, with its position and whether it stands
 first panel; each paid panel builds its object and its step reveals the next panel.
 
 The hospital floor spans x -7.5..7.5 and y -5.5..5.5 with the door at (0, -5.5). The cash desk's guests queue from
-the desk toward smaller x along y -0.5, so that strip stays clear; every piece stands at least 1.2 from the next.
+the desk toward larger x along y -0.5, so that strip stays clear; every piece stands at least 1.2 from the next.
 
 Usage: tools/gen_layouts.py [--out DIR]. Deterministic; standard library only.
 """
@@ -23,6 +23,9 @@ DEFAULT_OUT = os.path.join(ROOT, "assets", "Resources", "ExcelConfig")
 MAPS = ["HospitalScene", "HamburgerScene", "FactoryScene"]
 MIN_GAP = 1.2
 FLOOR = (-7.5, 7.5, -5.5, 5.5)
+
+# Where the starting money pile lies: clear of the player's start, the first panel and every later piece.
+INIT_MONEY = (3.75, -3.4)
 
 # The furniture of the hospital and where it stands.
 HOSPITAL_FURNITURE = {
@@ -169,6 +172,8 @@ def furniture_rows(panels, signs):
     base = len(panels) * 2
     for i, (name, _text, pos) in enumerate(signs):
         add(base + i + 1, name, False, pos)
+    # The pile a new restaurant starts with; collecting it opens the first panel and removes it for good.
+    add(base + len(signs) + 1, "InitMoney", True, INIT_MONEY)
     return rows
 
 
@@ -181,7 +186,7 @@ def check(map_name, panels, signs):
     for i, (a, pa) in enumerate(placed):
         for b, pb in placed[i + 1:]:
             assert math.dist(pa, pb) >= MIN_GAP, (map_name, a, b)
-        assert not (pa[0] < 1.0 and -1.0 < pa[1] < 0.0), (map_name, a, "stands in the queue")
+        assert not (pa[0] > 1.0 and -1.0 < pa[1] < 0.0), (map_name, a, "stands in the queue")
     names = {p["name"] for p in panels}
     for p in panels:
         assert p["next"] == "" or p["next"] in names or p["next"] == p["builds"] or \

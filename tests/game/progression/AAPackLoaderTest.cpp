@@ -19,12 +19,13 @@
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/money/MoneyCollider.h"
 
 namespace gg {
 namespace {
 
 /// Rows of the hospital's shipped layout.
-constexpr std::size_t kHospitalEntries = 31;
+constexpr std::size_t kHospitalEntries = 32;
 
 class AAPackLoaderTest : public testworld::GameWorldTest {
 protected:
@@ -51,8 +52,9 @@ TEST_F(AAPackLoaderTest, TheBarCountsThroughTheLoadListThenTheSceneBecomesPlayab
         },
         3));
     EXPECT_TRUE(loading) << "saves are held while the scene is built";
-    // The hospital's starter layout (tools/gen_layouts.py): its panels, the objects they build and two signs.
-    for (const char* text : {"3.2%", "48.4%", "96.8%", "100.0%"})
+    // The hospital's starter layout (tools/gen_layouts.py): its panels, the objects they build, two signs and the
+    // starting money, 32 entries.
+    for (const char* text : {"3.1%", "50.0%", "96.9%", "100.0%"})
         EXPECT_TRUE(shown.count(text)) << text << " in " << ::testing::PrintToString(shown);
     EXPECT_FLOAT_EQ(Global()->processImg->fillAmount, 1.0f);
     EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), kHospitalEntries);
@@ -391,8 +393,10 @@ TEST_F(AAPackLoaderTest, TheHospitalBuildsEveryObjectOfItsShippedLayout) {
         if (entry.Name.find("Panel") != std::string::npos ||
             std::find(standIns.begin(), standIns.end(), key) != standIns.end())
             continue;
-        // Furniture of a kind with a template of ours carries its piece.
-        EXPECT_TRUE(obj->GetComponent<FurnitureManager>() || obj->GetComponent<Office>()) << entry.Name;
+        // Furniture of a kind with a template of ours carries its piece; the starting money is a pile.
+        EXPECT_TRUE(obj->GetComponent<FurnitureManager>() || obj->GetComponent<Office>() ||
+                    obj->GetComponent<MoneyCollider>())
+            << entry.Name;
     }
     EXPECT_NE(AllObjectManager::Instance()->ReturnNowObjActiveWithName("Cash-01")->GetComponent<CashDesk>(), nullptr);
     EXPECT_NE(AllObjectManager::Instance()

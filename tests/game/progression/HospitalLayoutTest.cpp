@@ -120,8 +120,8 @@ protected:
     std::vector<DataCollection::PanelsDataDetailsJson> panels;
 };
 
-TEST_F(HospitalLayoutTest, AFirstLaunchShowsOnlyTheDoorPanel) {
-    EXPECT_EQ(ActiveNames(), std::vector<std::string>{"Panel-CreateDoor"});
+TEST_F(HospitalLayoutTest, AFirstLaunchShowsOnlyTheDoorPanelAndTheStartingMoney) {
+    EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"Panel-CreateDoor", "InitMoney"}));
 }
 
 TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepByStep) {
