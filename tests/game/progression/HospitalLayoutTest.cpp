@@ -159,7 +159,7 @@ protected:
 };
 
 TEST_P(ShortStartLayoutTest, TheFourPanelsArePaidInOrderAndBuildTheRestaurant) {
-    EXPECT_EQ(ActiveNames(), std::vector<std::string>{"Panel-CreateDoor"});
+    EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"Panel-CreateDoor", "InitMoney"}));
     EXPECT_EQ(PayInOrder(), (std::vector<std::string>{"Panel-CreateDoor", GetParam().table,
                                                       "Panel-CreateBurgerMachine01", "Panel-CreateCash"}));
     for (const char* built : {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01"})
