@@ -41,10 +41,15 @@ void Joystick::Update() {
     if (engine::Input::GetMouseButtonDown(0) && isOnPanel) {
         ShowHide(true);
         start = {world.x, world.y};
+        cameraAtPress_ = camera->transform()->position();
         if (stick) stick->SetPosition(world);
         if (base) base->SetPosition(world);
     } else if (engine::Input::GetMouseButton(0) && isOnPanel) {
         if (!stick || !base) return;
+        // The stick is drawn on the screen: its base travels with the camera that follows the player, so a finger
+        // held still keeps one direction.
+        const engine::Vector3 cameraMoved = camera->transform()->position() - cameraAtPress_;
+        base->SetPosition({start.x + cameraMoved.x, start.y + cameraMoved.y, 0});
         stick->SetPosition(world);
         engine::Vector3 offset = stick->position() - base->position();
         const float limit = base->sizeDelta().x * range;

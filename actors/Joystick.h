@@ -33,6 +33,9 @@ public:
     /// A ray from the main camera through the pointer: a hit on the default layer means the touch is on the panel.
     void CheckPanel();
     void ShowHide(bool state);
+
+private:
+    engine::Vector3 cameraAtPress_{};
 };
 
 }  // namespace gg

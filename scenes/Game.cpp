@@ -13,6 +13,7 @@
 #include "progression/AAPackLoader.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
+#include "progression/CreatePanelManager.h"
 #include "progression/HospitalArea.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/furniture/CashDesk.h"
@@ -47,6 +48,12 @@ void InstallHudLinks() {
     };
     HudLink::activatePanel = [](const std::string& name) {
         if (AllObjectManager* objects = AllObjectManager::Instance()) objects->SetGameObjectActive(name, false);
+    };
+    HudLink::showPanelArrow = [](const std::string& name) {
+        AllObjectManager* objects = AllObjectManager::Instance();
+        engine::GameObject* panel = objects ? objects->ReturnNowObjActiveWithName(name) : nullptr;
+        CreatePanelManager* manager = panel ? panel->GetComponent<CreatePanelManager>() : nullptr;
+        if (engine::GameObject* arrow = manager ? manager->arrow.Get() : nullptr) arrow->SetActive(true);
     };
     HudLink::lookAtObject = [](const std::string& name) {
         if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(name, nullptr, nullptr);

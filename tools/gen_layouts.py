@@ -64,7 +64,9 @@ HOSPITAL_PANELS = [
           "Panel-CreateBurgerMachine01", at("TableTwo-01")),
     panel("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 150, 2,
           "PanelCreateBurgerMachine01", "Panel-CreateCash", at("HamburgerMachine-01")),
-    panel("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 100, 2, "PanelCreateCash", "Panel-CreateTableTwo02",
+    # The first four panels cost exactly what a new player holds (200 plus the 180 of the starting pile), so the
+    # desk that brings the first income can always be paid.
+    panel("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 80, 2, "PanelCreateCash", "Panel-CreateTableTwo02",
           at("Cash-01")),
     panel("Panel-CreateTableTwo02", "Panel-Horizontal", "TableTwo-02", 200, 2, "PanelCreateTableTwo02",
           "Panel-CreateHROffice", at("TableTwo-02")),

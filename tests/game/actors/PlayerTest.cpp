@@ -73,6 +73,24 @@ TEST_F(PlayerTest, ADragOnTheJoystickWalksThePlayerAndReleasingStopsIt) {
     EXPECT_FLOAT_EQ(player->transform()->position().x, stoppedAt);
 }
 
+TEST_F(PlayerTest, AFingerHeldStillKeepsItsDirectionWhileTheCameraFollows) {
+    Enter();
+    joystick->isOnPanel = true;
+    Input::FeedPointerDown(Screen({0, 0, 0}));
+    StepFrame();
+    const Vector2 held = Screen({0.6f, 0.8f, 0});
+    Input::FeedPointer(held);
+    StepFrame();
+    const Vector2 before = joystick->direction;
+    EXPECT_NEAR(before.x, 0.6f, 1e-3f);
+    // The camera moves along x only (as against a confined room's top and bottom); the screen point stays.
+    Camera::main()->transform()->SetPosition({2.5f, 0, -10});
+    Input::FeedPointer(held);
+    StepFrame();
+    EXPECT_NEAR(joystick->direction.x, before.x, 1e-3f);
+    EXPECT_NEAR(joystick->direction.y, before.y, 1e-3f);
+}
+
 TEST_F(PlayerTest, ABlockedJoystickOrAFrozenPlayerDoesNotWalk) {
     Enter();
     joystick->direction = {1, 0};
