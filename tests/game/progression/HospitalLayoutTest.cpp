@@ -38,16 +38,20 @@ class HospitalLayoutTest : public RestaurantTest {
 protected:
     void SetUp() override {
         RestaurantTest::SetUp();
+        Build(1, "HospitalScene");
+    }
+
+    void Build(int scene, const std::string& map) {
         RegisterPanelPrefabs();
-        EnterScene(1);
+        EnterScene(scene);
         auto* global = GameObject::Create("GlobalData")->AddComponent<GlobalData>();
         global->LoadGoods();
         global->SetMoney(1'000'000);
         registry = GameObject::Create("AllObjectManager")->AddComponent<AllObjectManager>();
         furniture = GameObject::Create("Furniture");
-        rows = ReadTable<DataCollection::InitialDataDetailsJson>("HospitalScene_FurnitureDataDetailsProperty");
-        panels = ReadTable<DataCollection::PanelsDataDetailsJson>("HospitalScene_PanelsDataDetailsProperty");
-        AppConfig::Instance()->SetInitialDataDetailsJson(1, rows);
+        rows = ReadTable<DataCollection::InitialDataDetailsJson>(map + "_FurnitureDataDetailsProperty");
+        panels = ReadTable<DataCollection::PanelsDataDetailsJson>(map + "_PanelsDataDetailsProperty");
+        AppConfig::Instance()->SetInitialDataDetailsJson(scene, rows);
         for (const auto& row : rows) Create(row);
         StepFrame();
     }
@@ -95,6 +99,21 @@ protected:
         return go && go->activeSelf();
     }
 
+    /// Pays the one open panel until none is left; answers the panels paid, in order.
+    std::vector<std::string> PayInOrder() {
+        std::vector<std::string> paid;
+        for (int guard = 0; guard < 40; ++guard) {
+            CreatePanelManager* open = OpenPanel();
+            if (!open) break;
+            paid.push_back(open->name());
+            Ref<CreatePanelManager> ref = open;
+            for (int tick = 0; tick < 30 && ref; ++tick) ref->GaveMoneyToPanel(0.08f);
+            EXPECT_FALSE(ref) << paid.back() << " was not completed";
+            StepSeconds(2.1f);
+        }
+        return paid;
+    }
+
     AllObjectManager* registry = nullptr;
     GameObject* furniture = nullptr;
     std::vector<DataCollection::InitialDataDetailsJson> rows;
@@ -106,16 +125,8 @@ TEST_F(HospitalLayoutTest, AFirstLaunchShowsOnlyTheDoorPanelAndTheStartingMoney)
 }
 
 TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepByStep) {
-    std::vector<std::string> paid;
-    for (int guard = 0; guard < 40; ++guard) {
-        CreatePanelManager* open = OpenPanel();
-        if (!open) break;
-        paid.push_back(open->name());
-        Ref<CreatePanelManager> ref = open;
-        for (int tick = 0; tick < 30 && ref; ++tick) ref->GaveMoneyToPanel(0.08f);
-        EXPECT_FALSE(ref) << paid.back() << " was not completed";
-        StepSeconds(2.1f);
-    }
+    std::vector<std::string> paid = PayInOrder();
+
     EXPECT_EQ(paid, (std::vector<std::string>{
                         "Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01", "Panel-CreateCash",
                         "Panel-CreateTableTwo02", "Panel-CreateHROffice", "Panel-CreateUpgradeOffice",
@@ -131,6 +142,33 @@ TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepBySt
     for (const auto& row : *AppConfig::Instance()->GetInitialDataDetailsJson(1))
         if (row.Name.find("Panel") != std::string::npos) EXPECT_EQ(row.IsDestroy, "1") << row.Name;
 }
+
+// The other two maps keep a short start: the door, a table, the first machine and the desk.
+struct MapCase {
+    int scene;
+    std::string map;
+    std::string table;
+};
+
+class ShortStartLayoutTest : public HospitalLayoutTest, public ::testing::WithParamInterface<MapCase> {
+protected:
+    void SetUp() override {
+        RestaurantTest::SetUp();
+        Build(GetParam().scene, GetParam().map);
+    }
+};
+
+TEST_P(ShortStartLayoutTest, TheFourPanelsArePaidInOrderAndBuildTheRestaurant) {
+    EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"Panel-CreateDoor", "InitMoney"}));
+    EXPECT_EQ(PayInOrder(), (std::vector<std::string>{"Panel-CreateDoor", GetParam().table,
+                                                      "Panel-CreateBurgerMachine01", "Panel-CreateCash"}));
+    for (const char* built : {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01"})
+        EXPECT_TRUE(Active(built)) << built;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ShortStartLayoutTest,
+                         ::testing::Values(MapCase{2, "HamburgerScene", "Panel-CreateTable01"},
+                                           MapCase{3, "FactoryScene", "Panel-CreateTableTwo01"}));
 
 }  // namespace
 }  // namespace gg::testing
