@@ -106,6 +106,8 @@ void BuildPanel(GameObject& root, const PanelLook& look) {
     // The arrow's look points up; it hangs above the panel pointing down at it.
     arrow->transform()->SetLocalEulerAngles({0, 0, 180});
     Sprite(*arrow, "Panel_Arrow", {0.5f, 0.5f}, 2);
+    // Hidden until the guidance points at this panel (the first panel's, once the starting money is collected).
+    arrow->SetActive(false);
     panel->arrow = arrow;
 
     GameObject* barrier = Child(root, "Barrier", {}, false);
