@@ -32,11 +32,6 @@ using engine::GameObject;
 
 namespace {
 
-CustomerSave* CustomerSaveOn(const char* objectName) {
-    GameObject* holder = GameObject::Find(objectName);
-    return holder ? holder->GetComponent<CustomerSave>() : nullptr;
-}
-
 void MarkNew(GameObject* obj) {
     if (auto* piece = obj->GetComponent<FurnitureManager>()) piece->isFirstCreate = true;
 }
@@ -63,8 +58,8 @@ void AllObjectManager::FindSceneManagers() {
     takeAwayCustomerSpawner = engine::FindObjectOfType<TakeAwayCustomerSpawner>();
     casherSave = engine::FindObjectOfType<CasherSave>();
     carSave = engine::FindObjectOfType<CarSave>();
-    customerSave = CustomerSaveOn("CustomerSave");
-    iceCustomerSave = CustomerSaveOn("IceCustomerSave");
+    customerSave = CustomerSave::Find(false);
+    iceCustomerSave = CustomerSave::Find(true);
 }
 
 std::string_view AllObjectManager::KindOf(std::string_view name) {

@@ -13,8 +13,7 @@ void FloorNavigation::RequestRebuild() {
 void FloorNavigation::LateUpdate() {
     if (!pending_) return;
     pending_ = false;
-    engine::NavMeshSurface* mesh = surface.Get();
-    if (mesh && mesh->UpdateNavMesh()) ++rebuilds_;
+    if (engine::NavMeshSurface* mesh = surface.Get()) mesh->UpdateNavMesh();
 }
 
 }  // namespace gg

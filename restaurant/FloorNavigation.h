@@ -17,12 +17,9 @@ public:
 
     /// The floor changed: rebuild the mesh at the end of this frame (nothing when no floor is loaded).
     static void RequestRebuild();
-    /// How many times the mesh was rebuilt since the scene loaded.
-    int rebuildCount() const { return rebuilds_; }
 
 private:
     bool pending_ = true;
-    int rebuilds_ = 0;
 };
 
 }  // namespace gg

@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -38,6 +37,7 @@
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/PrefabKit.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg::scenes {
@@ -178,7 +178,7 @@ void BuildGarbageBin(Vector3 at) {
     arrow->SetActive(false);
     bin->arrow = arrow;
     GameObject* trigger = Point("GarbageTrigger", root->transform(), at + Vector3{0, -0.9f, 0});
-    trigger->AddComponent<BoxCollider2D>()->isTrigger = true;
+    prefab::Trigger(*trigger);
     trigger->AddComponent<GarbageBinCollider>()->garbageBin = bin;
 }
 

@@ -14,6 +14,11 @@ namespace {
 constexpr int kBattleScene = 4;
 }
 
+CustomerSave* CustomerSave::Find(bool isIceCream) {
+    engine::GameObject* holder = engine::GameObject::Find(isIceCream ? "IceCustomerSave" : "CustomerSave");
+    return holder ? holder->GetComponent<CustomerSave>() : nullptr;
+}
+
 void CustomerSave::GetSceneComponent(bool isIceScene) {
     if (engine::SceneManager::GetActiveScene().buildIndex() == kBattleScene) return;
     customerSpawner = CustomerSpawner::Find(isIceScene);

@@ -17,6 +17,9 @@ public:
 
     void Start() override { RegisterSaveable(); }
 
+    /// The save on the object named "CustomerSave" (`isIceCream` false) or "IceCustomerSave"; null when missing.
+    static CustomerSave* Find(bool isIceCream);
+
     /// Outside the battle scene: the spawner of the object "IceCustomerSpawner" (ice-cream customers) or
     /// "CustomerSpawner", none when it is missing.
     void GetSceneComponent(bool isIceScene);

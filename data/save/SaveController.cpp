@@ -35,11 +35,6 @@ void Relink() {
     if (T* save = T::Instance()) save->GetSceneComponent();
 }
 
-CustomerSave* CustomerSaveOn(const char* objectName) {
-    engine::GameObject* holder = engine::GameObject::Find(objectName);
-    return holder ? holder->GetComponent<CustomerSave>() : nullptr;
-}
-
 void SetPoolParent(PoolsManager& pools, int index, engine::Transform* parent, const char* what) {
     PoolTool* tool = pools.Tool(index);
     if (!tool) {
@@ -84,9 +79,9 @@ void SaveController::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode /
     if (CasherSave* c = casherSave.Get()) c->GetSceneComponent();
     carSave = engine::FindObjectOfType<CarSave>(true);
     if (CarSave* c = carSave.Get()) c->GetSceneComponent();
-    customerSave = CustomerSaveOn("CustomerSave");
+    customerSave = CustomerSave::Find(false);
     if (CustomerSave* c = customerSave.Get()) c->GetSceneComponent(false);
-    iceCustomerSave = CustomerSaveOn("IceCustomerSave");
+    iceCustomerSave = CustomerSave::Find(true);
     if (CustomerSave* c = iceCustomerSave.Get()) c->GetSceneComponent(true);
     Relink<BurgerMachineSaveData>();
     Relink<CashSaveData>();

@@ -10,7 +10,6 @@
 #include "core/WaitTimeCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "restaurant/furniture/CashDesk.h"
@@ -20,29 +19,22 @@
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
 #include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
+#include "scenes/prefabs/PrefabKit.h"
 
 namespace gg {
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector3 local = {},
-                          bool active = true) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(local);
-    go->SetActive(active);
-    return go;
-}
+using prefab::Child;
+using prefab::Look;
+using prefab::Trigger;
 
 /// A money pile: a trigger box with its pile component.
 engine::Transform* Pile(engine::GameObject& parent, engine::Vector3 local) {
     engine::GameObject* go = Child(parent, "MoneyPoint", local);
-    go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    Trigger(*go);
     go->AddComponent<MoneyCollider>();
     return go->transform();
-}
-
-void Look(engine::GameObject& go, const char* sprite) {
-    go.AddComponent<engine::SpriteRenderer>()->sprite = sprite;
 }
 
 void BuildCustomer(engine::GameObject& root) {
@@ -82,7 +74,7 @@ void BuildCashDesk(engine::GameObject& root, bool iceCream) {
     desk->collectMoneyPoint = Child(root, "CollectPoint", {0, 1, 0})->transform();
     // The player's side of the desk, behind the counter.
     engine::GameObject* putDown = Child(root, "PutDownTrigger", {0, 1.2f, 0});
-    putDown->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    Trigger(*putDown);
     putDown->AddComponent<PutDownBurgerToCashCollider>()->cash = desk;
 }
 
@@ -134,14 +126,10 @@ void BuildTable(engine::GameObject& root, const TableDef& def) {
     // The clearing trigger finds its table two levels up.
     engine::GameObject* triggers = Child(root, "Triggers");
     engine::GameObject* clean = Child(*triggers, "TakeGarbageTrigger", {0, -1, 0});
-    auto* cleanBox = clean->AddComponent<engine::BoxCollider2D>();
-    cleanBox->isTrigger = true;
-    cleanBox->size = {2.4f, 1};
+    Trigger(*clean, {2.4f, 1});
     clean->AddComponent<TakeGarbageFromTableCollider>();
     engine::GameObject* serve = Child(*triggers, "PutDownBurgerTrigger", {0, 1, 0});
-    auto* serveBox = serve->AddComponent<engine::BoxCollider2D>();
-    serveBox->isTrigger = true;
-    serveBox->size = {2.4f, 1};
+    Trigger(*serve, {2.4f, 1});
     serve->AddComponent<PutDownBurgerToTableCollider>()->table = table;
 }
 

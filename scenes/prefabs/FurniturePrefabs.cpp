@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +17,7 @@
 #include "restaurant/money/MoneyCollider.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
+#include "scenes/prefabs/PrefabKit.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg {
@@ -25,27 +25,9 @@ namespace gg {
 namespace {
 
 using engine::GameObject;
-
-GameObject* Child(GameObject& parent, const std::string& name, engine::Vector3 local = {}, bool active = true) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(local);
-    go->SetActive(active);
-    return go;
-}
-
-engine::SpriteRenderer* Look(GameObject& go, const char* sprite, int order = 0) {
-    auto* renderer = go.AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-engine::BoxCollider2D* Trigger(GameObject& go, engine::Vector2 size) {
-    auto* box = go.AddComponent<engine::BoxCollider2D>();
-    box->isTrigger = true;
-    box->size = size;
-    return box;
-}
+using prefab::Child;
+using prefab::Look;
+using prefab::Trigger;
 
 GameObject* Arrow(GameObject& root, const std::string& name) {
     GameObject* arrow = Child(root, name, {0, 1.3f, 0}, false);

@@ -16,6 +16,7 @@
 #include "progression/CreatePanelCollider.h"
 #include "progression/CreatePanelManager.h"
 #include "progression/StartAction.h"
+#include "scenes/prefabs/PrefabKit.h"
 
 namespace gg {
 
@@ -24,6 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
+using prefab::Child;
 
 struct PanelLook {
     Vector2 size;
@@ -32,13 +34,6 @@ struct PanelLook {
     bool isNeedTip = true;
     const char* frame = "Panel_Frame";
 };
-
-GameObject* Child(GameObject& parent, const std::string& name, Vector3 local = {}, bool active = true) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(local);
-    go->SetActive(active);
-    return go;
-}
 
 engine::SpriteRenderer* Sprite(GameObject& go, const char* sprite, Vector2 size, int order) {
     auto* renderer = go.AddComponent<engine::SpriteRenderer>();

@@ -5,13 +5,13 @@
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
 #include "data/save/BurgerMachineSave.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
+#include "scenes/prefabs/PrefabKit.h"
 
 namespace gg {
 
@@ -19,18 +19,12 @@ namespace {
 
 const char* const kItems[] = {"Hamburger", "Garbage", "Money", "PackBox", "IceCream"};
 
-void AddSprite(engine::GameObject* go, const std::string& sprite, int order = 0) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->sortingOrder = order;
-}
-
 }  // namespace
 
 void RegisterRestaurantPrefabs() {
     for (const char* item : kItems) {
         const std::string sprite = item;
-        engine::PrefabRegistry::Register(item, [sprite](engine::GameObject& root) { AddSprite(&root, sprite); });
+        engine::PrefabRegistry::Register(item, [sprite](engine::GameObject& root) { prefab::Look(root, sprite); });
     }
 }
 
@@ -63,12 +57,10 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     player->tag = "Player";
     player->transform()->SetPosition(def.position);
     engine::GameObject* skeleton = engine::GameObject::Create("PlayerSkeleton", player->transform());
-    AddSprite(skeleton, "Player", 10);
+    prefab::Look(*skeleton, "Player", 10);
     engine::GameObject* trigger = engine::GameObject::Create("PlayerCollider", player->transform());
     trigger->tag = "Player";
-    auto* box = trigger->AddComponent<engine::BoxCollider2D>();
-    box->isTrigger = true;
-    box->size = def.triggerSize;
+    prefab::Trigger(*trigger, def.triggerSize);
     engine::GameObject* point = engine::GameObject::Create("ResourcePoint", player->transform());
     point->transform()->SetLocalPosition({0, 0.5f, 0});
     auto* animation = player->AddComponent<PlayerAnimation>();
@@ -102,7 +94,7 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
 
 HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDef& def) {
     engine::GameObject* go = &root;
-    AddSprite(go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine");
+    prefab::Look(*go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine");
     auto* machine = go->AddComponent<HamburgerMachine>();
     machine->furnitureName = def.name;
     machine->isIceCream = def.isIceCream;
@@ -115,7 +107,7 @@ HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDe
     machine->createTransform = items->transform();
     engine::GameObject* full = engine::GameObject::Create("MaxText", go->transform());
     full->transform()->SetLocalPosition({0, 1.2f, 0});
-    AddSprite(full, "MachineFull");
+    prefab::Look(*full, "MachineFull");
     full->SetActive(false);
     machine->maxText = full;
     engine::GameObject* arrow = engine::GameObject::Create("Arrow", go->transform());
@@ -130,16 +122,14 @@ HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDe
     engine::GameObject* counter = engine::GameObject::Create("CounterCollider", counterGroup->transform());
     // Above the machine, clear of the pickup trigger: stay reports are not filtered by collider.
     counter->transform()->SetLocalPosition({0, 0.9f, 0});
-    counter->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    prefab::Trigger(*counter);
     auto* counterTrigger = counter->AddComponent<CounterCollider>();
     counterTrigger->furnitureManager = machine;
     machine->counterCollider = counterTrigger;
 
     engine::GameObject* pickup = engine::GameObject::Create("ProductionMachineCollider", go->transform());
     pickup->transform()->SetLocalPosition(def.pickupOffset);
-    auto* box = pickup->AddComponent<engine::BoxCollider2D>();
-    box->isTrigger = true;
-    box->size = def.pickupSize;
+    prefab::Trigger(*pickup, def.pickupSize);
     pickup->AddComponent<ProductionMachineCollider>()->productionMachine = machine;
     return machine;
 }

@@ -11,7 +11,6 @@
 #include "game/HospitalWorld.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
-#include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
 #include "restaurant/furniture/Table.h"
@@ -44,17 +43,11 @@ protected:
     static CashDesk* Desk() { return BuiltPart<CashDesk>("Cash-01"); }
     static Table* FirstTable() { return BuiltPart<Table>("TableTwo-01"); }
     static DailyResourceManager* Carried() { return DailyResourceManager::Instance(); }
-    static int Money() { return Global() ? Global()->GetMoney() : -1; }
 
     template <class T>
     static Vector3 PartAt(const std::string& piece) {
         T* part = BuiltPart<T>(piece);
         return part ? part->transform()->position() : Vector3{};
-    }
-    static Vector3 ServeSpot() {
-        for (ColliderComp* c : Built("Cash-01")->GetComponentsInChildren<ColliderComp>())
-            if (c->mColliderActionType == ColliderActionType::TakeFood) return c->transform()->position();
-        return {};
     }
     static Vector3 BinTrigger() {
         auto* bin = engine::FindObjectOfType<GarbageBinCollider>();
@@ -95,7 +88,7 @@ TEST_F(HospitalLoopTest, BurgersGoFromTheMachineThroughTheDeskToACustomerAndTheM
     Customer* first = Desk()->customer.Get();
     const int firstWants = first->foodCount;
     ASSERT_GT(firstWants, 0);
-    ASSERT_TRUE(WalkTo(ServeSpot()));
+    ASSERT_TRUE(WalkTo(ServeSpot("Cash-01")));
     ASSERT_TRUE(StepUntil([&] { return Desk()->customer.Get() && Desk()->customer.Get() != first; }, 15))
         << "the first order is handed over and the next customer steps up";
     Customer* second = Desk()->customer.Get();

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "actors/customer/Customer.h"
-#include "data/GlobalData.h"
 #include "engine/input/InputScript.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/furniture/CashDesk.h"
@@ -36,7 +35,7 @@ TEST_F(HospitalScriptTest, TheScriptedFirstDayBuildsTheRestaurantAndServesItsFir
     for (const char* piece : {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01"})
         EXPECT_TRUE(Built(piece) && Built(piece)->activeSelf()) << piece << " was built";
     EXPECT_TRUE(served) << "a customer at the desk got all it ordered";
-    EXPECT_GT(Global()->GetMoney(), 0) << "the takings were collected";
+    EXPECT_GT(Money(), 0) << "the takings were collected";
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "progression/CreatePanelManager.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
-#include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
@@ -31,7 +30,6 @@ using engine::Vector3;
 
 class HospitalStartTest : public testworld::HospitalWorldTest {
 protected:
-    static int Money() { return Global() ? Global()->GetMoney() : -1; }
     static int Stars() { return Hud() ? Hud()->currentStartCount : -1; }
     static std::string Tip() { return Hud() && Hud()->tipMultilingualConfig ? Hud()->tipMultilingualConfig->key : ""; }
     static bool Frozen() { return !Joystick::Instance()->isInput && !PlayerController::Instance()->canMove; }
@@ -129,10 +127,7 @@ TEST_F(HospitalStartTest, ANewPlayerPaysThePanelsInOrderAndServesTheFirstCustome
     ASSERT_TRUE(StepUntil([&] { return desk->customer.Get() != nullptr; }, 40))
         << "the first customer reaches the desk";
     Customer* first = desk->customer.Get();
-    Vector3 spot{};
-    for (ColliderComp* c : Built("Cash-01")->GetComponentsInChildren<ColliderComp>())
-        if (c->mColliderActionType == ColliderActionType::TakeFood) spot = c->transform()->position();
-    ASSERT_TRUE(WalkTo(spot));
+    ASSERT_TRUE(WalkTo(ServeSpot("Cash-01")));
     ASSERT_TRUE(StepUntil([&] { return desk->customer.Get() != first; }, 15)) << "the first customer is served";
 
     // Collect the takings and pay part of the next panel, then relaunch.

@@ -9,12 +9,14 @@
 
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
+#include "data/GlobalData.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/BuiltLayout.h"
 #include "game/GameWorld.h"
 #include "progression/AllObjectManager.h"
+#include "restaurant/furniture/ColliderComp.h"
 
 namespace gg::testworld {
 
@@ -37,6 +39,15 @@ protected:
     static engine::Transform* PlayerTransform() {
         PlayerController* player = PlayerController::Instance();
         return player ? player->transform() : nullptr;
+    }
+    static int Money() { return Global() ? Global()->GetMoney() : -1; }
+    /// Where the player stands to serve at desk `desk`: its serving trigger.
+    static engine::Vector3 ServeSpot(const std::string& desk) {
+        engine::GameObject* go = Built(desk);
+        if (!go) return {};
+        for (ColliderComp* c : go->GetComponentsInChildren<ColliderComp>())
+            if (c->mColliderActionType == ColliderActionType::TakeFood) return c->transform()->position();
+        return {};
     }
     static engine::Vector2 Screen(const engine::Vector3& world) {
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
