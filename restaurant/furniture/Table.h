@@ -100,8 +100,6 @@ private:
     Table* FirstTable() const;
     engine::Routine IETakeGarbage(int count);
     void EatStep();
-    /// Food items flying onto the table; they count once landed.
-    int foodInFlight_ = 0;
 };
 
 }  // namespace gg
