@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "actors/PlayerController.h"
-#include "core/UIManager.h"
 #include "data/DataRows.h"
 #include "data/MultilingualConfig.h"
-#include "data/save/GarbageBinSave.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/VirtualCamera.h"
+#include "flow/UIManager.h"
 #include "game/HospitalWorld.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CounterUpgradeManager.h"
@@ -22,6 +21,7 @@
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/GarbageBin.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/save/GarbageBinSave.h"
 #include "restaurant/transfer/GarbageBinCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
 
