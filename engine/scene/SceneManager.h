@@ -1,6 +1,7 @@
 #pragma once
 // SceneManager: scenes by build index, built by code. Loads replace the active scene at the end of the frame that
-// asked for them; the keep-across-loads scene survives.
+// asked for them; the keep-across-loads scene survives. The old scene stays the active one while it is torn down, so
+// code running in its teardown finds a scene, and whatever it makes goes with the old scene.
 #include <functional>
 #include <initializer_list>
 #include <memory>
