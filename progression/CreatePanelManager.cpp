@@ -15,6 +15,7 @@
 #include "data/save/BurgerMachineSaveData.h"
 #include "data/save/CashSave.h"
 #include "data/save/CashSaveData.h"
+#include "data/save/SaveLoadManager.h"
 #include "data/save/TableSave.h"
 #include "data/save/TableSaveData.h"
 #include "data/save/UIManagerSave.h"
@@ -176,6 +177,8 @@ void CreatePanelManager::GaveMoneyToPanel(float time) {
 }
 
 void CreatePanelManager::Complete() {
+    // Paid money and what it built are kept even if the process dies before the next save moment.
+    SaveLoadManager::RequestSave();
     if (PlayerController* player = PlayerController::Instance())
         if (ArrowRotation* arrowRotation = player->arrowRotation.Get()) arrowRotation->isOpenArrow = true;
     const std::string panel = gameObject()->name();

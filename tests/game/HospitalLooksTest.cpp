@@ -71,7 +71,7 @@ TEST_F(HospitalLooksTest, ThePlayerIsDrawnOverTheAreaZonesAndTheSoonBarriers) {
         // About 40 x 55 pixels of player around its centre, less its label; under a zone or a barrier, none.
         const int drawn = shot.Count(x - 20, y - 28, x + 20, y + 28, [&](Rgba p) { return p.Near(shown, 3); });
         EXPECT_GT(drawn, 1000) << "the player shows over " << k.what << " at pixel (" << x << ", " << y
-                                << "); below its label: " << shot.At(x, y + 18);
+                               << "); below its label: " << shot.At(x, y + 18);
         k.under->SetActive(false);
     }
 }

@@ -37,8 +37,12 @@ TEST_F(MoveAlongSurfaceTest, OpenFloorEdgesAndObstaclesStopTheWalkerWhichSlidesA
     const Case cases[] = {
         {"open floor: the whole way", {2, 6}, {1, 0}, 2, {4, 6}, 1e-3f},
         {"straight at the left edge", {2, 6}, {-1, 0}, 5, {kRadius, 6}, 0.1f},
-        {"into the bottom-left corner, sliding along the edge it meets first", {2, 2}, {-1, -3}, 10,
-         {kRadius, kRadius}, 0.1f},
+        {"into the bottom-left corner, sliding along the edge it meets first",
+         {2, 2},
+         {-1, -3},
+         10,
+         {kRadius, kRadius},
+         0.1f},
         {"straight at the obstacle", {6, 6}, {1, 0}, 5, {boxLo.x - kRadius, 6}, 0.1f},
         // Only the part of the move along the face is kept: 1 unit at 45 degrees slides about 0.71 up.
         {"up along the obstacle's face", {boxLo.x - kRadius, 4}, {1, 1}, 1, {boxLo.x - kRadius, 4.71f}, 0.1f},
