@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "data/save/AreaSave.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/HospitalWorld.h"
 #include "progression/HospitalArea.h"
+#include "progression/save/AreaSave.h"
 #include "render/PngImage.h"
 
 namespace gg {

@@ -46,7 +46,8 @@ TEST_F(KilledProcessTest, AKillLosesAtMostTheLastThirtySecondsOfPlay) {
         float secondsBeforeKill;
         bool kept;
     };
-    for (const Case c : {Case{SaveLoadManager::kSaveInterval - 1, false}, Case{SaveLoadManager::kSaveInterval + 1, true}}) {
+    for (const Case c :
+         {Case{SaveLoadManager::kSaveInterval - 1, false}, Case{SaveLoadManager::kSaveInterval + 1, true}}) {
         SCOPED_TRACE(c.secondsBeforeKill);
         ASSERT_TRUE(StartGame(1));
         {
@@ -90,8 +91,8 @@ TEST_F(KilledProcessTest, TheProgramKilledDuringTheScriptedDayKeepsWhatWasPaid) 
     // after that, so the kill, not a broken pipe, ends it. The limit ends a program that never logs such a save.
     const std::filesystem::path run = data.path() / "run.sh";
     std::ofstream(run) << "( sh -c 'echo $$ >" << pid.string() << "; exec " << GG_BINARY
-                       << " --headless --seed 1 --seconds 600 --input " << script.string() << " --data-dir " << data.path().string()
-                       << "' 2>&1 ) | tee " << quote(log)
+                       << " --headless --seed 1 --seconds 600 --input " << script.string() << " --data-dir "
+                       << data.path().string() << "' 2>&1 ) | tee " << quote(log)
                        << " | { grep -m1 -qE 'Save: ([7-9][0-9]|[1-9][0-9]{2,}) s of play'; kill -KILL $(cat "
                        << quote(pid) << "); cat >/dev/null; }\n"
                        << "exit ${PIPESTATUS[0]}\n";
