@@ -175,8 +175,8 @@ void BuildGarbageBin(Vector3 at) {
     GameObject* trigger = Point("GarbageTrigger", root->transform(), at + Vector3{0, -0.9f, 0});
     prefab::Trigger(*trigger);
     trigger->AddComponent<GarbageBinCollider>()->garbageBin = bin;
-    AddSprite(Point("Shadow", root->transform(), at + Vector3{0, -0.35f, 0}), "GarbageBinShadow", "Default", -1);
-    AddSprite(Point("Lid", root->transform(), at + Vector3{0, 0.36f, 0}), "GarbageBinLid", "Default", 1);
+    AddSprite(Point("Shadow", root->transform(), at + Vector3{0, -0.35f, 0}), "GarbageBinShadow", Layer::Furniture, -1);
+    AddSprite(Point("Lid", root->transform(), at + Vector3{0, 0.36f, 0}), "GarbageBinLid", Layer::Furniture, 1);
     GameObject* arrow = Point("Arrow", root->transform(), at + Vector3{0, 1.1f, 0});
     AddSprite(arrow, "GuideArrow", Layer::Effects, 20);
     arrow->SetActive(false);
