@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/AppEnter.h"
 #include "data/AppConfig.h"
 #include "data/ConversionTime.h"
 #include "data/DataChange.h"
@@ -14,6 +13,7 @@
 #include "data/RemoveCloneString.h"
 #include "data/StringUtils.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/AppEnter.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
