@@ -25,6 +25,8 @@ struct KeyState {
     // say it once.
     std::filesystem::path reportedFor;
     std::map<std::string, std::string, std::less<>> reported;
+    // The text last written for each key, and whether it holds an integer: a text known to read needs no check.
+    std::map<std::string, std::pair<std::string, bool>, std::less<>> written;
 };
 
 KeyState& State() {
@@ -140,12 +142,20 @@ bool Write(std::string_view key, std::string_view value, bool integer) {
         return false;
     }
     std::string text = engine::crypto::EncryptToBase64(value, params->key, params->iv);
+    auto& written = State().written;
+    auto known = written.find(key);
     if (engine::PlayerPrefs::HasKey(key)) {
         const std::string stored = engine::PlayerPrefs::GetString(key);
         if (stored == text) return true;
-        ReadStored(key, stored, *params, integer);  // an unreadable text is kept before it is replaced
+        const bool readable =
+            known != written.end() && known->second.first == stored && (known->second.second || !integer);
+        if (!readable) ReadStored(key, stored, *params, integer);  // an unreadable text is kept before it is replaced
     }
     engine::PlayerPrefs::SetString(key, text);
+    if (known != written.end())
+        known->second = {std::move(text), integer};
+    else
+        written.emplace(std::string(key), std::pair{std::move(text), integer});
     return true;
 }
 
