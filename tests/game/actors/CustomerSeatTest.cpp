@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/restaurant/CustomerWorld.h"
 #include "restaurant/furniture/Table.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, HospitalSeatTest,
                                            // A later form overrides an earlier one.
                                            SeatCase{2, true, false, true, true, true, {-0.06f, 0.516f}},
                                            SeatCase{4, true, false, false, false, false, {}},
-                                           SeatCase{1, false, false, false, false, false, {}}));
+                                           SeatCase{1, false, false, false, false, false, {}}),
+                         testsupport::CaseName());
 
 class FlipTest : public CustomerWorld {
 protected:

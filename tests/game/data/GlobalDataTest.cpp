@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -97,7 +98,8 @@ TEST_P(SaturationTest, TotalsStayInTheIntRange) {
 INSTANTIATE_TEST_SUITE_P(Totals, SaturationTest,
                          ::testing::Values(SaturationCase{200, kMax, kMax}, SaturationCase{kMax, 1, kMax},
                                            SaturationCase{-10, kMin, kMin}, SaturationCase{kMin, -1, kMin},
-                                           SaturationCase{kMax - 5, 3, kMax - 2}, SaturationCase{kMax, kMin, -1}));
+                                           SaturationCase{kMax - 5, 3, kMax - 2}, SaturationCase{kMax, kMin, -1}),
+                         testsupport::CaseName());
 
 TEST_F(GlobalDataTest, AnUnreadableCurrencyIsLoggedTheCacheStaysAndTheOtherLoads) {
     PlayerPrefs::SetString("money", "garbage");

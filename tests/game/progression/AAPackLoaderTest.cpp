@@ -20,6 +20,7 @@
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
+#include "support/CaseName.h"
 
 namespace gg {
 namespace {
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Panel-NewZone01", "Panel-NewZone", "Hamburger", "Panel-NewZone"},
                       KeyCase{"Panel-Odd", "Panel-Diagonal", "Hospital", std::nullopt},
                       KeyCase{"Panel-Odd", "", "Hospital", std::nullopt},
-                      KeyCase{"Panel-Odd", "Hospital", "Hospital", std::nullopt}));
+                      KeyCase{"Panel-Odd", "Hospital", "Hospital", std::nullopt}),
+    testsupport::CaseName());
 
 struct ProgressCase {
     int index;
@@ -175,7 +177,8 @@ TEST_P(AAPackLoaderProgressTest, TheBarShowsTheEntriesDoneAndTheShareOfTheCurren
 INSTANTIATE_TEST_SUITE_P(Shares, AAPackLoaderProgressTest,
                          ::testing::Values(ProgressCase{2, 0.5f, 4, 0.625f}, ProgressCase{0, 0, 4, 0},
                                            ProgressCase{3, 1, 4, 1}, ProgressCase{0, 0.5f, 8, 0.0625f},
-                                           ProgressCase{0, 0, 0, 1}));
+                                           ProgressCase{0, 0, 0, 1}),
+                         testsupport::CaseName());
 
 /// Marks what a template built and whether it woke.
 class CrateMark : public engine::Behaviour {

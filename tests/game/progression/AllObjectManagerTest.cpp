@@ -17,6 +17,7 @@
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -143,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstCreateCase{"ICash-01", "HospitalICash", false, false, false, 2},
                       FirstCreateCase{"HamburgerMachine-01", "HospitalHamburgerMachine", false, false, true, 0},
                       FirstCreateCase{"HamburgerMachine-02", "HospitalHamburgerMachine", false, false, false, 0},
-                      FirstCreateCase{"IceCreamMachine-01", "HospitalIceCreamMachine", false, false, false, 0}));
+                      FirstCreateCase{"IceCreamMachine-01", "HospitalIceCreamMachine", false, false, false, 0}),
+    testsupport::CaseName());
 
 TEST_F(AllObjectManagerTest, AKindWithoutEffectsIsOnlySwitchedOnAndRecorded) {
     engine::PrefabRegistry::Register("AllObjectManagerTest.Bench", [](engine::GameObject&) {});
@@ -197,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, OfficeAreaTest,
                                            OfficeCase{3, "OfficeUpgrade", {0.1f, 0.2f}, {3.7f, 2.1f}},
                                            OfficeCase{1, "OfficeHR", {0.18f, 0.25f}, {3, 1.5f}},
                                            OfficeCase{2, "OfficeHR", {0, 0}, {4, 2}},
-                                           OfficeCase{3, "OfficeHR", {0, 0}, {4.3f, 2.15f}}));
+                                           OfficeCase{3, "OfficeHR", {0, 0}, {4.3f, 2.15f}}),
+                         testsupport::CaseName());
 
 TEST_F(AllObjectManagerTest, TheTipButtonDoesNothingWhileATipVisitRuns) {
     engine::GameObject::Create("CameraLookAtManager")->AddComponent<CameraLookAtManager>();
@@ -233,7 +236,8 @@ TEST_P(ArrivalTest, AnAgentHasArrivedOnceNoPathIsPendingAndLessThanATenthRemains
 INSTANTIATE_TEST_SUITE_P(Distances, ArrivalTest,
                          ::testing::Values(ArrivalCase{false, 0.1f, false}, ArrivalCase{false, 0.0999f, true},
                                            ArrivalCase{false, 0, true}, ArrivalCase{true, 0.0999f, false},
-                                           ArrivalCase{true, 0, false}, ArrivalCase{false, 3, false}));
+                                           ArrivalCase{true, 0, false}, ArrivalCase{false, 3, false}),
+                         testsupport::CaseName());
 
 TEST(AllObjectManagerDistanceTest, TheDistanceIsStraightThroughAllThreeAxes) {
     EXPECT_FLOAT_EQ(AllObjectManager::GetDistance({0, 0, 0}, {3, 4, 0}), 5);

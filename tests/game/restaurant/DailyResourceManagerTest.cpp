@@ -5,6 +5,7 @@
 #include "RestaurantFixture.h"
 #include "data/save/SkinSave.h"
 #include "restaurant/FoodPointController.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -44,7 +45,8 @@ TEST_P(CarryingLimitTest, TheLimitIsBasePlusBonusesTimesThePercentTruncated) {
 
 INSTANTIATE_TEST_SUITE_P(Bonuses, CarryingLimitTest,
                          ::testing::Values(CapacityCase{0, 1, 2}, CapacityCase{0, 1.8f, 3}, CapacityCase{1, 1.8f, 5},
-                                           CapacityCase{3, 1, 5}, CapacityCase{2, 1.8f, 7}));
+                                           CapacityCase{3, 1, 5}, CapacityCase{2, 1.8f, 7}),
+                         testsupport::CaseName());
 
 TEST_F(DailyResourceManagerTest, PuttingDownFromAnEmptyStackChangesNothing) {
     Enter(2);

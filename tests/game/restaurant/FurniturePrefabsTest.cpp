@@ -21,6 +21,7 @@
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
 #include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/PutDownTrigger.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableShapeTest,
                                            TableShapeCase{"Sofa", false, false, true, true, false, false},
                                            TableShapeCase{"IceSofa", false, false, true, true, false, false},
                                            TableShapeCase{"HighTable", false, false, false, false, false, true},
-                                           TableShapeCase{"IceHighTable", false, false, false, false, true, false}));
+                                           TableShapeCase{"IceHighTable", false, false, false, false, true, false}),
+                         testsupport::CaseName());
 
 TEST_F(FurnitureTemplateTest, TheOfficesAreSharedByEveryMapAndCarryTheirTrigger) {
     for (auto [key, type] : {std::pair{"OfficeHR", ColliderActionType::HROffice},

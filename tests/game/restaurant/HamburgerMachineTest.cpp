@@ -6,6 +6,7 @@
 #include "data/save/BurgerMachineSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HamburgerMachineLayoutTest,
                          ::testing::Values(LayoutCase{2, false, 4, 0, 0.38f}, LayoutCase{2, false, 5, 0.36f, 0.38f},
                                            LayoutCase{2, true, 3, 0.36f, 0.23f}, LayoutCase{1, false, 3, 0.38f, 0.15f},
                                            LayoutCase{1, true, 2, 0, 0.23f}, LayoutCase{3, false, 3, 0, 0.345f},
-                                           LayoutCase{3, true, 3, 0.475f, 0.285f}, LayoutCase{0, false, 3, 0, 0}));
+                                           LayoutCase{3, true, 3, 0.475f, 0.285f}, LayoutCase{0, false, 3, 0, 0}),
+                         testsupport::CaseName());
 
 TEST_F(HamburgerMachineTest, SortingOrderIsTheRowAndFactoryItemsAreTurnedExceptRebuiltOnes) {
     Enter(3, {.name = "HamburgerMachine-02", .isCreating = false});

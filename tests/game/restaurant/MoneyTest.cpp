@@ -7,6 +7,7 @@
 #include "restaurant/money/Money.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -93,7 +94,8 @@ TEST_P(MoneyLayoutTest, NotesLieInTwoColumnsOfFourRowsPerLayer) {
 INSTANTIATE_TEST_SUITE_P(Notes, MoneyLayoutTest,
                          ::testing::Values(NoteCase{0, -0.25f, -0.38f}, NoteCase{1, 0.25f, -0.38f},
                                            NoteCase{7, 0.25f, 0.37f}, NoteCase{8, -0.25f, -0.32f},
-                                           NoteCase{79, 0.25f, 0.91f}));
+                                           NoteCase{79, 0.25f, 0.91f}),
+                         testsupport::CaseName());
 
 TEST_F(MoneyTest, ThePlayerCollectsThePileAndOthersNever) {
     Enter(2);
