@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct B64Case {
     const char* plain;
     const char* text;
 };
+
+void PrintTo(const B64Case& c, std::ostream* os) {
+    *os << "plain " << c.plain;
+}
 
 class Base64KnownTest : public ::testing::TestWithParam<B64Case> {};
 

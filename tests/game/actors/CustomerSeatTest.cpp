@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "actors/customer/CustomerFlipController.h"
 #include "actors/customer/CustomerSeat.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,6 +18,11 @@ struct SeatCase {
     bool applies;
     engine::Vector2 offset;
 };
+
+void PrintTo(const SeatCase& c, std::ostream* os) {
+    *os << "level " << c.level << (c.two ? " two" : "") << (c.four ? " four" : "") << (c.faceHigh ? " faceHigh" : "")
+        << (c.different ? " different" : "");
+}
 
 class HospitalSeatTest : public CustomerWorld, public ::testing::WithParamInterface<SeatCase> {};
 

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,10 @@ struct CurrencyCase {
     int digit;
     std::string text;
 };
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+    *os << c.num << " to " << c.digit << " digits";
+}
 
 class FormatCurrencyTest : public ::testing::TestWithParam<CurrencyCase> {};
 
@@ -68,6 +73,10 @@ struct TimeCase {
     std::string minuteSecond, minuteSecondWithoutM, hourMinuteSecond, dayHourMinute;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << c.time << " s";
+}
+
 class ConversionTimeTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(ConversionTimeTest, WritesEachFormat) {
@@ -95,6 +104,10 @@ struct FloatCase {
     std::string text;
     float value;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << "text " << c.text;
+}
 
 class StringReturnFloatTest : public ::testing::TestWithParam<FloatCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,6 +134,10 @@ struct KeyCase {
     const char* mapName;
     std::optional<std::string> key;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AAPackLoaderKeyTest : public ::testing::TestWithParam<KeyCase> {};
 

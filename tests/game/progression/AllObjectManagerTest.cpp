@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,10 @@ struct FirstCreateCase {
     bool firstTip;  // the desk's or machine's isFirstTip afterwards
     int spawner;    // the loop started: 0 none, 1 burger customers, 2 ice-cream customers
 };
+
+void PrintTo(const FirstCreateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstCreateTest : public AllObjectManagerTest, public ::testing::WithParamInterface<FirstCreateCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,10 @@ struct TableShapeCase {
     const char* kind;
     bool two, four, sofa, faceSofa, high, faceHigh;
 };
+
+void PrintTo(const TableShapeCase& c, std::ostream* os) {
+    *os << c.kind;
+}
 
 class TableShapeTest : public ::testing::TestWithParam<TableShapeCase> {};
 

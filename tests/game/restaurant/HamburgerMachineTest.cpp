@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RestaurantFixture.h"
 #include "data/save/BurgerMachineSave.h"
 #include "restaurant/DailyResourceManager.h"
@@ -83,6 +85,10 @@ struct LayoutCase {
     int position;
     float x, y;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << "scene " << c.scene << (c.iceCream ? " ice cream" : " burger") << " at " << c.position;
+}
 
 class HamburgerMachineLayoutTest : public HamburgerMachineTest, public ::testing::WithParamInterface<LayoutCase> {};
 
