@@ -11,7 +11,7 @@
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
-#include "data/save/CarSave.h"
+#include "actors/save/CarSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/nav/NavMeshSurface.h"

@@ -8,7 +8,6 @@
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
-#include "data/save/CashSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +18,7 @@
 #include "restaurant/furniture/InteractiveList.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
+#include "restaurant/save/CashSave.h"
 
 namespace gg {
 

@@ -4,7 +4,6 @@
 
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
-#include "data/save/BurgerMachineSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +13,7 @@
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/InteractiveList.h"
+#include "restaurant/save/BurgerMachineSave.h"
 
 namespace gg {
 

@@ -8,8 +8,6 @@
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
 #include "data/RemoveCloneString.h"
-#include "data/save/GarbageBinSave.h"
-#include "data/save/TableSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +24,8 @@
 #include "restaurant/furniture/InteractiveList.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
+#include "restaurant/save/GarbageBinSave.h"
+#include "restaurant/save/TableSave.h"
 
 namespace gg {
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/AppEnter.h"
 #include "data/AppConfig.h"
 #include "data/ConversionTime.h"
 #include "data/DataChange.h"
@@ -15,6 +14,7 @@
 #include "data/RemoveCloneString.h"
 #include "data/StringUtils.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/AppEnter.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 

@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "RestaurantFixture.h"
-#include "data/save/BurgerMachineSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
+#include "restaurant/save/BurgerMachineSave.h"
 #include "support/CaseName.h"
 
 using namespace engine;
