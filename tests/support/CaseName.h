@@ -18,12 +18,17 @@ struct CaseName {
         std::string printed = ::testing::PrintToString(info.param);
         if (printed.find("-byte object <") != std::string::npos) return name;
         std::string value;
-        for (unsigned char c : printed) {
-            if (value.size() >= kMaxValueLength) break;
-            if (std::isalnum(c) && c < 0x80)
+        for (std::size_t i = 0; i < printed.size() && value.size() < kMaxValueLength; ++i) {
+            unsigned char c = static_cast<unsigned char>(printed[i]);
+            if (std::isalnum(c) && c < 0x80) {
                 value += static_cast<char>(c);
-            else if (!value.empty() && value.back() != '_')
+            } else if (c == '-' && (i == 0 || !std::isalnum(static_cast<unsigned char>(printed[i - 1]))) &&
+                       i + 1 < printed.size() && std::isdigit(static_cast<unsigned char>(printed[i + 1]))) {
+                if (!value.empty() && value.back() != '_') value += '_';
+                value += "minus";  // a sign tells cases apart that differ only by it
+            } else if (!value.empty() && value.back() != '_') {
                 value += '_';
+            }
         }
         while (!value.empty() && value.back() == '_') value.pop_back();
         return value.empty() ? name : name + "_" + value;

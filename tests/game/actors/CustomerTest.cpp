@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <set>
 
 #include "actors/CustomerSpawner.h"
@@ -80,6 +81,11 @@ struct DrawCase {
     bool hadBigEater;
     std::set<CustomerType> allowed;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << (c.iceCream ? "ice cream" : "burger") << (c.special ? " special" : "") << (c.hadVip ? " hadVip" : "")
+        << (c.hadBigEater ? " hadBigEater" : "");
+}
 
 class CustomerDrawTest : public CustomerTest, public ::testing::WithParamInterface<DrawCase> {};
 

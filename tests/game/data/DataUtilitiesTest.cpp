@@ -167,6 +167,10 @@ struct NameCase {
     std::string name, withoutClone, withoutMapAndClone;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RemoveCloneStringTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(RemoveCloneStringTest, StripsTheDecorations) {

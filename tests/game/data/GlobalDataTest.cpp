@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ struct SaturationCase {
     int change;
     int total;
 };
+
+void PrintTo(const SaturationCase& c, std::ostream* os) {
+    *os << c.start << " plus " << c.change;
+}
 
 class SaturationTest : public GlobalDataTest, public ::testing::WithParamInterface<SaturationCase> {};
 

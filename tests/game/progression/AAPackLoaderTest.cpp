@@ -172,6 +172,10 @@ struct ProgressCase {
     float share;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << "entry " << c.index << " at " << c.percent;
+}
+
 class AAPackLoaderProgressTest : public ::testing::TestWithParam<ProgressCase> {};
 
 TEST_P(AAPackLoaderProgressTest, TheBarShowsTheEntriesDoneAndTheShareOfTheCurrentOne) {

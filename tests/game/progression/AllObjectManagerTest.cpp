@@ -178,6 +178,10 @@ struct OfficeCase {
     engine::Vector2 size;
 };
 
+void PrintTo(const OfficeCase& c, std::ostream* os) {
+    *os << c.office << " in scene " << c.buildIndex;
+}
+
 class OfficeAreaTest : public AllObjectManagerTest, public ::testing::WithParamInterface<OfficeCase> {
 protected:
     void SetUp() override {
@@ -230,6 +234,10 @@ struct ArrivalCase {
     float remaining;
     bool arrived;
 };
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << (c.pending ? "pending " : "") << c.remaining << " left";
+}
 
 class ArrivalTest : public ::testing::TestWithParam<ArrivalCase> {};
 

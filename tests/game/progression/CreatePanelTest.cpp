@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,10 @@ struct TickCase {
     /// The panel's saved StartMoney afterwards ("0" also stands for a panel never paid into).
     std::string saved;
 };
+
+void PrintTo(const TickCase& c, std::ostream* os) {
+    *os << "price " << c.price << " held " << c.held;
+}
 
 std::vector<int> Repeat(int n, int value, std::vector<int> tail = {}) {
     std::vector<int> out(static_cast<std::size_t>(n), value);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RestaurantFixture.h"
 #include "restaurant/FoodPointController.h"
 #include "rewards/save/SkinSave.h"
@@ -32,6 +34,10 @@ struct CapacityCase {
     float percent;
     int expected;
 };
+
+void PrintTo(const CapacityCase& c, std::ostream* os) {
+    *os << "bonus " << c.skinBonus << " percent " << c.percent;
+}
 
 class CarryingLimitTest : public DailyResourceManagerTest, public ::testing::WithParamInterface<CapacityCase> {};
 

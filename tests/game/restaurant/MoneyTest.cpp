@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RestaurantFixture.h"
 #include "data/GlobalData.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -85,6 +87,10 @@ struct NoteCase {
     int n;
     float x, y;
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << "note " << c.n;
+}
 class MoneyLayoutTest : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(MoneyLayoutTest, NotesLieInTwoColumnsOfFourRowsPerLayer) {
     const Vector3 p = MoneyManager::CalculateMoneyTran(GetParam().n);
