@@ -34,8 +34,9 @@ void InstallHudLinks() {
         UIManagerSave* save = UIManagerSave::Instance();
         return save ? save->UIManager.Get() : nullptr;
     };
+    // Straight into the count: the bar and a level-up wait for the replay after the new look is chosen.
     HudLink::addStarCount = [hud](int n) {
-        if (UIManager* ui = hud()) ui->AddStartCount(n, true);
+        if (UIManager* ui = hud()) ui->currentStartCount += n;
     };
     HudLink::updateMoneyText = [hud](int value) {
         if (UIManager* ui = hud())
