@@ -76,6 +76,7 @@ private:
     long done_ = 0;
     double elapsed_ = 0;
     InputFeed feed_;
+    SdlEventFeed events_;
 };
 
 void Run::RunHeadless(engine::Engine& engine) {
@@ -90,7 +91,7 @@ void Run::RunWindowed(engine::Engine& engine) {
     while (true) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            if (DispatchSdlEvent(e, engine::Screen::height()) == SdlEventResult::Quit) SendQuit();
+            if (events_.Dispatch(e) == SdlEventResult::Quit) SendQuit();
         if (ShouldStop()) break;
         if (engine::Application::isPaused()) {
             // A paused application gets no frames, as on a phone in the background; time away is not a frame.
@@ -164,6 +165,7 @@ int Run::Execute() {
         bo.width = o_.width;
         bo.height = o_.height;
         bo.offscreen = !windowed_;
+        bo.fitToDisplay = windowed_;
         auto backend = engine::SdlRenderBackend::Create(bo);
         if (!backend && windowed_) {
             engine::Log::Warn("No window could be opened: running headless");
@@ -171,7 +173,11 @@ int Run::Execute() {
             bo.offscreen = true;
             if (!o_.screenshot.empty()) backend = engine::SdlRenderBackend::Create(bo);
         }
-        if (backend) render.SetBackend(std::move(backend));
+        if (backend) {
+            engine::PixelRect window = backend->windowSize();
+            events_.SetWindowSize(window.w, window.h);
+            render.SetBackend(std::move(backend));
+        }
     }
 
     RegisterGame();

@@ -1,6 +1,7 @@
 #pragma once
 // The UI as the renderer sees it: a flat list of rectangles, sprites and text runs in screen pixels (origin at the
 // top left, y down, as the renderer draws), in drawing order. The UI module fills it; render backends draw it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,16 @@ namespace engine {
 struct UITextRun {
     std::string text;  // UTF-8, one line or a part of one
     Color color;
-    int fontSize = 14;  // pixels on screen
+    float fontSize = 14;  // pixels on screen (fractions are drawn at their size)
     bool bold = false;
     bool italic = false;
+};
+
+/// A colour gradient from the top of each line of a text to its bottom; it multiplies the runs' colours.
+struct VerticalGradient {
+    Color top = Color::white();
+    Color bottom = Color::white();
+    bool operator==(const VerticalGradient&) const = default;
 };
 
 enum class UIHorizontalAlign { Left, Center, Right };
@@ -46,6 +54,8 @@ struct UIDrawItem {
     float lineSpacing = 1;
     /// Text: the font name the game asked for (empty: the default font).
     std::string font;
+    /// Text: the vertical gradient its lines are drawn with, if any.
+    std::optional<VerticalGradient> gradient;
 };
 
 /// Every visible UI element of active canvases, back to front, for a screen of `width` x `height` pixels (pass
