@@ -27,7 +27,7 @@ struct RenderItem {
     UIHorizontalAlign hAlign = UIHorizontalAlign::Center;
     UIVerticalAlign vAlign = UIVerticalAlign::Middle;
     float angle = 0;
-    std::optional<VerticalGradient> gradient;
+    PackedGradient gradient;
 };
 
 struct RenderList {

@@ -402,6 +402,7 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
             SDL_RenderCopyExF(renderer_, tex->texture, srcp, &dst, item.angle, &centre, SDL_FLIP_NONE);
         }
     };
+    const std::optional<VerticalGradient> gradient = item.gradient.get();
     for (const Line& l : lines) {
         float x = box.x;
         if (item.hAlign == UIHorizontalAlign::Center) x = box.x + (box.width - static_cast<float>(l.width)) / 2;
@@ -411,14 +412,14 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
             const int top = (l.height - p.tex->height) / 2;
             SDL_FRect dst{std::round(x), std::round(y + static_cast<float>(l.height - p.tex->height) / 2),
                           static_cast<float>(p.tex->width), static_cast<float>(p.tex->height)};
-            if (!item.gradient) {
+            if (!gradient) {
                 copy(p.tex, 0, p.tex->height, dst, p.color);
             } else {
                 // Row by row down the line's height; rows whose colour comes out the same share one copy.
                 const float lineH = static_cast<float>(std::max(l.height, 1));
                 auto rowColor = [&](int row) {
                     float t = Mathf::Clamp01((static_cast<float>(top + row) + 0.5f) / lineH);
-                    return ToSdl(Multiply(p.color, Lerp(item.gradient->top, item.gradient->bottom, t)));
+                    return ToSdl(Multiply(p.color, Lerp(gradient->top, gradient->bottom, t)));
                 };
                 auto same = [](SDL_Color a, SDL_Color b) {
                     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;

@@ -200,7 +200,7 @@ bool Text::BuildDrawItem(UIDrawItem& item, float ppu) const {
     item.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     item.lineSpacing = lineSpacing;
     item.font = font;
-    item.gradient = gradient;
+    item.gradient = PackedGradient(gradient);
     return true;
 }
 

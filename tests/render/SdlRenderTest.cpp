@@ -252,9 +252,9 @@ TEST_F(SdlUIRenderTest, AGradientRunsFromTheTopColourToTheBottomColour) {
     UseSdl();
     UIDrawItem t = Item(UIDrawItem::Kind::Text, {0, 0, 200, 200}, Color::white());
     t.runs = {{"\u2588", Color::white(), 120}};  // a full block: solid from top to bottom
-    t.gradient = VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}};
+    t.gradient = PackedGradient(VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}});
     UIDrawItem plain = t;
-    plain.gradient.reset();
+    plain.gradient = PackedGradient();
     plain.screenRect = {150, 0, 50, 200};
     plain.hAlign = UIHorizontalAlign::Left;
     PngImage img = RenderUI({t, plain});

@@ -198,8 +198,7 @@ TEST_F(DrawListTest, WorldTextKeepsFractionalSizesAndItsGradient) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_NEAR(items[0].runs[0].fontSize, 120, 1e-3f);
     EXPECT_NEAR(items[1].runs[0].fontSize, 170, 1e-3f);
-    ASSERT_TRUE(items[0].gradient);
-    EXPECT_EQ(*items[0].gradient, (VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}}));
+    EXPECT_EQ(items[0].gradient.get(), (VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}}));
 }
 
 TEST_F(DrawListTest, RotatedImageKeepsItsSizeAndReportsTheTurn) {

@@ -16,7 +16,9 @@ public:
     Strings* log = nullptr;
     void OnPointerEnter(PointerEventData& e) override { log->push_back("enter:" + name() + Id(e)); }
     void OnPointerExit(PointerEventData& e) override { log->push_back("exit:" + name() + Id(e)); }
-    static std::string Id(const PointerEventData& e) { return e.pointerId == 0 ? "" : "#" + std::to_string(e.pointerId); }
+    static std::string Id(const PointerEventData& e) {
+        return e.pointerId == 0 ? "" : "#" + std::to_string(e.pointerId);
+    }
 };
 
 class PointerEnterExitTest : public UITest {
@@ -106,8 +108,8 @@ TEST_F(PointerEnterExitTest, AFingerIsOverThingsOnlyWhileItTouches) {
     button->onClick.AddListener([&] { events.push_back("click"); });
     Input::FeedTouchUp(0, {250, 50});
     StepFrame();
-    EXPECT_EQ(events, (Strings{"enter:b", "enter:panel", "enter:Canvas", "click", "exit:b", "exit:panel",
-                               "exit:Canvas"}));
+    EXPECT_EQ(events,
+              (Strings{"enter:b", "enter:panel", "enter:Canvas", "click", "exit:b", "exit:panel", "exit:Canvas"}));
 }
 
 TEST_F(PointerEnterExitTest, EachFingerHasItsOwnPressHoverAndClick) {
