@@ -7,12 +7,12 @@
 #include "actors/customer/CustomerFSM.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
-#include "data/save/CashSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/CashDesk.h"
+#include "restaurant/save/CashSave.h"
 
 namespace gg {
 

@@ -4,15 +4,14 @@
 #include "actors/PlayerController.h"
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerFSM.h"
-#include "core/UIManager.h"
 #include "data/AppConfig.h"
-#include "data/save/SkinSave.h"
-#include "data/save/UIBtnManagerSave.h"
-#include "data/save/UIManagerSave.h"
-#include "data/save/UIStaffPanelManagerSave.h"
-#include "data/save/UIUpgradeOfficeManagerSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "flow/UIManager.h"
+#include "flow/save/UIBtnManagerSave.h"
+#include "flow/save/UIManagerSave.h"
+#include "progression/save/UIStaffPanelManagerSave.h"
+#include "progression/save/UIUpgradeOfficeManagerSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CirCleCollider.h"
@@ -20,6 +19,7 @@
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/PackTable.h"
 #include "restaurant/furniture/Toilet.h"
+#include "rewards/save/SkinSave.h"
 
 namespace gg {
 

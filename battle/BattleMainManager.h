@@ -1,10 +1,10 @@
 #pragma once
 // STAND-IN for the battle flow: only the way out of a battle that was not cleared. Replace with the full class.
-#include "core/SceneLoadManager.h"
 #include "core/Singleton.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "flow/SceneLoadManager.h"
 
 namespace gg {
 

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "core/AppEnter.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/PlayerInfo.h"
 #include "data/save/DataGUID.h"
 #include "data/save/ISaveable.h"
 #include "data/save/SaveLoadManager.h"
-#include "data/save/SkinSave.h"
-#include "data/save/UIMapManagerSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/AppEnter.h"
+#include "progression/save/UIMapManagerSave.h"
+#include "rewards/save/SkinSave.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/AppEnter.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/AppEnter.h"
 
 namespace gg {
 

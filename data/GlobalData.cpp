@@ -9,12 +9,12 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
 #include "data/PlayerPrefsKeys.h"
-#include "data/save/SkinSave.h"
-#include "data/save/UIBtnManagerSave.h"
-#include "data/save/UIMapManagerSave.h"
-#include "data/save/UIStarPassManagerSave.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "flow/save/UIBtnManagerSave.h"
+#include "progression/save/UIMapManagerSave.h"
+#include "rewards/save/SkinSave.h"
+#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 

@@ -5,16 +5,11 @@
 #include <fmt/format.h>
 
 #include "actors/PhoneManager.h"
-#include "core/AppEnter.h"
-#include "core/MainMenuManager.h"
 #include "core/PoolsManager.h"
-#include "core/UIManager.h"
 #include "data/AppConfig.h"
 #include "data/DataChange.h"
 #include "data/GlobalData.h"
 #include "data/save/SaveLoadManager.h"
-#include "data/save/UIManagerSave.h"
-#include "data/save/UIStarPassManagerSave.h"
 #include "engine/action/ActionKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
@@ -23,9 +18,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/AppEnter.h"
+#include "flow/MainMenuManager.h"
+#include "flow/UIManager.h"
+#include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "restaurant/FloorNavigation.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 

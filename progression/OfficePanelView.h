@@ -2,8 +2,8 @@
 // What opening and closing an office panel does to the rest of the HUD: the player stands still while one is open,
 // and closing it brings the tip button back.
 #include "actors/Joystick.h"
-#include "data/save/UIBtnManagerSave.h"
 #include "engine/core/GameObject.h"
+#include "flow/save/UIBtnManagerSave.h"
 
 namespace gg::office {
 

@@ -5,7 +5,6 @@
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
-#include "data/save/SkinSave.h"
 #include "engine/action/ActionKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ObjectOps.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/DOTween.h"
 #include "restaurant/FoodPointController.h"
 #include "restaurant/HudLink.h"
+#include "rewards/save/SkinSave.h"
 
 namespace gg {
 

@@ -1,13 +1,13 @@
 #include "rewards/ComicManager.h"
 
 #include "core/AudioManager.h"
-#include "core/MainMenuManager.h"
-#include "core/SceneLoadManager.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "flow/MainMenuManager.h"
+#include "flow/SceneLoadManager.h"
 
 namespace gg {
 

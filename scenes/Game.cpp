@@ -4,19 +4,19 @@
 #include <string>
 
 #include "core/AudioManager.h"
-#include "core/UIManager.h"
-#include "data/save/AreaSave.h"
-#include "data/save/CashSave.h"
-#include "data/save/UIManagerSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/UIManager.h"
+#include "flow/save/UIManagerSave.h"
 #include "progression/AAPackLoader.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CreatePanelManager.h"
 #include "progression/HospitalArea.h"
+#include "progression/save/AreaSave.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/furniture/CashDesk.h"
+#include "restaurant/save/CashSave.h"
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
@@ -34,8 +34,9 @@ void InstallHudLinks() {
         UIManagerSave* save = UIManagerSave::Instance();
         return save ? save->UIManager.Get() : nullptr;
     };
+    // Straight into the count: the bar and a level-up wait for the replay after the new look is chosen.
     HudLink::addStarCount = [hud](int n) {
-        if (UIManager* ui = hud()) ui->AddStartCount(n, true);
+        if (UIManager* ui = hud()) ui->currentStartCount += n;
     };
     HudLink::updateMoneyText = [hud](int value) {
         if (UIManager* ui = hud())

@@ -1,6 +1,6 @@
 #include "sdk/SorvelLogoFade.h"
 
-#include "data/save/UISettingManagerSave.h"
+#include "core/save/UISettingManagerSave.h"
 #include "engine/action/ActionKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"

@@ -1,9 +1,9 @@
 #include "data/config/StarPassConfig.h"
 
 #include "data/config/ConfigText.h"
-#include "data/save/UIStarPassManagerSave.h"
 #include "engine/platform/Log.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/AppEnter.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/PlayerPrefsKeys.h"
-#include "data/save/UIMapManagerSave.h"
 #include "engine/json/Json.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
@@ -15,6 +13,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "equipment/ResourceData.h"
+#include "flow/AppEnter.h"
+#include "progression/save/UIMapManagerSave.h"
 
 namespace gg {
 

@@ -1,8 +1,8 @@
 #include "restaurant/furniture/GarbageBin.h"
 
-#include "data/save/GarbageBinSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "restaurant/save/GarbageBinSave.h"
 
 namespace gg {
 

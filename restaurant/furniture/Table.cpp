@@ -8,14 +8,13 @@
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
 #include "data/RemoveCloneString.h"
-#include "data/save/GarbageBinSave.h"
-#include "data/save/TableSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
+#include "progression/CameraLookAtManager.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/HudLink.h"
 #include "restaurant/RestaurantHud.h"
@@ -26,6 +25,8 @@
 #include "restaurant/furniture/InteractiveList.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
+#include "restaurant/save/GarbageBinSave.h"
+#include "restaurant/save/TableSave.h"
 
 namespace gg {
 
@@ -52,13 +53,7 @@ void FreeChair(Chair* c) {
 }  // namespace
 
 void Table::Awake() {
-    // The save component may be built in the same pass as the table and not be awake yet; it is looked for.
-    if (!tableSave) tableSave = engine::FindObjectOfType<TableSave>(true);
-    if (TableSave* save = tableSave.Get())
-        save->AddInTableSave({static_cast<int>(save->tableSaveList.size()), this});
-    else
-        engine::Log::Warn("[Table] {} has no save component to register with", name());
-    if (!counterCollider) counterCollider = gameObject()->GetComponentInChildren<CounterCollider>(true);
+    RegisterWithSave(tableSave, this, "Table");
     if (!moneyCollider) moneyCollider = gameObject()->GetComponentInChildren<MoneyCollider>(true);
     GetFurnitureStatusAndWaiter();
     if (Config() && Config()->isMap_Hospital && scannerAnimation) scannerAnimation->SetActive(false);
@@ -96,11 +91,10 @@ bool Table::CustomerOnTheWay() const {
 }
 
 void Table::EatStep() {
-    // Food still in flight raises foodCount when it lands: the meal waits for it rather than end before it starts,
-    // and a table with nothing to eat pays nothing.
+    // A table with nothing to eat pays nothing.
     if (foodCount < 1) {
         eatingTimeCounter = 0;
-        if (foodInFlight_ == 0 && foodStack.empty()) foodIsEmpty = true;
+        foodIsEmpty = true;
         return;
     }
     const int divisor = RestaurantHud::EatSpeedBoost() ? 2 : 1;
@@ -125,7 +119,7 @@ void Table::EatStep() {
     } else {
         eatingTimeCounter = 0;
     }
-    foodIsEmpty = foodCount < 1 && foodInFlight_ == 0;
+    foodIsEmpty = foodCount < 1;
     // The last item eaten leaves garbage and no food: the clearing job is offered at once.
     if (foodIsEmpty) GetFurnitureStatusAndWaiter();
 }
@@ -179,14 +173,9 @@ void Table::AddBurger(engine::GameObject* obj) {
     if (Config() && Config()->isMap_Factory) food->transform()->SetLocalEulerAngles({0, 0, -90});
     foodStack.emplace_back(food);
     const engine::Vector3 end = FoodPosition(foodCount);
-    engine::Ref<Table> self(this);
-    ++foodInFlight_;
-    DataCollection::ObjectDoLocalPath::DoLocalPosition(food, end.x, end.y, end.z, 0.2f, {}, {}, [self] {
-        if (Table* t = self.Get()) {
-            ++t->foodCount;
-            --t->foodInFlight_;
-        }
-    });
+    DataCollection::ObjectDoLocalPath::DoLocalPosition(food, end.x, end.y, end.z, 0.2f, {}, {}, {});
+    // Counted at once, so the next item, even one put down in the same frame, takes the next slot.
+    ++foodCount;
 }
 
 void Table::AddGarbage(const engine::Vector3& from) {
@@ -254,9 +243,18 @@ engine::Routine Table::IETakeGarbage(int count) {
 
 void Table::FirstClean() {
     if (!isNeedTip || garbageCount <= 0) return;
-    // The camera move to "TableTwo-01" belongs to the camera manager; the guidance shows at once.
-    if (Table* first = FirstTable(); first && first->arrow) first->arrow->SetActive(true);
-    HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
+    engine::Ref<Table> self(this);
+    auto showTip = [self] {
+        Table* table = self.Get();
+        if (!table) return;
+        if (Table* first = table->FirstTable(); first && first->arrow) first->arrow->SetActive(true);
+        HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
+    };
+    // The tip is shown once the camera has reached the first table, so the player sees what it points at.
+    if (CameraLookAtManager* camera = CameraLookAtManager::Instance())
+        camera->LookAtObj("TableTwo-01", showTip, nullptr);
+    else
+        showTip();
 }
 
 void Table::GetFurnitureStatusAndWaiter() {
@@ -274,7 +272,6 @@ Table* Table::FirstTable() const {
 }
 
 void Table::RebuildTable() {
-    foodInFlight_ = 0;
     if (garbageCount > 0) {
         garbageStack.clear();
         isCanClean = true;

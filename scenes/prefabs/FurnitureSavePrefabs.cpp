@@ -1,10 +1,10 @@
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 
-#include "data/save/BurgerMachineSaveData.h"
-#include "data/save/CashSaveData.h"
 #include "data/save/DataGUID.h"
-#include "data/save/GarbageBinSave.h"
-#include "data/save/TableSaveData.h"
+#include "restaurant/save/BurgerMachineSaveData.h"
+#include "restaurant/save/CashSaveData.h"
+#include "restaurant/save/GarbageBinSave.h"
+#include "restaurant/save/TableSaveData.h"
 
 namespace gg {
 

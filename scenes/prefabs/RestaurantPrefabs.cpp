@@ -4,13 +4,13 @@
 #include "actors/PlayerController.h"
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
-#include "data/save/BurgerMachineSave.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
+#include "restaurant/save/BurgerMachineSave.h"
 #include "scenes/prefabs/PrefabKit.h"
 
 namespace gg {

@@ -6,8 +6,8 @@
 
 #include "actors/CustomerSpawner.h"
 #include "actors/customer/Customer.h"
-#include "core/UIManager.h"
 #include "data/GlobalData.h"
+#include "flow/UIManager.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"

@@ -5,12 +5,12 @@
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerCollider.h"
 #include "actors/PlayerController.h"
-#include "data/save/BurgerMachineSave.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/save/BurgerMachineSave.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/AppEnter.h"
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/AppEnter.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/AppEnter.h"
 #include "data/AppConfig.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsKeys.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/AppEnter.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -33,7 +33,6 @@
 #include "data/config/TreasureHuntConfig.h"
 #include "data/config/TreasureHuntGiftConfig.h"
 #include "data/config/TreasureHuntShopConfig.h"
-#include "data/save/UIStarPassManagerSave.h"
 #include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
@@ -41,6 +40,7 @@
 #include "rewards/SignInManager.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/TreasureManager.h"
+#include "rewards/save/UIStarPassManagerSave.h"
 #include "support/EngineFixture.h"
 
 namespace gg {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/config/StarPassConfig.h"
-#include "data/save/UIStarPassManagerSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "game/data/TableTestSupport.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 namespace {

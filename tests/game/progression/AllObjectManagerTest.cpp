@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "actors/CustomerSpawner.h"
+#include "actors/save/CustomerSave.h"
 #include "data/AppConfig.h"
-#include "data/save/CustomerSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Prefab.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "../restaurant/RestaurantFixture.h"
-#include "data/save/AreaSave.h"
 #include "data/save/DataGUID.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/input/Input.h"
@@ -12,6 +11,7 @@
 #include "progression/CreateAreaManager.h"
 #include "progression/FactoryArea.h"
 #include "progression/HospitalArea.h"
+#include "progression/save/AreaSave.h"
 #include "restaurant/furniture/GarbageBin.h"
 #include "scenes/prefabs/AreaPrefabs.h"
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "data/GlobalData.h"
-#include "data/save/AreaSave.h"
 #include "data/save/DataGUID.h"
-#include "data/save/SaveController.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/CameraConfiner2D.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/SaveController.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/HospitalArea.h"
+#include "progression/save/AreaSave.h"
 #include "scenes/prefabs/AreaPrefabs.h"
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RestaurantFixture.h"
-#include "data/save/BurgerMachineSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
+#include "restaurant/save/BurgerMachineSave.h"
 
 using namespace engine;
 

@@ -10,19 +10,19 @@
 #include <string>
 #include <tuple>
 
-#include "core/AppEnter.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/PlayerInfo.h"
 #include "data/save/DataGUID.h"
 #include "data/save/ISaveable.h"
 #include "data/save/SaveLoadManager.h"
-#include "data/save/SkinSave.h"
-#include "data/save/UIMapManagerSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "flow/AppEnter.h"
+#include "progression/save/UIMapManagerSave.h"
+#include "rewards/save/SkinSave.h"
 #include "support/EngineFixture.h"
 
 namespace gg::testworld {
