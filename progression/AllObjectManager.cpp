@@ -10,6 +10,7 @@
 #include "actors/save/CasherSave.h"
 #include "actors/save/CustomerSave.h"
 #include "data/AppConfig.h"
+#include "data/save/SaveLoadManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
@@ -84,6 +85,8 @@ void AllObjectManager::RemoveNowObjectListWithName(const std::string& name) {
         if (!obj || obj->name() != name) continue;
         nowObject.erase(it);
         Record(name, false, true);
+        // Gone for good (a paid panel, the collected starting money): kept even if the process dies soon after.
+        SaveLoadManager::RequestSave();
         engine::Destroy(obj);
         FloorNavigation::RequestRebuild();
         return;

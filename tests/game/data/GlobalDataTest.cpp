@@ -111,6 +111,21 @@ TEST_F(GlobalDataTest, AnUnreadableCurrencyIsLoggedTheCacheStaysAndTheOtherLoads
     EXPECT_EQ(global->GetMoney(), 77);
 }
 
+TEST_F(GlobalDataTest, AnUnreadableCurrencyIsKeptAsideBeforeTheNextSaveOverwritesIt) {
+    PlayerPrefs::SetString("money", "garbage");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    LogCapture log;
+    EXPECT_EQ(global->GetMoney(), 0);
+    EXPECT_EQ(global->GetMoney(), 0);
+    global->SetMoney(5);  // the currency is written over, as a quit's save would
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(data.path()));
+    EXPECT_EQ(PlayerPrefsEncryptedStorage::GetEncryptedInt("money"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("money.unreadable-1"), "garbage") << "the unreadable text survives the save";
+    EXPECT_EQ(log.Count("\"money\" does not decrypt", LogLevel::Error), 1);
+}
+
 TEST_F(GlobalDataTest, ALoadOnAnEmptyStoreLeavesDefaultsAndRunsEveryStepInOrder) {
     std::vector<std::string> steps;
     global->tableSteps.KillStreakRewardsConfig_LoadConfigData = [&] { steps.push_back("killstreak"); };
