@@ -9,6 +9,7 @@
 
 #include "engine/platform/Log.h"
 #include "prefs/ScratchDir.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST_P(ResourcesExtensionTest, PicksJsonThenTxtThenBytesThenTheExactName) {
 INSTANTIATE_TEST_SUITE_P(Order, ResourcesExtensionTest,
                          ::testing::Values(ExtensionCase{{"", ".bytes", ".txt", ".json"}, ".json"},
                                            ExtensionCase{{"", ".bytes", ".txt"}, ".txt"},
-                                           ExtensionCase{{"", ".bytes"}, ".bytes"}, ExtensionCase{{""}, ""}));
+                                           ExtensionCase{{"", ".bytes"}, ".bytes"}, ExtensionCase{{""}, ""}),
+                         testsupport::CaseName());
 
 // Names that must not reach outside the Resources folder, and one that is fine.
 struct PathCase {
@@ -158,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ResourcesPathTest,
                                            PathCase{"a/../../b", false}, PathCase{"a b", false}, PathCase{"a;b", false},
                                            PathCase{"", false}, PathCase{"C:/x", false}, PathCase{"a\\b", false},
                                            PathCase{"caf\xc3\xa9", false}, PathCase{std::string("a\0b", 3), false},
-                                           PathCase{"ok/Name_1-2.x", true}));
+                                           PathCase{"ok/Name_1-2.x", true}),
+                         testsupport::CaseName());
 
 // The name rules are lexical; a link inside the folder must not lead out of it.
 TEST_F(ResourcesTest, ALinkLeadingOutsideTheFolderIsRefused) {

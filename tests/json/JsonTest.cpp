@@ -8,6 +8,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
+#include "support/CaseName.h"
 
 namespace jsontest {
 
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Json, FloatTextTest,
                                            FloatCase{123456.5f, "123456.5"}, FloatCase{1e6f, "1e+06"},
                                            FloatCase{0.0001f, "0.0001"}, FloatCase{1e-5f, "1e-05"},
                                            FloatCase{3.4028235e38f, "3.4028235e+38"}, FloatCase{1e-45f, "1e-45"},
-                                           FloatCase{0.000244140625f, "0.00024414063"}));
+                                           FloatCase{0.000244140625f, "0.00024414063"}),
+                         testsupport::CaseName());
 
 TEST(Json, FloatTextNamesNonFiniteValuesWhichTheDumperWritesAsNull) {
     const float inf = std::numeric_limits<float>::infinity();
@@ -361,7 +363,8 @@ TEST_P(BadTextTest, IsAParseErrorAndLeavesTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Json, BadTextTest,
                          ::testing::Values("", "   ", "{", R"({"id":)", "[1,]", "nul", R"({"a":1}x)", "{'a':1}",
-                                           R"({"a":"\u12"})", std::string(100000, '[') + std::string(100000, ']')));
+                                           R"({"a":"\u12"})", std::string(100000, '[') + std::string(100000, ']')),
+                         testsupport::CaseName());
 
 // A number the float type cannot hold costs its own member only, never the rest of a saved text.
 TEST(Json, ANumberBeyondTheFloatRangeCostsOnlyItsMember) {

@@ -18,6 +18,7 @@
 
 #include "engine/platform/Log.h"
 #include "prefs/ScratchDir.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -393,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(Values, PlayerPrefsFloatTest,
                                            std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
                                            std::numeric_limits<float>::infinity(),
                                            -std::numeric_limits<float>::infinity(),
-                                           std::numeric_limits<float>::quiet_NaN()));
+                                           std::numeric_limits<float>::quiet_NaN()),
+                         testsupport::CaseName());
 
 // Keys and values are bound, never spliced into SQL.
 class PlayerPrefsKeyTest : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
@@ -416,7 +418,8 @@ TEST_P(PlayerPrefsKeyTest, KeyIsStoredLiterally) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PlayerPrefsKeyTest,
                          ::testing::Values("it's", "\"quoted\"", "x'); DROP TABLE prefs; --", "a' OR '1'='1", "%_*",
-                                           "?1", "key with spaces", "", "ключ", "semi;colon"));
+                                           "?1", "key with spaces", "", "ключ", "semi;colon"),
+                         testsupport::CaseName());
 
 // An unreadable file is kept aside under a numbered name and a new store starts.
 struct BadFile {

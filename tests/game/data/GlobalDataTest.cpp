@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "progression/save/UIMapManagerSave.h"
 #include "rewards/save/SkinSave.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -82,6 +84,10 @@ struct SaturationCase {
     int total;
 };
 
+void PrintTo(const SaturationCase& c, std::ostream* os) {
+    *os << c.start << " plus " << c.change;
+}
+
 class SaturationTest : public GlobalDataTest, public ::testing::WithParamInterface<SaturationCase> {};
 
 TEST_P(SaturationTest, TotalsStayInTheIntRange) {
@@ -97,7 +103,8 @@ TEST_P(SaturationTest, TotalsStayInTheIntRange) {
 INSTANTIATE_TEST_SUITE_P(Totals, SaturationTest,
                          ::testing::Values(SaturationCase{200, kMax, kMax}, SaturationCase{kMax, 1, kMax},
                                            SaturationCase{-10, kMin, kMin}, SaturationCase{kMin, -1, kMin},
-                                           SaturationCase{kMax - 5, 3, kMax - 2}, SaturationCase{kMax, kMin, -1}));
+                                           SaturationCase{kMax - 5, 3, kMax - 2}, SaturationCase{kMax, kMin, -1}),
+                         testsupport::CaseName());
 
 TEST_F(GlobalDataTest, AnUnreadableCurrencyIsLoggedTheCacheStaysAndTheOtherLoads) {
     PlayerPrefs::SetString("money", "garbage");
