@@ -5,6 +5,7 @@
 
 #include "actors/PlayerController.h"
 #include "core/AudioManager.h"
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "data/DataChange.h"
 #include "data/DataRows.h"
@@ -20,7 +21,6 @@
 #include "progression/CounterUpgradeManager.h"
 #include "progression/StartAction.h"
 #include "restaurant/DailyResourceManager.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/HamburgerMachine.h"

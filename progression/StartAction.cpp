@@ -4,6 +4,7 @@
 
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "engine/action/ActionKit.h"
 #include "engine/core/ObjectOps.h"
@@ -19,7 +20,6 @@
 #include "progression/GuideLinks.h"
 #include "progression/HospitalArea.h"
 #include "progression/save/AreaSave.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/furniture/Door.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/save/BurgerMachineSave.h"

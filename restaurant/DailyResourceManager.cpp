@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
 #include "restaurant/FoodPointController.h"
-#include "restaurant/HudLink.h"
 #include "rewards/save/SkinSave.h"
 
 namespace gg {

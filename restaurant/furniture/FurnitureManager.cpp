@@ -1,10 +1,10 @@
 #include "restaurant/furniture/FurnitureManager.h"
 
+#include "core/HudLink.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
 #include "progression/CounterUpgradeManager.h"
-#include "restaurant/HudLink.h"
 
 namespace gg {
 

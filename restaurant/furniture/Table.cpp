@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/customer/Customer.h"
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
@@ -15,8 +16,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
 #include "restaurant/DailyResourceManager.h"
-#include "restaurant/HudLink.h"
-#include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
@@ -103,7 +102,7 @@ void Table::EatStep() {
         if (foodInFlight_ == 0 && foodStack.empty()) foodIsEmpty = true;
         return;
     }
-    const int divisor = RestaurantHud::EatSpeedBoost() ? 2 : 1;
+    const int divisor = HudLink::EatSpeedBoost() ? 2 : 1;
     isOpenEatFoodSpeed = divisor;
     const float interval = speed / static_cast<float>(divisor);
     if (eatingTimeCounter < interval) {

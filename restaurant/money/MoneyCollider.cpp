@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/AllObjectManager.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/money/MoneyManager.h"
 
 namespace gg {

@@ -47,7 +47,7 @@ protected:
         GameObject::Create("CameraLookAtManager")->AddComponent<CameraLookAtManager>();
         ads = GameObject::Create("ADManager")->AddComponent<ADManager>();
         AppConfig::Instance()->SetInitialDataDetailsJson(scene, std::vector<DataCollection::InitialDataDetailsJson>{});
-        HudLink::updateTip = [this](const std::string& key) { tips.push_back(key); };
+        hud.updateTip = [this](const std::string& key) { tips.push_back(key); };
         StepFrame();
     }
     GameObject* Listed(const std::string& name, bool active = false) {

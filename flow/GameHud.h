@@ -1,0 +1,34 @@
+#pragma once
+// The game's HudLink: the floor's questions and calls reach the HUD (UIManager), the audio manager, the object
+// registry, the camera and the desks. Everything is looked up at each call, since the HUD lives on the start scene's
+// persistent objects and may be gone (or not yet there) when the floor speaks.
+#include <string>
+
+#include "core/HudLink.h"
+
+namespace gg {
+
+class UIManager;
+
+class GameHud : public IHud {
+public:
+    /// Installs the one game HUD link (once per process; later calls keep it).
+    static void Install();
+
+    int CurrentStartLevel() const override;
+    bool IsOpenEatFoodSpeed() const override;
+    bool IsOpenToilet() const override;
+    void AddStarCount(int count) override;
+    void UpdateMoneyText(int value) override;
+    void PlaySound(const std::string& sound) override;
+    void UpdateTip(const std::string& key) override;
+    void ShowFirstCashDeskArrow() override;
+    void ActivatePanel(const std::string& name) override;
+    void ShowPanelArrow(const std::string& name) override;
+    void LookAtObject(const std::string& name) override;
+
+private:
+    static UIManager* Hud();
+};
+
+}  // namespace gg
