@@ -1,12 +1,24 @@
 #pragma once
-// HudLink: what the floor, its people and the build panels ask of the head-up display and of the services above them
-// (sounds, guidance arrows, camera visits). It is one interface, `IHud`, declared at the base so that no lower folder
-// includes the HUD; the game installs its implementation when it registers its scenes. With none installed the floor
-// plays with star level 1, no eat-speed boost and no toilets, the other calls do nothing, and collected money goes
-// straight to the purse (GlobalData), so nothing collected is lost.
+// HudLink: what the floor, its people, the build panels and the other subsystems ask of the head-up display and of
+// the services above them (sounds, guidance arrows, camera visits, office panels, scene changes). It is one interface,
+// `IHud`, declared at the base so that no lower folder includes the HUD; the game installs its implementation when it
+// registers its scenes. With none installed the floor plays with star level 1, no eat-speed boost and no toilets, the
+// other calls do nothing, and collected money goes straight to the purse (GlobalData), so nothing collected is lost.
 #include <string>
 
 namespace gg {
+
+/// The HUD's progress flags that the guided start and the build panels set.
+enum class HudFlag {
+    FirstPanel,        // `isFirst`: no build panel of the visit is paid yet
+    StaffOffice,       // `isOpenStaffOffice`
+    GarbageBins,       // `setGarbageBinActive`
+    SelfPackIceCream,  // `isCreateSelfPackIceCream`
+    Toilet,            // `isOpenToilet`
+};
+
+/// The office panels the player opens by standing in an office.
+enum class OfficePanel { Staff, UpgradeOffice };
 
 class IHud {
 public:
@@ -19,8 +31,19 @@ public:
     /// Customers may visit the toilets (`isOpenToilet`).
     virtual bool IsOpenToilet() const { return false; }
 
-    /// Adds to the star count (`currentStartCount`), with its animation.
-    virtual void AddStarCount(int /*count*/) {}
+    /// A HUD is there to take charges and show amounts.
+    virtual bool Present() const { return false; }
+    /// Adds to the star count (`currentStartCount`), with or without its animation.
+    virtual void AddStarCount(int /*count*/, bool /*animate*/) {}
+    /// Adds (or, negative, charges) diamonds and saves the game.
+    virtual void UpdateDiamondText(int /*diamond*/) {}
+    virtual void SetHudFlag(HudFlag /*flag*/, bool /*value*/) {}
+    /// Shows or hides the guidance (tip) button of the button row.
+    virtual void SetTipButtonActive(bool /*active*/) {}
+    /// The screen fade into the skin panel.
+    virtual void EnterSkinRoom() {}
+    /// Opens or closes an office's panel.
+    virtual void ShowOfficePanel(OfficePanel /*panel*/, bool /*open*/) {}
     /// Refreshes the money shown after the money count changed.
     virtual void UpdateMoney() {}
     /// Adds collected (or, negative, spent) money and refreshes the HUD; a HUD may refuse a charge.
@@ -38,6 +61,10 @@ public:
     virtual void ShowPanelArrow(const std::string& /*name*/) {}
     /// A camera visit of the named object.
     virtual void LookAtObject(const std::string& /*name*/) {}
+
+    /// Scene changes: from the menu into the remembered restaurant, and from a battle back to it.
+    virtual void StartGameFromMenu() {}
+    virtual void BackToMainScene() {}
 };
 
 /// The installed IHud, reached with static calls so that callers need no instance.
@@ -54,7 +81,13 @@ struct HudLink {
     static bool EatSpeedBoost() { return Current().IsOpenEatFoodSpeed(); }
     static bool ToiletOpen() { return Current().IsOpenToilet(); }
 
-    static void AddStarCount(int n) { Current().AddStarCount(n); }
+    static bool HudPresent() { return Current().Present(); }
+    static void AddStarCount(int n, bool animate = true) { Current().AddStarCount(n, animate); }
+    static void UpdateDiamondText(int diamond) { Current().UpdateDiamondText(diamond); }
+    static void SetHudFlag(HudFlag flag, bool value) { Current().SetHudFlag(flag, value); }
+    static void SetTipButtonActive(bool active) { Current().SetTipButtonActive(active); }
+    static void EnterSkinRoom() { Current().EnterSkinRoom(); }
+    static void ShowOfficePanel(OfficePanel panel, bool open) { Current().ShowOfficePanel(panel, open); }
     static void UpdateMoney() { Current().UpdateMoney(); }
     static void UpdateMoneyText(int value) { Current().UpdateMoneyText(value); }
     /// Collected money straight into the purse (GlobalData), for when no HUD is there to take it.
@@ -66,6 +99,8 @@ struct HudLink {
     static void LookAtObject(const std::string& name) { Current().LookAtObject(name); }
     static void ShowFirstCashDeskArrow() { Current().ShowFirstCashDeskArrow(); }
     static void ShowFirstPackTableArrow() { Current().ShowFirstPackTableArrow(); }
+    static void StartGameFromMenu() { Current().StartGameFromMenu(); }
+    static void BackToMainScene() { Current().BackToMainScene(); }
 
 private:
     static IHud& Current();

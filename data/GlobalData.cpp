@@ -9,11 +9,11 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
 #include "data/PlayerPrefsKeys.h"
+#include "data/save/SkinSave.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/save/UIBtnManagerSave.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "rewards/save/SkinSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {

@@ -1,14 +1,20 @@
 #include "flow/GameHud.h"
 
 #include "core/AudioManager.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
+#include "flow/SceneLoadManager.h"
 #include "flow/UIManager.h"
+#include "flow/save/UIBtnManagerSave.h"
 #include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CreatePanelManager.h"
+#include "progression/save/UIStaffPanelManagerSave.h"
+#include "progression/save/UIUpgradeOfficeManagerSave.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/save/CashSave.h"
+#include "rewards/SkinManager.h"
 
 namespace gg {
 
@@ -37,8 +43,71 @@ bool GameHud::IsOpenToilet() const {
     return ui && ui->isOpenToilet;
 }
 
-void GameHud::AddStarCount(int count) {
-    if (UIManager* ui = Hud()) ui->AddStartCount(count, true);
+bool GameHud::Present() const {
+    return Hud() != nullptr;
+}
+
+void GameHud::AddStarCount(int count, bool animate) {
+    if (UIManager* ui = Hud()) ui->AddStartCount(count, animate);
+}
+
+void GameHud::UpdateDiamondText(int diamond) {
+    if (UIManager* ui = Hud()) ui->UpdateDiamondText(diamond);
+}
+
+void GameHud::SetHudFlag(HudFlag flag, bool value) {
+    UIManager* ui = Hud();
+    if (!ui) return;
+    switch (flag) {
+        case HudFlag::FirstPanel:
+            ui->isFirst = value;
+            break;
+        case HudFlag::StaffOffice:
+            ui->isOpenStaffOffice = value;
+            break;
+        case HudFlag::GarbageBins:
+            ui->setGarbageBinActive = value;
+            break;
+        case HudFlag::SelfPackIceCream:
+            ui->isCreateSelfPackIceCream = value;
+            break;
+        case HudFlag::Toilet:
+            ui->isOpenToilet = value;
+            break;
+    }
+}
+
+void GameHud::SetTipButtonActive(bool active) {
+    UIBtnManagerSave::SetTipButtonActive(active);
+}
+
+void GameHud::EnterSkinRoom() {
+    UIManager* ui = Hud();
+    if (!ui) return;
+    ui->Fade([] {
+        const SkinSave* skins = SkinSave::Instance();
+        if (SkinManager* manager = skins ? skins->skinManager.Get() : nullptr) manager->OpenSkinPanel();
+    });
+}
+
+void GameHud::ShowOfficePanel(OfficePanel panel, bool open) {
+    if (panel == OfficePanel::Staff) {
+        UIStaffPanelManagerSave* save = UIStaffPanelManagerSave::Instance();
+        StaffPanelManager* staff = save ? save->staffPanelManager.Get() : nullptr;
+        if (!staff) return;
+        if (open)
+            staff->OpenStaffPanel();
+        else
+            staff->CloseStaffPanel();
+        return;
+    }
+    UIUpgradeOfficeManagerSave* save = UIUpgradeOfficeManagerSave::Instance();
+    UpgradeOfficePanelManager* office = save ? save->upgradeOfficePanelManager.Get() : nullptr;
+    if (!office) return;
+    if (open)
+        office->OpenUpgradeOfficePanel();
+    else
+        office->CloseUpgradeOfficePanel();
 }
 
 void GameHud::UpdateMoneyText(int value) {
@@ -86,6 +155,15 @@ void GameHud::ShowPanelArrow(const std::string& name) {
 
 void GameHud::LookAtObject(const std::string& name) {
     if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(name, nullptr, nullptr);
+}
+
+// The one scene loader among the loaded objects.
+void GameHud::StartGameFromMenu() {
+    if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->StartButtonOnClick();
+}
+
+void GameHud::BackToMainScene() {
+    if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->BackToMainScene();
 }
 
 }  // namespace gg

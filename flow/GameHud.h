@@ -18,7 +18,13 @@ public:
     int CurrentStartLevel() const override;
     bool IsOpenEatFoodSpeed() const override;
     bool IsOpenToilet() const override;
-    void AddStarCount(int count) override;
+    bool Present() const override;
+    void AddStarCount(int count, bool animate) override;
+    void UpdateDiamondText(int diamond) override;
+    void SetHudFlag(HudFlag flag, bool value) override;
+    void SetTipButtonActive(bool active) override;
+    void EnterSkinRoom() override;
+    void ShowOfficePanel(OfficePanel panel, bool open) override;
     void UpdateMoneyText(int value) override;
     void PlaySound(const std::string& sound) override;
     void UpdateTip(const std::string& key) override;
@@ -26,6 +32,8 @@ public:
     void ActivatePanel(const std::string& name) override;
     void ShowPanelArrow(const std::string& name) override;
     void LookAtObject(const std::string& name) override;
+    void StartGameFromMenu() override;
+    void BackToMainScene() override;
 
 private:
     static UIManager* Hud();

@@ -14,7 +14,6 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
-#include "flow/SceneLoadManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "restaurant/FloorNavigation.h"
 #include "restaurant/PropsSpawner.h"
@@ -52,7 +51,6 @@ void AllObjectManager::Start() {
 }
 
 void AllObjectManager::FindSceneManagers() {
-    sceneLoadManager = engine::FindObjectOfType<SceneLoadManager>();
     randomPropsManager = engine::FindObjectOfType<RandomPropsManager>();
     propsSpawner = engine::FindObjectOfType<PropsSpawner>();
     takeAwayCustomerSpawner = engine::FindObjectOfType<TakeAwayCustomerSpawner>();

@@ -11,8 +11,6 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "flow/UIManager.h"
-#include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CounterUpgradeManager.h"
@@ -37,11 +35,6 @@ using Callback = StartAction::Callback;
 constexpr int kHospital = 1;
 constexpr int kHamburger = 2;
 constexpr int kFactory = 3;
-
-UIManager* Hud() {
-    UIManagerSave* save = UIManagerSave::Instance();
-    return save ? save->UIManager.Get() : nullptr;
-}
 
 HamburgerMachine* Machine(int index) {
     BurgerMachineSaveData* data = BurgerMachineSaveData::Instance();
@@ -144,10 +137,8 @@ Op MachineSecondTip(int index) {
 }
 
 /// Sets one of the HUD's saved feature flags.
-Op HudFlag(const char* text, bool UIManager::*flag) {
-    return {text, [flag] {
-                if (UIManager* hud = Hud()) hud->*flag = true;
-            }};
+Op SetFlag(const char* text, HudFlag flag) {
+    return {text, [flag] { HudLink::SetHudFlag(flag, true); }};
 }
 
 Op PlayerHappy(bool happy) {
@@ -303,7 +294,7 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
         cb({Visit(l, {Tip("9999")}, {Tip("0005")})});
     } else if (v == 7) {
         Ops ops = showBoth();
-        ops.push_back(HudFlag("staff office", &UIManager::isOpenStaffOffice));
+        ops.push_back(SetFlag("staff office", HudFlag::StaffOffice));
         if (hospital) ops.push_back(FreeProps());
         cb(std::move(ops));
         plan.eventAfter = "StaffOffice";
@@ -351,11 +342,11 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
     } else if (v == 31) {
         cb({Area(6), Fire(4, 5)});
         cb({Simple("garbage bin 1", [] { CreateAreaManager::ShowGarbageBin(1); }),
-            HudFlag("garbage bins", &UIManager::setGarbageBinActive), Show(l)});
+            SetFlag("garbage bins", HudFlag::GarbageBins), Show(l)});
         cb({Visit(l)});
     } else if (v == 33) {
         cb(showBoth());
-        cb({Visit(l, {HudFlag("self-pack ice cream", &UIManager::isCreateSelfPackIceCream), MachineCreating(2)})});
+        cb({Visit(l, {SetFlag("self-pack ice cream", HudFlag::SelfPackIceCream), MachineCreating(2)})});
     } else if (v == 35) {
         cb({Area(7)});
         cb({});
@@ -372,7 +363,7 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
         cb({Show(l)});
     } else if (v == 44) {
         cb({Area(8), Fire(5, 6)});
-        cb({HudFlag("toilet", &UIManager::isOpenToilet), Show(s), Show(l)});
+        cb({SetFlag("toilet", HudFlag::Toilet), Show(s), Show(l)});
         cb({Visit(l)});
     } else if (v == 45) {
         cb(showBoth());

@@ -6,6 +6,7 @@
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
+#include "data/save/SkinSave.h"
 #include "engine/action/ActionKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ObjectOps.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
 #include "restaurant/FoodPointController.h"
-#include "rewards/save/SkinSave.h"
 
 namespace gg {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/scene/SceneManager.h"
+#include "flow/AAPackLoader.h"
 #include "flow/GameHud.h"
-#include "progression/AAPackLoader.h"
 #include "progression/HospitalArea.h"
 #include "progression/save/AreaSave.h"
 #include "scenes/Scenes.h"

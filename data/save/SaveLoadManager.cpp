@@ -14,7 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "equipment/ResourceData.h"
 #include "flow/AppEnter.h"
-#include "progression/save/UIMapManagerSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
 

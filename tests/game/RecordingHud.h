@@ -22,7 +22,7 @@ public:
     int CurrentStartLevel() const override { return starLevel; }
     bool IsOpenEatFoodSpeed() const override { return boost; }
     bool IsOpenToilet() const override { return toilet; }
-    void AddStarCount(int n) override {
+    void AddStarCount(int n, bool /*animate*/) override {
         if (addStarCount) addStarCount(n);
     }
     void UpdateMoneyText(int value) override {

@@ -8,11 +8,11 @@
 #include "data/GlobalData.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "rewards/save/SkinSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,3 +1,4 @@
+#include "flow/GameHud.h"
 #include "progression/CreatePanelManager.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,7 @@ TEST_F(CreatePanelTest, ARefusedChargeChangesNothing) {
 }
 
 TEST_F(CreatePanelTest, CompletionSwitchesTheObjectOnAddsStarsAndRemovesThePanelForGood) {
+    GameHud::Install();  // the game's own link from the floor to the real HUD and panels
     GameObject* hudGo = GameObject::Create("UIManager");
     auto* save = hudGo->AddComponent<UIManagerSave>();
     auto* ui = hudGo->AddComponent<UIManager>();

@@ -1,3 +1,4 @@
+#include "flow/GameHud.h"
 #include "progression/StartAction.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,7 @@ TEST_F(StartActionTest, TheCashDeskStepStartsTheFirstMachine) {
 
 TEST_F(StartActionTest, TheStaffOfficeStepOpensTheOfficeAndTheHospitalsFreeProps) {
     Enter(1);
+    GameHud::Install();  // the game's own link from the floor to the real HUD and panels
     GameObject* hudGo = GameObject::Create("UIManager");
     auto* save = hudGo->AddComponent<UIManagerSave>();
     save->UIManager = hudGo->AddComponent<UIManager>();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RestaurantFixture.h"
+#include "data/save/SkinSave.h"
 #include "restaurant/FoodPointController.h"
-#include "rewards/save/SkinSave.h"
 
 using namespace engine;
 

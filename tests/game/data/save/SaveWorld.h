@@ -16,13 +16,13 @@
 #include "data/save/DataGUID.h"
 #include "data/save/ISaveable.h"
 #include "data/save/SaveLoadManager.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/AppEnter.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "rewards/save/SkinSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "support/EngineFixture.h"
 
 namespace gg::testworld {
