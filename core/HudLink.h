@@ -6,6 +6,10 @@
 // other calls do nothing, and collected money goes straight to the purse (GlobalData), so nothing collected is lost.
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace gg {
 
 /// The HUD's progress flags that the guided start and the build panels set.
@@ -62,6 +66,12 @@ public:
     /// A camera visit of the named object.
     virtual void LookAtObject(const std::string& /*name*/) {}
 
+    /// Takes the named object out of the scene's saved objects for good, which destroys it; false when the registry
+    /// does not list `object` under that name.
+    virtual bool RemoveSavedObject(const std::string& /*name*/, engine::GameObject* /*object*/) { return false; }
+    /// Opens the upgrade panel of a piece of furniture; `first` for the panel of a level just reached.
+    virtual void OpenUpgradePanel(engine::GameObject* /*piece*/, bool /*first*/, int /*level*/) {}
+
     /// Scene changes: from the menu into the remembered restaurant, and from a battle back to it.
     virtual void StartGameFromMenu() {}
     virtual void BackToMainScene() {}
@@ -99,6 +109,12 @@ struct HudLink {
     static void LookAtObject(const std::string& name) { Current().LookAtObject(name); }
     static void ShowFirstCashDeskArrow() { Current().ShowFirstCashDeskArrow(); }
     static void ShowFirstPackTableArrow() { Current().ShowFirstPackTableArrow(); }
+    static bool RemoveSavedObject(const std::string& name, engine::GameObject* object) {
+        return Current().RemoveSavedObject(name, object);
+    }
+    static void OpenUpgradePanel(engine::GameObject* piece, bool first, int level) {
+        Current().OpenUpgradePanel(piece, first, level);
+    }
     static void StartGameFromMenu() { Current().StartGameFromMenu(); }
     static void BackToMainScene() { Current().BackToMainScene(); }
 

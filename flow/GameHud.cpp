@@ -3,12 +3,14 @@
 #include "core/AudioManager.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/platform/Log.h"
 #include "flow/SceneLoadManager.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIBtnManagerSave.h"
 #include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
+#include "progression/CounterUpgradeManager.h"
 #include "progression/CreatePanelManager.h"
 #include "progression/save/UIStaffPanelManagerSave.h"
 #include "progression/save/UIUpgradeOfficeManagerSave.h"
@@ -155,6 +157,27 @@ void GameHud::ShowPanelArrow(const std::string& name) {
 
 void GameHud::LookAtObject(const std::string& name) {
     if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(name, nullptr, nullptr);
+}
+
+bool GameHud::RemoveSavedObject(const std::string& name, engine::GameObject* object) {
+    AllObjectManager* objects = AllObjectManager::Instance();
+    if (!objects || objects->ReturnNowObjActiveWithName(name) != object) return false;
+    objects->RemoveNowObjectListWithName(name);
+    return true;
+}
+
+void GameHud::OpenUpgradePanel(engine::GameObject* piece, bool first, int level) {
+    CounterUpgradeManager* manager = CounterUpgradeManager::Instance();
+    if (!manager) {
+        engine::Log::Warn("[FurnitureManager] no counter upgrade manager for {}", piece ? piece->name() : "");
+        return;
+    }
+    if (first) {
+        manager->isFirstUpgrade = true;
+        if (manager->isAddStarCount) AddStarCount(3, true);
+    }
+    manager->OpenTip(piece);
+    manager->OpenCounterUpgradePanel(piece, !first, level);
 }
 
 // The one scene loader among the loaded objects.

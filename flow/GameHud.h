@@ -32,6 +32,8 @@ public:
     void ActivatePanel(const std::string& name) override;
     void ShowPanelArrow(const std::string& name) override;
     void LookAtObject(const std::string& name) override;
+    bool RemoveSavedObject(const std::string& name, engine::GameObject* object) override;
+    void OpenUpgradePanel(engine::GameObject* piece, bool first, int level) override;
     void StartGameFromMenu() override;
     void BackToMainScene() override;
 

@@ -1,10 +1,11 @@
 #include "actors/save/CustomerSave.h"
 
+#include "engine/core/ObjectOps.h"
+
 #include "actors/TakeAwayCustomerSpawner.h"
 #include "data/save/DataGUID.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "progression/AllObjectManager.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/save/CashSaveData.h"
 
@@ -58,8 +59,7 @@ void CustomerSave::RestoreData(const GameSaveData& saveData) {
     if (CashDesk* desk = spawner->cashDesk.Get(); desk && desk->gameObject()->activeSelf()) spawner->SpawnCustomer();
     spawner->isOpenSpecialCustomer = stored.isOpenSpecialCustomer;
     if (stored.isOpenSpecialCustomer) {
-        AllObjectManager* objects = AllObjectManager::Instance();
-        if (TakeAwayCustomerSpawner* takeAway = objects ? objects->takeAwayCustomerSpawner.Get() : nullptr)
+        if (auto* takeAway = engine::FindObjectOfType<TakeAwayCustomerSpawner>())
             takeAway->isStartCreateTakeAwayCustomerTimeCounter = true;
     }
     spawner->isOpenCustomerSpecialStatus = stored.isOpenCustomerSpecialStatus;

@@ -8,7 +8,6 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneManager.h"
-#include "progression/AllObjectManager.h"
 #include "restaurant/money/MoneyManager.h"
 
 namespace gg {
@@ -71,11 +70,7 @@ void MoneyCollider::CollectInitMoney() {
     engine::Analytics::TrackEvent(std::string("Collect ") + scene + " InitMoney");
     // Out of the scene's saved objects for good (which destroys it), so a relaunch does not hand out the starting
     // money again.
-    AllObjectManager* objects = AllObjectManager::Instance();
-    if (objects && objects->ReturnNowObjActiveWithName("InitMoney") == gameObject())
-        objects->RemoveNowObjectListWithName("InitMoney");
-    else
-        engine::Destroy(gameObject());
+    if (!HudLink::RemoveSavedObject("InitMoney", gameObject())) engine::Destroy(gameObject());
 }
 
 void MoneyCollider::RebuildMoney(int moneyValue) {

@@ -1,14 +1,14 @@
 #pragma once
-// A HUD link for tests: settable star level and boost, and a handler per call (an unset one falls back to what no
-// installed HUD does).
+// A HUD link for tests: the game's own link with a settable star level, boost and toilet switch, and a handler per
+// call that a test may set (an unset one does what the game's link does).
 #include <functional>
 #include <string>
 
-#include "core/HudLink.h"
+#include "flow/GameHud.h"
 
 namespace gg::testing {
 
-class RecordingHud : public IHud {
+class RecordingHud : public GameHud {
 public:
     int starLevel = 1;
     bool boost = false;
@@ -22,23 +22,35 @@ public:
     int CurrentStartLevel() const override { return starLevel; }
     bool IsOpenEatFoodSpeed() const override { return boost; }
     bool IsOpenToilet() const override { return toilet; }
-    void AddStarCount(int n, bool /*animate*/) override {
-        if (addStarCount) addStarCount(n);
+    void AddStarCount(int n, bool animate) override {
+        if (addStarCount)
+            addStarCount(n);
+        else
+            GameHud::AddStarCount(n, animate);
     }
     void UpdateMoneyText(int value) override {
         if (updateMoneyText)
             updateMoneyText(value);
         else
-            IHud::UpdateMoneyText(value);
+            GameHud::UpdateMoneyText(value);
     }
     void UpdateTip(const std::string& key) override {
-        if (updateTip) updateTip(key);
+        if (updateTip)
+            updateTip(key);
+        else
+            GameHud::UpdateTip(key);
     }
     void ActivatePanel(const std::string& name) override {
-        if (activatePanel) activatePanel(name);
+        if (activatePanel)
+            activatePanel(name);
+        else
+            GameHud::ActivatePanel(name);
     }
     void ShowFirstCashDeskArrow() override {
-        if (showFirstCashDeskArrow) showFirstCashDeskArrow();
+        if (showFirstCashDeskArrow)
+            showFirstCashDeskArrow();
+        else
+            GameHud::ShowFirstCashDeskArrow();
     }
 };
 

@@ -39,7 +39,7 @@ protected:
     }
 
     PoolsManager* pools = nullptr;
-    /// The HUD the floor reaches, installed for every test; it answers as no HUD would until a test sets it.
+    /// The HUD link the floor reaches, installed for every test: the game's own, with what a test sets.
     RecordingHud hud;
 };
 
