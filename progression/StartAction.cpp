@@ -5,6 +5,7 @@
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
 #include "core/HudLink.h"
+#include "core/SceneIds.h"
 #include "data/AppConfig.h"
 #include "engine/action/ActionKit.h"
 #include "engine/core/ObjectOps.h"
@@ -32,9 +33,9 @@ using Op = StartAction::Op;
 using Ops = StartAction::Ops;
 using Callback = StartAction::Callback;
 
-constexpr int kHospital = 1;
-constexpr int kHamburger = 2;
-constexpr int kFactory = 3;
+constexpr int kHospital = BuildIndex(SceneId::Hospital);
+constexpr int kHamburger = BuildIndex(SceneId::Hamburger);
+constexpr int kFactory = BuildIndex(SceneId::Factory);
 
 HamburgerMachine* Machine(int index) {
     BurgerMachineSaveData* data = BurgerMachineSaveData::Instance();

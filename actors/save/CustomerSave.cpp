@@ -1,5 +1,6 @@
 #include "actors/save/CustomerSave.h"
 
+#include "core/SceneIds.h"
 #include "engine/core/ObjectOps.h"
 
 #include "actors/TakeAwayCustomerSpawner.h"
@@ -12,7 +13,7 @@
 namespace gg {
 
 namespace {
-constexpr int kBattleScene = 4;
+constexpr int kBattleScene = BuildIndex(SceneId::Battle);
 }
 
 CustomerSave* CustomerSave::Find(bool isIceCream) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/HudLink.h"
+#include "core/SceneIds.h"
 #include "data/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
@@ -66,8 +67,8 @@ void MoneyCollider::CollectInitMoney() {
     }
     HudLink::UpdateTip("0002");
     const int index = engine::SceneManager::GetActiveScene().buildIndex();
-    const char* scene = index == 2 ? "HamburgerScene" : index == 3 ? "FactoryScene" : "HospitalScene";
-    engine::Analytics::TrackEvent(std::string("Collect ") + scene + " InitMoney");
+    const SceneId scene = IsRestaurant(index) ? static_cast<SceneId>(index) : SceneId::Hospital;
+    engine::Analytics::TrackEvent("Collect " + std::string(SceneName(scene)) + " InitMoney");
     // Out of the scene's saved objects for good (which destroys it), so a relaunch does not hand out the starting
     // money again.
     if (!HudLink::RemoveSavedObject("InitMoney", gameObject())) engine::Destroy(gameObject());
