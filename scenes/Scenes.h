@@ -1,5 +1,6 @@
 #pragma once
-// The scenes of the game by build index, and their builders (what an engine's editor would hold).
+// The scenes of the game by build index, and their builders: the objects, values and references each scene starts
+// with.
 #include "core/SceneIds.h"
 
 namespace engine {

@@ -105,7 +105,7 @@ void Customer::Start() {
 }
 
 void Customer::Init() {
-    // The Moving request of the original start-up came before the machine started and did nothing; it is left out.
+    // No Moving request here: the state machine has not started yet, so it would change nothing.
     if (customerAnimation) customerAnimation->isMoving = true;
     if (foodSign) foodSign->SetActive(false);
     if (noChair) noChair->SetActive(false);

@@ -2,12 +2,12 @@
 // upward includes only shrinks, and the tree as it stands passes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/EngineFixture.h"
 
@@ -80,22 +80,22 @@ TEST_P(CheckIncludesPlantTest, APlantedFaultFailsAndIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, CheckIncludesPlantTest,
-    ::testing::Values(
-        PlantCase{"baseIncludesFlow",
-                  {{"core/Singleton.h", "#pragma once\n  #  include \"flow/UIManager.h\"\n"}},
-                  "core/Singleton.h:2: core/ (level 1) includes flow/ (level 7), which is above it"},
-        PlantCase{"floorIncludesPanels",
-                  {{"restaurant/furniture/Table.cpp", "#include \"progression/AllObjectManager.h\"\n"}},
-                  "restaurant/furniture/Table.cpp:1: restaurant/ (level 3) includes progression/ (level 4)"},
-        PlantCase{"engineIncludesTheGame",
-                  {{"engine/core/Object.h", "#include \"core/Singleton.h\"\n"}},
-                  "engine/core/Object.h:1: engine/ (level 0) includes core/ (level 1)"},
-        PlantCase{"scenesIncludeTheProgram",
-                  {{"scenes/Game.cpp", "#include \"app/Game.h\"\n"}},
-                  "scenes/Game.cpp:1: scenes/ (level 8) includes app/ (level 9)"},
-        PlantCase{"aStaleKnownEntry",
-                  {{"tools/check_includes.known", "# gone\ndata/Records.h rewards/Shop.h\n"}},
-                  "data/Records.h no longer includes rewards/Shop.h; drop the entry"}),
+    ::testing::Values(PlantCase{"baseIncludesFlow",
+                                {{"core/Singleton.h", "#pragma once\n  #  include \"flow/UIManager.h\"\n"}},
+                                "core/Singleton.h:2: core/ (level 1) includes flow/ (level 7), which is above it"},
+                      PlantCase{
+                          "floorIncludesPanels",
+                          {{"restaurant/furniture/Table.cpp", "#include \"progression/AllObjectManager.h\"\n"}},
+                          "restaurant/furniture/Table.cpp:1: restaurant/ (level 3) includes progression/ (level 4)"},
+                      PlantCase{"engineIncludesTheGame",
+                                {{"engine/core/Object.h", "#include \"core/Singleton.h\"\n"}},
+                                "engine/core/Object.h:1: engine/ (level 0) includes core/ (level 1)"},
+                      PlantCase{"scenesIncludeTheProgram",
+                                {{"scenes/Game.cpp", "#include \"app/Game.h\"\n"}},
+                                "scenes/Game.cpp:1: scenes/ (level 8) includes app/ (level 9)"},
+                      PlantCase{"aStaleKnownEntry",
+                                {{"tools/check_includes.known", "# gone\ndata/Records.h rewards/Shop.h\n"}},
+                                "data/Records.h no longer includes rewards/Shop.h; drop the entry"}),
     [](const ::testing::TestParamInfo<PlantCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckIncludesTest, AListedUpwardIncludeIsAcceptedAndCounted) {
