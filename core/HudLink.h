@@ -4,7 +4,9 @@
 // `IHud`, declared at the base so that no lower folder includes the HUD; the game installs its implementation when it
 // registers its scenes. With none installed the floor plays with star level 1, no eat-speed boost and no toilets, the
 // other calls do nothing, and collected money goes straight to the purse (GlobalData), so nothing collected is lost.
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class GameObject;
@@ -37,8 +39,10 @@ public:
 
     /// A HUD is there to take charges and show amounts.
     virtual bool Present() const { return false; }
-    /// Adds to the star count (`currentStartCount`), with or without its animation.
-    virtual void AddStarCount(int /*count*/, bool /*animate*/) {}
+    /// Adds to the star count (`currentStartCount`) at once; the bar and a level-up wait for the next bar replay.
+    virtual void AddStarCount(int /*count*/) {}
+    /// Adds to the star count with the bar's replay (and a level-up) 1.1 s later, with or without the star animation.
+    virtual void AddStarsWithBar(int /*count*/, bool /*animate*/) {}
     /// Adds (or, negative, charges) diamonds and saves the game.
     virtual void UpdateDiamondText(int /*diamond*/) {}
     virtual void SetHudFlag(HudFlag /*flag*/, bool /*value*/) {}
@@ -65,6 +69,10 @@ public:
     virtual void ShowPanelArrow(const std::string& /*name*/) {}
     /// A camera visit of the named object.
     virtual void LookAtObject(const std::string& /*name*/) {}
+    /// A camera visit of the named object, with `arrived` once the camera is there (at once without a camera).
+    virtual void LookAtObjectThen(const std::string& /*name*/, std::function<void()> arrived) {
+        if (arrived) arrived();
+    }
 
     /// Takes the named object out of the scene's saved objects for good, which destroys it; false when the registry
     /// does not list `object` under that name.
@@ -92,7 +100,8 @@ struct HudLink {
     static bool ToiletOpen() { return Current().IsOpenToilet(); }
 
     static bool HudPresent() { return Current().Present(); }
-    static void AddStarCount(int n, bool animate = true) { Current().AddStarCount(n, animate); }
+    static void AddStarCount(int n) { Current().AddStarCount(n); }
+    static void AddStarsWithBar(int n, bool animate) { Current().AddStarsWithBar(n, animate); }
     static void UpdateDiamondText(int diamond) { Current().UpdateDiamondText(diamond); }
     static void SetHudFlag(HudFlag flag, bool value) { Current().SetHudFlag(flag, value); }
     static void SetTipButtonActive(bool active) { Current().SetTipButtonActive(active); }
@@ -107,6 +116,9 @@ struct HudLink {
     static void ActivatePanel(const std::string& name) { Current().ActivatePanel(name); }
     static void ShowPanelArrow(const std::string& name) { Current().ShowPanelArrow(name); }
     static void LookAtObject(const std::string& name) { Current().LookAtObject(name); }
+    static void LookAtObjectThen(const std::string& name, std::function<void()> arrived) {
+        Current().LookAtObjectThen(name, std::move(arrived));
+    }
     static void ShowFirstCashDeskArrow() { Current().ShowFirstCashDeskArrow(); }
     static void ShowFirstPackTableArrow() { Current().ShowFirstPackTableArrow(); }
     static bool RemoveSavedObject(const std::string& name, engine::GameObject* object) {

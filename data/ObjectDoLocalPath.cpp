@@ -69,13 +69,12 @@ float OutQuad(float t) {
 // Hosts the motions of one object, so they end with it.
 class ArcMotion : public engine::Behaviour {};
 
-engine::Routine Move(engine::Ref<engine::Transform> target, bool local, Vector3 end, float duration,
+engine::Routine Move(engine::Ref<engine::Transform> target, bool local, Arc arc, float duration,
                      ObjectDoLocalPath::Action startAction, ObjectDoLocalPath::Action updateAction,
                      ObjectDoLocalPath::Action endAction) {
     co_await engine::NextFrame{};
     engine::Transform* t = target.Get();
     if (!t) co_return;
-    const Arc arc(local ? t->localPosition() : t->position(), end);
     if (startAction) startAction();
     float elapsed = 0;
     for (;;) {
@@ -100,8 +99,10 @@ void Start(engine::GameObject* obj, bool local, Vector3 end, float time, ObjectD
     if (!obj || !obj->alive()) return;
     ArcMotion* host = obj->GetComponent<ArcMotion>();
     if (!host) host = obj->AddComponent<ArcMotion>();
-    host->StartCoroutine(
-        Move(obj->transform(), local, end, time, std::move(start), std::move(update), std::move(finish)));
+    // The arc starts where the object stands now; the motion itself begins on the next frame.
+    engine::Transform* t = obj->transform();
+    const Arc arc(local ? t->localPosition() : t->position(), end);
+    host->StartCoroutine(Move(t, local, arc, time, std::move(start), std::move(update), std::move(finish)));
 }
 
 }  // namespace

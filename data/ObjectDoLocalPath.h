@@ -1,7 +1,7 @@
 #pragma once
-// Throws an object along an arc: from where it stands, over a point raised above the middle by half the distance,
-// to the end, on a Catmull-Rom curve through the three points, with an out-quad ease. The motion runs on after the
-// call returns; it belongs to the moved object and stops with it.
+// Throws an object along an arc: from where it stands at the call, over a point raised above the middle by half the
+// distance, to the end, on a Catmull-Rom curve through the three points, with an out-quad ease. The motion runs on
+// after the call returns; it belongs to the moved object and stops with it.
 #include <functional>
 
 #include "engine/core/GameObject.h"

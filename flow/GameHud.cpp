@@ -49,7 +49,11 @@ bool GameHud::Present() const {
     return Hud() != nullptr;
 }
 
-void GameHud::AddStarCount(int count, bool animate) {
+void GameHud::AddStarCount(int count) {
+    if (UIManager* ui = Hud()) ui->currentStartCount += count;
+}
+
+void GameHud::AddStarsWithBar(int count, bool animate) {
     if (UIManager* ui = Hud()) ui->AddStartCount(count, animate);
 }
 
@@ -174,10 +178,17 @@ void GameHud::OpenUpgradePanel(engine::GameObject* piece, bool first, int level)
     }
     if (first) {
         manager->isFirstUpgrade = true;
-        if (manager->isAddStarCount) AddStarCount(3, true);
+        if (manager->isAddStarCount) AddStarCount(3);
     }
     manager->OpenTip(piece);
     manager->OpenCounterUpgradePanel(piece, !first, level);
+}
+
+void GameHud::LookAtObjectThen(const std::string& name, std::function<void()> arrived) {
+    if (CameraLookAtManager* camera = CameraLookAtManager::Instance())
+        camera->LookAtObj(name, std::move(arrived), nullptr);
+    else if (arrived)
+        arrived();
 }
 
 // The one scene loader among the loaded objects.

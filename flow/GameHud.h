@@ -19,7 +19,8 @@ public:
     bool IsOpenEatFoodSpeed() const override;
     bool IsOpenToilet() const override;
     bool Present() const override;
-    void AddStarCount(int count, bool animate) override;
+    void AddStarCount(int count) override;
+    void AddStarsWithBar(int count, bool animate) override;
     void UpdateDiamondText(int diamond) override;
     void SetHudFlag(HudFlag flag, bool value) override;
     void SetTipButtonActive(bool active) override;
@@ -32,6 +33,7 @@ public:
     void ActivatePanel(const std::string& name) override;
     void ShowPanelArrow(const std::string& name) override;
     void LookAtObject(const std::string& name) override;
+    void LookAtObjectThen(const std::string& name, std::function<void()> arrived) override;
     bool RemoveSavedObject(const std::string& name, engine::GameObject* object) override;
     void OpenUpgradePanel(engine::GameObject* piece, bool first, int level) override;
     void StartGameFromMenu() override;

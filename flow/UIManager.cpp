@@ -22,6 +22,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"
 #include "progression/AllObjectManager.h"
+#include "progression/CounterUpgradeManager.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
 #include "restaurant/DailyResourceManager.h"
@@ -170,7 +171,11 @@ int UIManager::MaxStartCount(int level) const {
 
 void UIManager::UpdateStartSlider() {
     upgradeStartCount = MaxStartCount(currentStartLevel);
-    if (currentStartCount >= upgradeStartCount && currentStartLevel < kMaxStarLevel) {
+    // While a furniture upgrade's look is being chosen the level-up panel would open under it; the upgrade replays
+    // the bar once the look is chosen, and the level-up comes then.
+    const CounterUpgradeManager* looks = CounterUpgradeManager::Instance();
+    const bool upgradeOpen = looks && looks->isOpen && looks->isAddStarCount;
+    if (currentStartCount >= upgradeStartCount && currentStartLevel < kMaxStarLevel && !upgradeOpen) {
         currentStartLevel += 1;
         if (currentStartLevel == 2) {
             OpenStarButton(true);

@@ -258,7 +258,7 @@ void CounterUpgradeManager::AfterUpgradeAction() {
             engine::Log::Warn("[CounterUpgradeManager] no cashier manager; the cashier waits for the next restore");
         }
     }
-    HudLink::AddStarCount(0, true);
+    HudLink::AddStarsWithBar(0, true);
     isAddStarCount = false;
     if (!lookAtObjectName.empty()) {
         if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(lookAtObjectName, 1.0f);

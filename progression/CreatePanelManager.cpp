@@ -181,7 +181,7 @@ void CreatePanelManager::Complete() {
         if (AllObjectManager* objects = AllObjectManager::Instance()) objects->SetGameObjectActive(objName, isNeedTip);
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayCreateFurnitureSound();
     }
-    if (isAddStartCount) HudLink::AddStarCount(addStartCount, panel.find("Panel-CreateSkin") == std::string::npos);
+    if (isAddStartCount) HudLink::AddStarsWithBar(addStartCount, panel.find("Panel-CreateSkin") == std::string::npos);
     if (StartAction* step = startAction.Get()) {
         step->StartLookAt(true);
         return;

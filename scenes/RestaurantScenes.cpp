@@ -166,20 +166,24 @@ void BuildSceneManagers() {
     cars->AddComponent<CarSave>()->carManager = carManager;
 }
 
-/// The bin the player throws carried garbage into: its look, where thrown garbage flies, its guidance arrow and the
-/// trigger the player steps into.
+/// The bin garbage is thrown into. Some of its children are found by position: a waiter walks to child 0, and the
+/// guided start hides child 5, the guidance arrow, once the first garbage is thrown away. In order: where a waiter
+/// stands, where thrown garbage flies, the trigger the player steps into, the shadow, the lid and the arrow.
 void BuildGarbageBin(Vector3 at) {
     GameObject* root = Point("GarbageBin", nullptr, at);
     AddSprite(root, "GarbageBin", "Default", 0);
     auto* bin = root->AddComponent<GarbageBin>();
+    Point("WaiterPoint", root->transform(), at + Vector3{-0.9f, -0.4f, 0});
     bin->destroyPoint = Point("DestroyPoint", root->transform(), at + Vector3{0, 0.4f, 0})->transform();
+    GameObject* trigger = Point("GarbageTrigger", root->transform(), at + Vector3{0, -0.9f, 0});
+    prefab::Trigger(*trigger);
+    trigger->AddComponent<GarbageBinCollider>()->garbageBin = bin;
+    AddSprite(Point("Shadow", root->transform(), at + Vector3{0, -0.35f, 0}), "GarbageBinShadow", "Default", -1);
+    AddSprite(Point("Lid", root->transform(), at + Vector3{0, 0.36f, 0}), "GarbageBinLid", "Default", 1);
     GameObject* arrow = Point("Arrow", root->transform(), at + Vector3{0, 1.1f, 0});
     AddSprite(arrow, "GuideArrow", "Default", 20);
     arrow->SetActive(false);
     bin->arrow = arrow;
-    GameObject* trigger = Point("GarbageTrigger", root->transform(), at + Vector3{0, -0.9f, 0});
-    prefab::Trigger(*trigger);
-    trigger->AddComponent<GarbageBinCollider>()->garbageBin = bin;
 }
 
 /// The on-screen stick: a touch area under the HUD, and the base and knob it shows where a touch begins.

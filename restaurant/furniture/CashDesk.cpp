@@ -35,13 +35,7 @@ void SetSortingOrder(engine::GameObject* obj, int order) {
 }  // namespace
 
 void CashDesk::Awake() {
-    // The save component may be built in the same pass as the desk and not be awake yet; it is looked for.
-    if (!cashSave) cashSave = engine::FindObjectOfType<CashSave>(true);
-    if (CashSave* save = cashSave.Get())
-        save->AddInCashSave({static_cast<int>(save->cashDeskSaveList.size()), this});
-    else
-        engine::Log::Warn("[CashDesk] {} has no save component to register with", name());
-    if (!counterCollider) counterCollider = gameObject()->GetComponentInChildren<CounterCollider>(true);
+    RegisterWithSave(cashSave, this, "CashDesk");
     if (!moneyCollider) moneyCollider = gameObject()->GetComponentInChildren<MoneyCollider>(true);
 }
 

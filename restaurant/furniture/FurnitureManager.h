@@ -10,8 +10,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace gg {
@@ -64,6 +66,20 @@ public:
 
     /// The kind part of a furniture name: up to the first "-", or the whole name.
     static std::string_view KindOf(std::string_view nameStr);
+
+protected:
+    /// What a piece does when it is created: it registers with its save component at the next position and finds
+    /// its upgrade trigger among its children. The save component may be built in the same pass as the piece and not
+    /// be awake yet, so it is looked for rather than asked for. `kind` names the piece in the log.
+    template <class Save, class Piece>
+    void RegisterWithSave(engine::Ref<Save>& save, Piece* piece, std::string_view kind) {
+        if (!save) save = engine::FindObjectOfType<Save>(true);
+        if (Save* s = save.Get())
+            s->Register(piece);
+        else
+            engine::Log::Warn("[{}] {} has no save component to register with", kind, name());
+        if (!counterCollider) counterCollider = gameObject()->template GetComponentInChildren<CounterCollider>(true);
+    }
 };
 
 }  // namespace gg

@@ -18,13 +18,7 @@
 namespace gg {
 
 void HamburgerMachine::Awake() {
-    if (!burgerMachineSave) burgerMachineSave = engine::FindObjectOfType<BurgerMachineSave>(true);
-    if (BurgerMachineSave* save = burgerMachineSave.Get()) {
-        save->AddInBurgerSave({static_cast<int>(save->burgerMachineSaveList.size()), this});
-    } else {
-        engine::Log::Warn("[HamburgerMachine] {} has no save component to register with", name());
-    }
-    if (!counterCollider) counterCollider = GetComponentInChildren<CounterCollider>(true);
+    RegisterWithSave(burgerMachineSave, this, "HamburgerMachine");
 }
 
 void HamburgerMachine::OnEnable() {
@@ -180,7 +174,7 @@ void HamburgerMachine::RebuildHamburger(int count) {
     engine::Transform* parent = createTransform.Get();
     if (!pools || !parent) return;
     // A saved count is outside input: never build more than the machine's limit of items.
-    count = std::clamp(count, 0, 50);
+    count = std::clamp(count, 0, kMaxItems);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* item = pools->GetObjectFromPoolWithName(ItemPoolName());
         if (!item) break;

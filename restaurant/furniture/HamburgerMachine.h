@@ -34,6 +34,9 @@ public:
     engine::Ref<Waiter> waiter;
     bool isHadWaiter = false;
 
+    /// Most items a machine ever holds, whatever a stored count says.
+    static constexpr int kMaxItems = 50;
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;

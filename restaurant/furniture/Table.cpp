@@ -51,13 +51,7 @@ void FreeChair(Chair* c) {
 }  // namespace
 
 void Table::Awake() {
-    // The save component may be built in the same pass as the table and not be awake yet; it is looked for.
-    if (!tableSave) tableSave = engine::FindObjectOfType<TableSave>(true);
-    if (TableSave* save = tableSave.Get())
-        save->AddInTableSave({static_cast<int>(save->tableSaveList.size()), this});
-    else
-        engine::Log::Warn("[Table] {} has no save component to register with", name());
-    if (!counterCollider) counterCollider = gameObject()->GetComponentInChildren<CounterCollider>(true);
+    RegisterWithSave(tableSave, this, "Table");
     if (!moneyCollider) moneyCollider = gameObject()->GetComponentInChildren<MoneyCollider>(true);
     GetFurnitureStatusAndWaiter();
     if (Config() && Config()->isMap_Hospital && scannerAnimation) scannerAnimation->SetActive(false);
@@ -95,11 +89,10 @@ bool Table::CustomerOnTheWay() const {
 }
 
 void Table::EatStep() {
-    // Food still in flight raises foodCount when it lands: the meal waits for it rather than end before it starts,
-    // and a table with nothing to eat pays nothing.
+    // A table with nothing to eat pays nothing.
     if (foodCount < 1) {
         eatingTimeCounter = 0;
-        if (foodInFlight_ == 0 && foodStack.empty()) foodIsEmpty = true;
+        foodIsEmpty = true;
         return;
     }
     const int divisor = HudLink::EatSpeedBoost() ? 2 : 1;
@@ -124,7 +117,7 @@ void Table::EatStep() {
     } else {
         eatingTimeCounter = 0;
     }
-    foodIsEmpty = foodCount < 1 && foodInFlight_ == 0;
+    foodIsEmpty = foodCount < 1;
     // The last item eaten leaves garbage and no food: the clearing job is offered at once.
     if (foodIsEmpty) GetFurnitureStatusAndWaiter();
 }
@@ -178,14 +171,9 @@ void Table::AddBurger(engine::GameObject* obj) {
     if (Config() && Config()->isMap_Factory) food->transform()->SetLocalEulerAngles({0, 0, -90});
     foodStack.emplace_back(food);
     const engine::Vector3 end = FoodPosition(foodCount);
-    engine::Ref<Table> self(this);
-    ++foodInFlight_;
-    DataCollection::ObjectDoLocalPath::DoLocalPosition(food, end.x, end.y, end.z, 0.2f, {}, {}, [self] {
-        if (Table* t = self.Get()) {
-            ++t->foodCount;
-            --t->foodInFlight_;
-        }
-    });
+    DataCollection::ObjectDoLocalPath::DoLocalPosition(food, end.x, end.y, end.z, 0.2f, {}, {}, {});
+    // Counted at once, so the next item, even one put down in the same frame, takes the next slot.
+    ++foodCount;
 }
 
 void Table::AddGarbage(const engine::Vector3& from) {
@@ -253,9 +241,15 @@ engine::Routine Table::IETakeGarbage(int count) {
 
 void Table::FirstClean() {
     if (!isNeedTip || garbageCount <= 0) return;
-    // The camera move to "TableTwo-01" belongs to the camera manager; the guidance shows at once.
-    if (Table* first = FirstTable(); first && first->arrow) first->arrow->SetActive(true);
-    HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
+    engine::Ref<Table> self(this);
+    auto showTip = [self] {
+        Table* table = self.Get();
+        if (!table) return;
+        if (Table* first = table->FirstTable(); first && first->arrow) first->arrow->SetActive(true);
+        HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
+    };
+    // The tip is shown once the camera has reached the first table, so the player sees what it points at.
+    HudLink::LookAtObjectThen("TableTwo-01", showTip);
 }
 
 void Table::GetFurnitureStatusAndWaiter() {
@@ -273,7 +267,6 @@ Table* Table::FirstTable() const {
 }
 
 void Table::RebuildTable() {
-    foodInFlight_ = 0;
     if (garbageCount > 0) {
         garbageStack.clear();
         isCanClean = true;

@@ -33,7 +33,7 @@ public:
     /// The first-cleaning guidance is still due.
     bool isNeedTip = false;
     engine::Ref<engine::Transform> foodPointTransform;
-    /// Food items on the table not yet eaten.
+    /// Food items brought to the table, landed or on their way, not yet eaten.
     int foodCount = 0;
     /// The seated customers are eating (set by the customer states).
     bool isEating = false;
@@ -100,8 +100,6 @@ private:
     Table* FirstTable() const;
     engine::Routine IETakeGarbage(int count);
     void EatStep();
-    /// Food items flying onto the table; they count once landed.
-    int foodInFlight_ = 0;
 };
 
 }  // namespace gg

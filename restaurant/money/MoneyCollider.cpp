@@ -59,12 +59,10 @@ void MoneyCollider::Collect() {
 }
 
 void MoneyCollider::CollectInitMoney() {
+    // The hamburger restaurant starts with its door panel standing; every map points the way to it.
     const AppConfig* config = AppConfig::Instance();
-    const bool hamburger = config && config->isMap_Hamburger;
-    if (!hamburger) {
-        HudLink::ActivatePanel("Panel-CreateDoor");
-        HudLink::ShowPanelArrow("Panel-CreateDoor");
-    }
+    if (!(config && config->isMap_Hamburger)) HudLink::ActivatePanel("Panel-CreateDoor");
+    HudLink::ShowPanelArrow("Panel-CreateDoor");
     HudLink::UpdateTip("0002");
     const int index = engine::SceneManager::GetActiveScene().buildIndex();
     const SceneId scene = IsRestaurant(index) ? static_cast<SceneId>(index) : SceneId::Hospital;

@@ -6,38 +6,34 @@
 
 namespace gg {
 
-void BurgerMachineSave::AddInBurgerSave(const DataCollection::HamburgerMachineSave& record) {
-    if (!record.hamburgerMachine) return;
-    burgerMachineSaveList.push_back(record);
+void BurgerMachineSave::Start() {
+    UpdateStatus();
 }
 
-void BurgerMachineSave::UpdateStatus() {
-    ForEachRegistered(burgerMachineSaveList, &DataCollection::HamburgerMachineSave::hamburgerMachine,
-                      [](HamburgerMachine& machine, const auto&) { machine.GetFurnitureStatusAndWaiter(); });
+void BurgerMachineSave::AddInBurgerSave(const DataCollection::HamburgerMachineSave& record) {
+    AddRecord(record);
 }
 
 void BurgerMachineSave::SaveBurgerMachineData() {
-    burgerMachineDataDetails.clear();
-    for (const auto& record : burgerMachineSaveList) {
-        const HamburgerMachine* machine = record.hamburgerMachine.Get();
-        if (!machine) continue;
-        DataCollection::HamburgerMachineDataDetails details;
-        details.index = record.index;
-        details.currentCount = machine->currentCount;
-        details.isCreating = machine->isCreating;
-        details.arrowIsActive = machine->arrow && machine->arrow->activeSelf();
-        details.isFirstTip = machine->isFirstTip;
-        details.isSecondTip = machine->isSecondTip;
-        details.furnitureLevel = machine->furnitureLevel;
-        details.isMost = machine->isMost;
-        details.spriteIndex = machine->spriteIndex;
-        details.isOpenCounter = machine->counterCollider && machine->counterCollider->isOpenCounter;
-        burgerMachineDataDetails.push_back(details);
-    }
+    WriteRecords();
 }
 
 HamburgerMachine* BurgerMachineSave::MachineAt(int index) const {
-    return RegisteredAt(burgerMachineSaveList, index, &DataCollection::HamburgerMachineSave::hamburgerMachine);
+    return At(index);
+}
+
+DataCollection::HamburgerMachineDataDetails BurgerMachineSave::Write(const HamburgerMachine& machine) {
+    DataCollection::HamburgerMachineDataDetails details;
+    details.currentCount = machine.currentCount;
+    details.isCreating = machine.isCreating;
+    details.arrowIsActive = machine.arrow && machine.arrow->activeSelf();
+    details.isFirstTip = machine.isFirstTip;
+    details.isSecondTip = machine.isSecondTip;
+    details.furnitureLevel = machine.furnitureLevel;
+    details.isMost = machine.isMost;
+    details.spriteIndex = machine.spriteIndex;
+    details.isOpenCounter = machine.counterCollider && machine.counterCollider->isOpenCounter;
+    return details;
 }
 
 }  // namespace gg

@@ -7,31 +7,36 @@
 
 #include "data/save/RegistrationRecords.h"
 #include "data/save/SaveRecords.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "restaurant/save/FurnitureRecords.h"
 
 namespace gg {
 
 class HamburgerMachine;
 
-class BurgerMachineSave : public engine::Behaviour {
+class BurgerMachineSave
+    : public FurnitureSave<BurgerMachineSave, &DataCollection::HamburgerMachineSave::hamburgerMachine,
+                           DataCollection::HamburgerMachineDataDetails> {
 public:
     std::vector<DataCollection::HamburgerMachineSave> burgerMachineSaveList;
     std::vector<DataCollection::HamburgerMachineDataDetails> burgerMachineDataDetails;
     std::vector<engine::Ref<HamburgerMachine>> InteractiveHamburgerMachineList;
     std::vector<engine::Ref<HamburgerMachine>> InteractiveIceCreamMachineList;
 
-    void Start() override { UpdateStatus(); }
+    static constexpr auto kRegistrations = &BurgerMachineSave::burgerMachineSaveList;
+    static constexpr auto kDetails = &BurgerMachineSave::burgerMachineDataDetails;
+
+    void Start() override;
 
     /// Appends the record; a record without a machine is ignored.
     void AddInBurgerSave(const DataCollection::HamburgerMachineSave& record);
-    /// Every registered machine recomputes its list membership, in registration order.
-    void UpdateStatus();
     /// Replaces `burgerMachineDataDetails` by records of the registered machines that still exist.
     void SaveBurgerMachineData();
-
     /// The machine registered at `index`, or null.
     HamburgerMachine* MachineAt(int index) const;
+
+    /// One machine's record.
+    static DataCollection::HamburgerMachineDataDetails Write(const HamburgerMachine& machine);
 };
 
 }  // namespace gg

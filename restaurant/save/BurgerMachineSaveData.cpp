@@ -1,18 +1,25 @@
 #include "restaurant/save/BurgerMachineSaveData.h"
 
-#include <algorithm>
-
-#include "engine/core/ObjectOps.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/save/FurnitureRecords.h"
 
 namespace gg {
 
-namespace {
+const StoredNumbers<DataCollection::HamburgerMachineDataDetails> BurgerMachineSaveData::kStored{
+    .count = &DataCollection::HamburgerMachineDataDetails::currentCount, .maxCount = HamburgerMachine::kMaxItems};
 
-void Restore(HamburgerMachine& machine, const DataCollection::HamburgerMachineDataDetails& stored) {
-    machine.currentCount = std::clamp(stored.currentCount, 0, 50);
+GameSaveData BurgerMachineSaveData::GenerateSaveData() {
+    return GenerateRecords();
+}
+
+void BurgerMachineSaveData::RestoreData(const GameSaveData& saveData) {
+    RestoreRecords(saveData);
+}
+
+void BurgerMachineSaveData::Restore(HamburgerMachine& machine,
+                                    const DataCollection::HamburgerMachineDataDetails& stored) {
+    machine.currentCount = stored.currentCount;
     if (machine.arrow) machine.arrow->SetActive(stored.arrowIsActive);
     machine.isCreating = stored.isCreating;
     machine.isFirstTip = stored.isFirstTip;
@@ -26,31 +33,6 @@ void Restore(HamburgerMachine& machine, const DataCollection::HamburgerMachineDa
     machine.RebuildHamburger(machine.currentCount);
     machine.RebuildSprite();
     machine.GetFurnitureStatusAndWaiter();
-}
-
-}  // namespace
-
-void BurgerMachineSaveData::GetSceneComponent() {
-    burgerMachineSave = engine::FindObjectOfType<BurgerMachineSave>(true);
-}
-
-std::string BurgerMachineSaveData::GUID() const {
-    return FurnitureGUID(*this);
-}
-
-GameSaveData BurgerMachineSaveData::GenerateSaveData() {
-    GameSaveData data;
-    BurgerMachineSave* save = burgerMachineSave.Get();
-    if (!save || !WritesFurnitureRecords()) return data;
-    save->SaveBurgerMachineData();
-    PutRecords(data.hamburgerMachineDataDict, GUID(), save->burgerMachineDataDetails);
-    return data;
-}
-
-void BurgerMachineSaveData::RestoreData(const GameSaveData& saveData) {
-    if (const BurgerMachineSave* save = burgerMachineSave.Get())
-        RestoreByIndex(saveData.hamburgerMachineDataDict, GUID(), save->burgerMachineSaveList,
-                       &DataCollection::HamburgerMachineSave::hamburgerMachine, Restore, [] {});
 }
 
 }  // namespace gg

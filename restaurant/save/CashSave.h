@@ -6,31 +6,35 @@
 
 #include "data/save/RegistrationRecords.h"
 #include "data/save/SaveRecords.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "restaurant/save/FurnitureRecords.h"
 
 namespace gg {
 
 class CashDesk;
 
-class CashSave : public engine::Behaviour {
+class CashSave
+    : public FurnitureSave<CashSave, &DataCollection::CashDeskSave::cashDesk, DataCollection::NormalDataDetails> {
 public:
     std::vector<DataCollection::CashDeskSave> cashDeskSaveList;
     std::vector<DataCollection::NormalDataDetails> cashDeskDataDetails;
     std::vector<engine::Ref<CashDesk>> InteractiveCashDeskList;
 
-    void Start() override { UpdateStatus(); }
+    static constexpr auto kRegistrations = &CashSave::cashDeskSaveList;
+    static constexpr auto kDetails = &CashSave::cashDeskDataDetails;
+
+    void Start() override;
 
     /// Appends the record.
     void AddInCashSave(const DataCollection::CashDeskSave& record);
-    /// Every registered desk recomputes its list membership, in registration order.
-    void UpdateStatus();
     /// Replaces `cashDeskDataDetails` by records of the registered desks that still exist, then updates every
     /// desk's status.
     void SaveData();
-
     /// The desk registered at `index`, or null.
     CashDesk* DeskAt(int index) const;
+
+    /// One desk's record.
+    static DataCollection::NormalDataDetails Write(const CashDesk& desk);
 };
 
 }  // namespace gg

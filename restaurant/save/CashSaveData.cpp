@@ -1,8 +1,5 @@
 #include "restaurant/save/CashSaveData.h"
 
-#include <algorithm>
-
-#include "engine/core/ObjectOps.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/money/MoneyCollider.h"
@@ -10,20 +7,28 @@
 
 namespace gg {
 
-namespace {
+const StoredNumbers<DataCollection::NormalDataDetails> CashSaveData::kStored{
+    .count = &DataCollection::NormalDataDetails::hamburgerCount,
+    .maxCount = CashDesk::kMaxItems,
+    .money = &DataCollection::NormalDataDetails::allMoneyValue};
 
-/// Levels run from 1 to 3; a stored level outside them is damaged.
-constexpr int kTopLevel = 3;
+GameSaveData CashSaveData::GenerateSaveData() {
+    return GenerateRecords();
+}
 
-void Restore(CashDesk& desk, const DataCollection::NormalDataDetails& stored) {
-    desk.hamburgerCount = std::clamp(stored.hamburgerCount, 0, CashDesk::kMaxItems);
+void CashSaveData::RestoreData(const GameSaveData& saveData) {
+    RestoreRecords(saveData);
+}
+
+void CashSaveData::Restore(CashDesk& desk, const DataCollection::NormalDataDetails& stored) {
+    desk.hamburgerCount = stored.hamburgerCount;
     desk.RebuildHamburger(desk.hamburgerCount);
     if (desk.arrow1) desk.arrow1->SetActive(stored.arrow1IsActive);
     if (desk.arrow2) desk.arrow2->SetActive(stored.arrow2IsActive);
     desk.isFirstTip = stored.isFirstTip;
     desk.isCreateCasher = stored.isCreateCasher;
     if (desk.counterCollider) desk.counterCollider->isOpenCounter = stored.isOpenCounter;
-    desk.furnitureLevel = std::clamp(stored.furnitureLevel, 1, kTopLevel);
+    desk.furnitureLevel = stored.furnitureLevel;
     desk.isMost = stored.isMost;
     desk.spriteIndex = stored.spriteIndex;
     desk.RebuildSprite();
@@ -32,34 +37,9 @@ void Restore(CashDesk& desk, const DataCollection::NormalDataDetails& stored) {
     desk.GetFurnitureStatusAndWaiter();
     if (MoneyCollider* pile = desk.moneyCollider.Get()) {
         pile->furnitureMoneyValue = desk.moneyValue;
-        pile->RebuildMoney(std::max(0, stored.allMoneyValue));
+        pile->RebuildMoney(stored.allMoneyValue);
     }
     desk.isNeedFirstCustomer = stored.isNeedFirstCustomer;
-}
-
-}  // namespace
-
-void CashSaveData::GetSceneComponent() {
-    cashSave = engine::FindObjectOfType<CashSave>(true);
-}
-
-std::string CashSaveData::GUID() const {
-    return FurnitureGUID(*this);
-}
-
-GameSaveData CashSaveData::GenerateSaveData() {
-    GameSaveData data;
-    CashSave* save = cashSave.Get();
-    if (!save || !WritesFurnitureRecords()) return data;
-    save->SaveData();
-    PutRecords(data.cashDeskDataDict, GUID(), save->cashDeskDataDetails);
-    return data;
-}
-
-void CashSaveData::RestoreData(const GameSaveData& saveData) {
-    if (const CashSave* save = cashSave.Get())
-        RestoreByIndex(saveData.cashDeskDataDict, GUID(), save->cashDeskSaveList,
-                       &DataCollection::CashDeskSave::cashDesk, Restore, [] {});
 }
 
 }  // namespace gg

@@ -5,24 +5,27 @@
 // input: a desk never rebuilds more items than it can hold, and a pile never gets a negative value.
 #include <string>
 
-#include "core/Singleton.h"
-#include "data/save/ISaveable.h"
 #include "engine/core/Ref.h"
 #include "restaurant/save/CashSave.h"
+#include "restaurant/save/FurnitureRecords.h"
 
 namespace gg {
 
-class CashSaveData : public Singleton<CashSaveData>, public ISaveable {
+class CashSaveData : public FurnitureSaveData<CashSaveData, CashSave> {
 public:
     engine::Ref<CashSave> cashSave;
 
-    void Start() override { RegisterSaveable(); }
+    static constexpr auto kSceneHalf = &CashSaveData::cashSave;
+    static constexpr auto kDict = &GameSaveData::cashDeskDataDict;
+    static constexpr auto kWrite = &CashSave::SaveData;
+    /// The items on the desk, up to what it holds, and its money pile.
+    static const StoredNumbers<DataCollection::NormalDataDetails> kStored;
 
-    /// Finds this save's scene half in the new scene (null in a scene without desks).
-    void GetSceneComponent();
-    std::string GUID() const override;
     GameSaveData GenerateSaveData() override;
     void RestoreData(const GameSaveData& saveData) override;
+
+    /// One desk from its clamped record.
+    static void Restore(CashDesk& desk, const DataCollection::NormalDataDetails& stored);
 };
 
 }  // namespace gg

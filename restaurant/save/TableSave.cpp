@@ -7,36 +7,33 @@
 
 namespace gg {
 
-void TableSave::AddInTableSave(const DataCollection::TablesSave& record) {
-    tableSaveList.push_back(record);
+void TableSave::Start() {
+    UpdateStatus();
 }
 
-void TableSave::UpdateStatus() {
-    ForEachRegistered(tableSaveList, &DataCollection::TablesSave::table,
-                      [](Table& table, const auto&) { table.GetFurnitureStatusAndWaiter(); });
+void TableSave::AddInTableSave(const DataCollection::TablesSave& record) {
+    AddRecord(record);
 }
 
 void TableSave::SaveData() {
-    tableDataDetails.clear();
-    for (const auto& record : tableSaveList) {
-        const Table* table = record.table.Get();
-        if (!table) continue;
-        DataCollection::TableDataDetails details;
-        details.index = record.index;
-        details.garbageCount = table->garbageCount;
-        details.isNeedTip = table->isNeedTip;
-        details.arrowIsActive = table->arrow && table->arrow->activeSelf();
-        details.furnitureLevel = table->furnitureLevel;
-        details.isMost = table->isMost;
-        details.spriteIndex = table->spriteIndex;
-        details.isOpenCounter = table->counterCollider && table->counterCollider->isOpenCounter;
-        details.nowMoneyValue = table->moneyCollider ? table->moneyCollider->accumulatedMoney : 0;
-        tableDataDetails.push_back(details);
-    }
+    WriteRecords();
 }
 
 Table* TableSave::TableAt(int index) const {
-    return RegisteredAt(tableSaveList, index, &DataCollection::TablesSave::table);
+    return At(index);
+}
+
+DataCollection::TableDataDetails TableSave::Write(const Table& table) {
+    DataCollection::TableDataDetails details;
+    details.garbageCount = table.garbageCount;
+    details.isNeedTip = table.isNeedTip;
+    details.arrowIsActive = table.arrow && table.arrow->activeSelf();
+    details.furnitureLevel = table.furnitureLevel;
+    details.isMost = table.isMost;
+    details.spriteIndex = table.spriteIndex;
+    details.isOpenCounter = table.counterCollider && table.counterCollider->isOpenCounter;
+    details.nowMoneyValue = table.moneyCollider ? table.moneyCollider->accumulatedMoney : 0;
+    return details;
 }
 
 }  // namespace gg

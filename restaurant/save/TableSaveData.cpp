@@ -1,8 +1,5 @@
 #include "restaurant/save/TableSaveData.h"
 
-#include <algorithm>
-
-#include "engine/core/ObjectOps.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/Table.h"
@@ -11,22 +8,34 @@
 
 namespace gg {
 
-namespace {
+const StoredNumbers<DataCollection::TableDataDetails> TableSaveData::kStored{
+    .count = &DataCollection::TableDataDetails::garbageCount,
+    .maxCount = Table::kMaxGarbage,
+    .money = &DataCollection::TableDataDetails::nowMoneyValue};
 
-/// Levels run from 1 to 3; a stored level outside them is damaged.
-constexpr int kTopLevel = 3;
+GameSaveData TableSaveData::GenerateSaveData() {
+    return GenerateRecords();
+}
 
-void Restore(Table& table, const DataCollection::TableDataDetails& stored) {
+void TableSaveData::RestoreData(const GameSaveData& saveData) {
+    RestoreRecords(saveData);
+}
+
+void TableSaveData::AfterEachRecord(TableSave& tables) {
+    tables.UpdateStatus();
+}
+
+void TableSaveData::Restore(Table& table, const DataCollection::TableDataDetails& stored) {
     // Every flag is applied to every chair in turn, so only the last one counts.
     if (!stored.chairsIsFull.empty())
         for (auto& chair : table.chairs)
             if (chair) chair->isFull = stored.chairsIsFull.back();
     table.index = stored.index;
     if (table.counterCollider) table.counterCollider->isOpenCounter = stored.isOpenCounter;
-    table.garbageCount = std::clamp(stored.garbageCount, 0, Table::kMaxGarbage);
+    table.garbageCount = stored.garbageCount;
     table.isNeedTip = stored.isNeedTip;
     if (table.arrow) table.arrow->SetActive(stored.arrowIsActive);
-    table.furnitureLevel = std::clamp(stored.furnitureLevel, 1, kTopLevel);
+    table.furnitureLevel = stored.furnitureLevel;
     table.isMost = stored.isMost;
     table.spriteIndex = stored.spriteIndex;
     table.speed = table.GetSpeed(table.furnitureName, table.furnitureLevel, table.isMost);
@@ -36,37 +45,8 @@ void Restore(Table& table, const DataCollection::TableDataDetails& stored) {
     table.GetFurnitureStatusAndWaiter();
     if (MoneyCollider* pile = table.moneyCollider.Get()) {
         pile->furnitureMoneyValue = table.moneyValue;
-        pile->RebuildMoney(std::max(0, stored.nowMoneyValue));
+        pile->RebuildMoney(stored.nowMoneyValue);
     }
-}
-
-}  // namespace
-
-void TableSaveData::GetSceneComponent() {
-    tableSave = engine::FindObjectOfType<TableSave>(true);
-}
-
-std::string TableSaveData::GUID() const {
-    return FurnitureGUID(*this);
-}
-
-GameSaveData TableSaveData::GenerateSaveData() {
-    GameSaveData data;
-    TableSave* save = tableSave.Get();
-    if (!save || !WritesFurnitureRecords()) return data;
-    save->SaveData();
-    PutRecords(data.tableDataDict, GUID(), save->tableDataDetails);
-    return data;
-}
-
-void TableSaveData::RestoreData(const GameSaveData& saveData) {
-    TableSave* save = tableSave.Get();
-    if (!save) return;
-    engine::Ref<TableSave> scene(save);
-    RestoreByIndex(saveData.tableDataDict, GUID(), save->tableSaveList, &DataCollection::TablesSave::table, Restore,
-                   [scene] {
-                       if (TableSave* tables = scene.Get()) tables->UpdateStatus();
-                   });
 }
 
 }  // namespace gg

@@ -7,24 +7,29 @@
 // negative value.
 #include <string>
 
-#include "core/Singleton.h"
-#include "data/save/ISaveable.h"
 #include "engine/core/Ref.h"
+#include "restaurant/save/FurnitureRecords.h"
 #include "restaurant/save/TableSave.h"
 
 namespace gg {
 
-class TableSaveData : public Singleton<TableSaveData>, public ISaveable {
+class TableSaveData : public FurnitureSaveData<TableSaveData, TableSave> {
 public:
     engine::Ref<TableSave> tableSave;
 
-    void Start() override { RegisterSaveable(); }
+    static constexpr auto kSceneHalf = &TableSaveData::tableSave;
+    static constexpr auto kDict = &GameSaveData::tableDataDict;
+    static constexpr auto kWrite = &TableSave::SaveData;
+    /// The garbage on the table, up to what a restore rebuilds, and its money pile.
+    static const StoredNumbers<DataCollection::TableDataDetails> kStored;
 
-    /// Finds this save's scene half in the new scene (null in a scene without tables).
-    void GetSceneComponent();
-    std::string GUID() const override;
     GameSaveData GenerateSaveData() override;
     void RestoreData(const GameSaveData& saveData) override;
+
+    /// One table from its clamped record.
+    static void Restore(Table& table, const DataCollection::TableDataDetails& stored);
+    /// Every table's status, after each stored record.
+    static void AfterEachRecord(TableSave& tables);
 };
 
 }  // namespace gg

@@ -22,11 +22,11 @@ public:
     int CurrentStartLevel() const override { return starLevel; }
     bool IsOpenEatFoodSpeed() const override { return boost; }
     bool IsOpenToilet() const override { return toilet; }
-    void AddStarCount(int n, bool animate) override {
+    void AddStarCount(int n) override {
         if (addStarCount)
             addStarCount(n);
         else
-            GameHud::AddStarCount(n, animate);
+            GameHud::AddStarCount(n);
     }
     void UpdateMoneyText(int value) override {
         if (updateMoneyText)

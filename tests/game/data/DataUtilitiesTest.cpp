@@ -211,6 +211,23 @@ TEST_F(ArcTest, AThrownObjectArrivesInTimeAndCallsItsActionsInOrder) {
     EXPECT_GT(highest, 1.9f);
 }
 
+TEST_F(ArcTest, TheArcStartsWhereTheObjectStoodAtTheCall) {
+    // A caller that moves the object on after starting the throw (or another motion still moving it) does not move
+    // the arc's start.
+    GameObject* burger = GameObject::Create("Burger");
+    burger->transform()->SetLocalPosition({1, 1, 0});
+    ObjectDoLocalPath::DoLocalPosition(burger, 3, 1, 0, 0.5f, nullptr, nullptr, nullptr);
+    burger->transform()->SetLocalPosition({-5, 1, 0});
+    for (int i = 0; i < 40; ++i) {
+        StepFrame();
+        const Vector3 p = burger->transform()->localPosition();
+        if (p.x == -5.0f) continue;  // not moved yet
+        EXPECT_GE(p.x, 1.0f - 1e-4f) << "frame " << i;
+        EXPECT_LE(p.x, 3.0f + 1e-4f) << "frame " << i;
+    }
+    EXPECT_NEAR(burger->transform()->localPosition().x, 3.0f, 1e-5f);
+}
+
 TEST_F(ArcTest, AMotionStopsWithItsObject) {
     GameObject* burger = GameObject::Create("Burger");
     bool ended = false;

@@ -53,9 +53,9 @@ TEST_F(GameHudTest, TheStarLevelOfTheRealHudSetsHowMuchCustomersOrder) {
         60));
     for (int order : atLevelOne) EXPECT_EQ(order, 1);
 
-    // Stars through the floor's own call raise the HUD's level, one level per bar update.
+    // Stars with the bar's replay raise the HUD's level, one level per replay.
     for (int i = 0; i < 10 && hud->currentStartLevel < 5; ++i) {
-        HudLink::AddStarCount(100);
+        HudLink::AddStarsWithBar(100, true);
         StepSeconds(1.5f);
     }
     ASSERT_GE(hud->currentStartLevel, 5);

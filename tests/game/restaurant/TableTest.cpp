@@ -2,6 +2,7 @@
 
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerFSM.h"
+#include "actors/customer/CustomerResource.h"
 #include "engine/core/ObjectOps.h"
 #include "game/restaurant/CustomerWorld.h"
 #include "restaurant/DailyResourceManager.h"
@@ -115,8 +116,7 @@ TEST_F(TableTest, ABigEaterStillWaitingHoldsTheMeal) {
 }
 
 TEST_F(TableTest, HamburgerLayoutThirdFoodAtPointThreeEightThirdGarbageAtPointFiveSeven) {
-    // The hamburger map stacks by the count of items already landed, so the items arrive one by one.
-    for (int i = 0; i < 3; ++i) Bring(1);
+    Bring(3);
     ASSERT_EQ(table->foodStack.size(), 3u);
     EXPECT_NEAR(table->foodStack[0]->transform()->localPosition().y, 0.0f, 1e-4f);
     EXPECT_NEAR(table->foodStack[2]->transform()->localPosition().y, 0.38f, 1e-4f);
@@ -125,6 +125,24 @@ TEST_F(TableTest, HamburgerLayoutThirdFoodAtPointThreeEightThirdGarbageAtPointFi
     ASSERT_EQ(table->garbageStack.size(), 3u);
     EXPECT_NEAR(table->garbageStack[0]->transform()->localPosition().y, 0.19f, 1e-4f);
     EXPECT_NEAR(table->garbageStack[2]->transform()->localPosition().y, 0.57f, 1e-4f);
+}
+
+TEST_F(TableTest, ACustomersMealPutDownFrameByFrameTakesOneSlotPerItem) {
+    Customer* guest = Build<Customer>("BurgerCustomer", {2, 0, 0});
+    guest->customerFSM->SetEnabled(false);
+    CustomerResource* hands = guest->customerResource.Get();
+    ASSERT_NE(hands, nullptr);
+    for (int i = 0; i < 3; ++i) hands->AddDailyResource(0, {2, 0, 0}, {0, 0.2f * static_cast<float>(i), 0});
+    StepSeconds(0.3f);
+    hands->AddResourceToDesk(table);
+    EXPECT_EQ(table->foodCount, 1) << "the first item counts as soon as it is on its way";
+    StepSeconds(0.3f);
+    ASSERT_EQ(table->foodStack.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(table->foodStack[static_cast<std::size_t>(i)]->transform()->localPosition().y,
+                    0.19f * static_cast<float>(i), 1e-4f)
+            << "item " << i;
+    EXPECT_EQ(table->foodCount, 3);
 }
 
 TEST_F(TableTest, FoodOfAnUnknownKindIsIgnored) {

@@ -1,6 +1,6 @@
-// The cash desk and table saves through the whole persistence path: the scene's pieces register with their save
-// components, the save manager writes the slot into the preferences, a new process reads it back and the pieces are
-// rebuilt from it.
+// The machine, cash desk and table saves through the whole persistence path: the scene's pieces register with their
+// save components, the save manager writes the slot into the preferences, a new process reads it back and the pieces
+// are rebuilt from it.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -17,6 +17,7 @@
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/GarbageBin.h"
+#include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
@@ -40,9 +41,11 @@ FurnitureSpriteManager::SpriteList Looks(const std::string& prefix) {
     return list;
 }
 
-/// What the restaurant scene holds: a burger and an ice-cream desk, two tables (A registered before B) and a bin.
+/// What the restaurant scene holds: a machine, a burger and an ice-cream desk, two tables (A registered before B) and a
+/// bin.
 struct Floor {
     FurnitureSaves saves;
+    HamburgerMachine* machine = nullptr;
     CashDesk* desk = nullptr;
     CashDesk* iceDesk = nullptr;
     Table* tableA = nullptr;
@@ -82,6 +85,7 @@ protected:
         looks->chairCeSprites = Looks("chair");
         floor = {};
         floor.saves = BuildFurnitureSaves();
+        floor.machine = Build<HamburgerMachine>("HospitalHamburgerMachine", {-4, 0, 0});
         floor.desk = Build<CashDesk>("HospitalCash", {0, 0, 0});
         floor.iceDesk = Build<CashDesk>("HospitalICash", {4, 0, 0});
         floor.tableA = Build<Table>("HospitalTableTwo", {0, 4, 0});
@@ -276,12 +280,16 @@ TEST_F(FurnitureSaveTest, TheBattleSceneWritesNoFurnitureRecords) {
 
 struct DamagedSlotCase {
     const char* name;
-    std::string deskRecord;   // the desk's record, or a whole dictionary entry when it starts with '!'
-    std::string tableRecord;  // the first table's record
+    std::string deskRecord;     // the desk's record, or a whole dictionary entry when it starts with '!'
+    std::string tableRecord;    // the first table's record
+    std::string machineRecord;  // the machine's record
     int deskItems;
     int deskMoney;
     int deskLevel;
     int tableGarbage;
+    int tableLevel;
+    int machineItems;
+    int machineLevel;
     friend void PrintTo(const DamagedSlotCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -291,9 +299,11 @@ TEST_P(FurnitureDamagedSlotTest, StoredTextIsReadDefensively) {
     const DamagedSlotCase& c = GetParam();
     const std::string cash = std::string(kCashSaveGuid) + "1";
     const std::string table = std::string(kTableSaveGuid) + "1";
+    const std::string machine = std::string(kBurgerMachineSaveGuid) + "1";
     const std::string deskEntry = c.deskRecord.starts_with('!') ? c.deskRecord.substr(1) : "[" + c.deskRecord + "]";
     StoreSlot(R"({"dataDict": {")" + cash + R"(": {"cashDeskDataDict": {")" + cash + R"(": )" + deskEntry + R"(}}, ")" +
-              table + R"(": {"tableDataDict": {")" + table + R"(": [)" + c.tableRecord + "]}}}}");
+              table + R"(": {"tableDataDict": {")" + table + R"(": [)" + c.tableRecord + R"(]}}, ")" + machine +
+              R"(": {"hamburgerMachineDataDict": {")" + machine + R"(": [)" + c.machineRecord + "]}}}}");
     EnterRestaurant(1);
     EXPECT_EQ(floor.desk->hamburgerCount, c.deskItems);
     EXPECT_EQ(floor.desk->hamburgerTransform->childCount(), c.deskItems);
@@ -301,27 +311,39 @@ TEST_P(FurnitureDamagedSlotTest, StoredTextIsReadDefensively) {
     EXPECT_EQ(floor.desk->furnitureLevel, c.deskLevel);
     EXPECT_EQ(floor.tableA->garbageCount, c.tableGarbage);
     EXPECT_EQ(floor.tableA->garbagePointTransform->childCount(), c.tableGarbage);
+    EXPECT_EQ(floor.tableA->furnitureLevel, c.tableLevel);
+    EXPECT_EQ(floor.machine->currentCount, c.machineItems);
+    EXPECT_EQ(floor.machine->hamburgerStack.size(), static_cast<std::size_t>(c.machineItems));
+    EXPECT_EQ(floor.machine->furnitureLevel, c.machineLevel);
+    // The values follow the level in force, never a level the game has no row for.
+    EXPECT_FLOAT_EQ(floor.machine->speed, floor.machine->GetSpeed("HamburgerMachine", c.machineLevel, false));
+    EXPECT_EQ(floor.machine->capacity, floor.machine->GetCapacity("HamburgerMachine", c.machineLevel, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, FurnitureDamagedSlotTest,
     ::testing::Values(
         DamagedSlotCase{"readable", R"({"index": 0, "hamburgerCount": 4, "furnitureLevel": 2, "allMoneyValue": 12})",
-                        R"({"index": 0, "garbageCount": 2})", 4, 12, 2, 2},
+                        R"({"index": 0, "garbageCount": 2, "furnitureLevel": 2})",
+                        R"({"index": 0, "currentCount": 3, "furnitureLevel": 2})", 4, 12, 2, 2, 2, 3, 2},
         DamagedSlotCase{"hugeNumbers",
                         R"({"index": 0, "hamburgerCount": 2147483647, "furnitureLevel": 2147483647,
                             "allMoneyValue": 2147483647})",
-                        R"({"index": 0, "garbageCount": 2147483647})", CashDesk::kMaxItems, 2147483647, 3,
-                        Table::kMaxGarbage},
+                        R"({"index": 0, "garbageCount": 2147483647, "furnitureLevel": 2147483647})",
+                        R"({"index": 0, "currentCount": 2147483647, "furnitureLevel": 2147483647})",
+                        CashDesk::kMaxItems, 2147483647, 3, Table::kMaxGarbage, 3, 50, 3},
         DamagedSlotCase{"negativeNumbers",
                         R"({"index": 0, "hamburgerCount": -3, "furnitureLevel": -1, "allMoneyValue": -500})",
-                        R"({"index": 0, "garbageCount": -2, "nowMoneyValue": -9})", 0, 0, 1, 0},
+                        R"({"index": 0, "garbageCount": -2, "nowMoneyValue": -9, "furnitureLevel": -4})",
+                        R"({"index": 0, "currentCount": -6, "furnitureLevel": -1})", 0, 0, 1, 0, 1, 0, 1},
         DamagedSlotCase{"wrongTypes",
                         R"({"index": 0, "hamburgerCount": "many", "furnitureLevel": 2, "allMoneyValue": 6})",
-                        R"({"index": "zero", "garbageCount": 3})", 0, 6, 2, 3},
+                        R"({"index": "zero", "garbageCount": 3})",
+                        R"({"index": 0, "currentCount": "lots", "furnitureLevel": "top"})", 0, 6, 2, 3, 1, 0, 1},
         DamagedSlotCase{"entryNotAList", R"(!{"index": 0, "hamburgerCount": 4, "furnitureLevel": 2})",
-                        R"({"index": 0, "garbageCount": 1, "chairsIsFull": null})", 0, 0, 1, 1},
-        DamagedSlotCase{"nullRecord", "null", "null", 0, 0, 1, 0}),
+                        R"({"index": 0, "garbageCount": 1, "chairsIsFull": null})",
+                        R"({"index": 0, "currentCount": 2})", 0, 0, 1, 1, 1, 2, 1},
+        DamagedSlotCase{"nullRecord", "null", "null", "null", 0, 0, 1, 0, 1, 0, 1}),
     [](const ::testing::TestParamInfo<DamagedSlotCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FurnitureSaveTest, AnUnreadableSlotLeavesTheFurnitureAsBuilt) {
