@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "flow/AAPackLoader.h"
 #include "flow/GameHud.h"
+#include "flow/GlobalSaveSteps.h"
 #include "progression/HospitalArea.h"
 #include "progression/save/AreaSave.h"
 #include "scenes/Scenes.h"
@@ -38,6 +39,8 @@ void RegisterScenes() {
     };
     // The floor reaches the HUD, the sounds and the guidance through HudLink.
     GameHud::Install();
+    // The global save and the save manager reach the saves above them through their installed parts.
+    InstallGlobalSaveParts();
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "flow/GlobalSaveSteps.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "support/EngineFixture.h"
 
@@ -27,6 +28,7 @@ class GlobalDataTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        InstallGlobalSaveParts();  // as the game does when it registers its scenes
         GameObject* root = GameObject::Create("Data");
         global = root->AddComponent<GlobalData>();
         info = root->AddComponent<PlayerInfo>();

@@ -22,6 +22,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/AppEnter.h"
+#include "flow/GlobalSaveSteps.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "support/EngineFixture.h"
 
@@ -88,6 +89,7 @@ class SaveWorldTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        InstallGlobalSaveParts();  // as the game does when it registers its scenes
         BuildWorld();
     }
 
