@@ -7,6 +7,7 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "restaurant/FloorNavigation.h"
 
 namespace gg {
 
@@ -64,7 +65,10 @@ void PlayerController::Move() {
         if (PlayerCollider* collider = playerCollider.Get()) collider->time = 0;
     }
     moveDirection = moveDirection * Speed();
-    transform()->SetPosition(transform()->position() + moveDirection * engine::Time::deltaTime());
+    if (still) return;
+    // Written directly, but along the floor: walls and furniture stop the player and it slides along them.
+    const engine::Vector3 from = transform()->position();
+    transform()->SetPosition(FloorNavigation::Walk(from, from + moveDirection * engine::Time::deltaTime()));
 }
 
 }  // namespace gg

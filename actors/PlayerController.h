@@ -1,6 +1,7 @@
 #pragma once
-// PlayerController: moves the player along the joystick's direction once per physics step and turns its skeleton
-// to face the way it walks. `canMove` freezes the position; the animation still follows every step.
+// PlayerController: moves the player along the joystick's direction once per physics step, over the floor's walkable
+// surface (walls and furniture stop it), and turns its skeleton to face the way it walks. `canMove` freezes the
+// position; the animation still follows every step.
 #include "actors/ArrowRotation.h"
 #include "core/Singleton.h"
 #include "engine/core/GameObject.h"

@@ -20,6 +20,8 @@ struct AppOptions {
     std::string logLevel = "info";
     int width = 540;
     int height = 960;
+    /// A headless run draws every frame, not only the one its screenshot keeps (no flag: tests compare the two).
+    bool renderEveryFrame = false;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include "app/InputScriptHook.h"
@@ -50,10 +51,17 @@ private:
     }
     void Step(engine::Engine& engine, double dt) {
         if (feed_) feed_(static_cast<float>(elapsed_ + dt));
-        if (LastFrame(dt) && !o_.screenshot.empty()) engine::RenderSystem::Current().RequestScreenshot(o_.screenshot);
+        if (LastFrame(dt) && !o_.screenshot.empty()) ArmScreenshot();
         engine.Frame(static_cast<float>(dt));
         ++done_;
         elapsed_ += dt;
+    }
+    // Installs the drawing backend kept aside for the screenshot (a headless run draws no other frame) and asks
+    // for the next frame to be written.
+    void ArmScreenshot() {
+        engine::RenderSystem& render = engine::RenderSystem::Current();
+        if (shotBackend_) render.SetBackend(std::move(shotBackend_));
+        render.RequestScreenshot(o_.screenshot);
     }
     void SendQuit() {
         if (quitSent_) return;
@@ -76,6 +84,7 @@ private:
     long done_ = 0;
     double elapsed_ = 0;
     InputFeed feed_;
+    std::unique_ptr<engine::IRenderBackend> shotBackend_;
 };
 
 void Run::RunHeadless(engine::Engine& engine) {
@@ -171,7 +180,12 @@ int Run::Execute() {
             bo.offscreen = true;
             if (!o_.screenshot.empty()) backend = engine::SdlRenderBackend::Create(bo);
         }
-        if (backend) render.SetBackend(std::move(backend));
+        // The software renderer costs far more than a frame of play: a headless run draws only the frame its
+        // screenshot keeps. Nothing the game does depends on whether a frame was drawn.
+        if (!windowed_ && !o_.renderEveryFrame)
+            shotBackend_ = std::move(backend);
+        else if (backend)
+            render.SetBackend(std::move(backend));
     }
 
     RegisterGame();
@@ -184,11 +198,12 @@ int Run::Execute() {
 
     // A run that ended early (the game quit, the window closed, a signal) still shows its final state.
     if (!o_.screenshot.empty() && !render.lastScreenshotWritten()) {
-        render.RequestScreenshot(o_.screenshot);
+        ArmScreenshot();
         render.RenderNow();
     }
     SendQuit();
-    engine::Log::Info("grillguard stopping after {} frames ({:.3f} s)", done_, elapsed_);
+    engine::Log::Info("grillguard stopping after {} frames ({:.3f} s, {} drawn)", done_, elapsed_,
+                      render.framesDrawn());
     if (!o_.screenshot.empty() && !render.lastScreenshotWritten().value_or(false)) return 1;
     return 0;
 }

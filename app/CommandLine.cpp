@@ -1,7 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #include "app/AppOptions.h"
@@ -28,22 +32,54 @@ long FramesFor(double seconds, float dt) {
     return static_cast<long>(std::ceil(seconds / dt - 1e-4));
 }
 
+namespace {
+
+// CLI11's own range check lets NaN through (every comparison with it is false), so numbers are checked here.
+CLI::Validator FiniteNumber(double min, double max, bool minIncluded) {
+    std::string range = fmt::format("{}{} - {}]", minIncluded ? "[" : "(", min, max);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double v = 0;
+            bool ok = CLI::detail::lexical_cast(text, v) && std::isfinite(v) && v <= max &&
+                      (minIncluded ? v >= min : v > min);
+            return ok ? std::string() : fmt::format("{} is not a finite number in {}", text, range);
+        },
+        range);
+}
+
+// Read as text: the unsigned conversion alone would wrap "-5" around and clip what does not fit.
+std::optional<std::uint64_t> ReadSeed(const std::string& text) {
+    std::uint64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     AppOptions o;
     CLI::App app{"Grill & Guard: an idle restaurant with a zombie-defence battle mode", "grillguard"};
-    std::string dataDir, assetsDir, screenshot, input;
+    std::string dataDir, assetsDir, screenshot, input, seed;
     double seconds = 0;
     long frames = 0;
     app.add_flag("--headless", o.headless, "Run without a window, with a fixed frame time");
     app.add_option("--data-dir", dataDir, "Where preferences and saves live");
     app.add_option("--assets", assetsDir, "The assets folder (default: the one built in, else ./assets)");
-    // Checked as text: the unsigned conversion alone would wrap "-5" around.
-    app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)")->check(CLI::NonNegativeNumber);
-    app.add_option("--dt", o.dt, "Seconds per frame of a headless run")->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--seed", seed, "Seed of the random generator (0: from the clock)")
+        ->type_name("UINT64")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ReadSeed(text) ? std::string()
+                                      : text + " is not a whole number from 0 to " +
+                                            std::to_string(std::numeric_limits<std::uint64_t>::max());
+            },
+            "0 - 2^64-1"));
+    app.add_option("--dt", o.dt, "Seconds per frame of a headless run")->check(FiniteNumber(1e-4, 1.0, true));
     auto* secondsOpt =
-        app.add_option("--seconds", seconds, "Stop after this many seconds")->check(CLI::Range(0.0, 1e7));
+        app.add_option("--seconds", seconds, "Stop after this many seconds")->check(FiniteNumber(0.0, 1e7, false));
     auto* framesOpt =
-        app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(0L, 1L << 40));
+        app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(1L, 1L << 40));
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--input", input, "A scripted input file");
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
@@ -55,6 +91,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, app.exit(e)};
     }
+    if (!seed.empty()) o.seed = *ReadSeed(seed);
     o.dataDir = dataDir;
     o.assetsDir = assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(assetsDir);
     o.screenshot = screenshot;

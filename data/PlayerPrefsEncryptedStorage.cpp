@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/assets/Resources.h"
@@ -20,6 +21,12 @@ struct KeyState {
     bool read = false;
     std::filesystem::path root;  // the assets folder the key was read for
     std::optional<engine::crypto::AesKeyIv> params;
+    // The unreadable stored text last reported for each key of the store `reportedFor`, so that repeated reads
+    // say it once.
+    std::filesystem::path reportedFor;
+    std::map<std::string, std::string, std::less<>> reported;
+    // The text last written for each key, and whether it holds an integer: a text known to read needs no check.
+    std::map<std::string, std::pair<std::string, bool>, std::less<>> written;
 };
 
 KeyState& State() {
@@ -78,6 +85,93 @@ std::optional<int> ParseDecimal(std::string_view text) {
     return value;
 }
 
+// A stored text that does not read is copied to "<key>.unreadable-<n>" (the first free n) before anything can
+// overwrite it, so it can still be recovered by hand. Returns the key holding the copy, or empty when none could.
+std::string KeepUnreadable(std::string_view key, const std::string& stored) {
+    constexpr int kMostCopies = 100;
+    for (int n = 1; n <= kMostCopies; ++n) {
+        std::string side = fmt::format("{}.unreadable-{}", key, n);
+        if (!engine::PlayerPrefs::HasKey(side)) {
+            engine::PlayerPrefs::SetString(side, stored);
+            return side;
+        }
+        if (engine::PlayerPrefs::GetString(side) == stored) return side;
+    }
+    return {};
+}
+
+// Keeps a copy of the unreadable stored text of `key` and says so, once for each text.
+void ReportUnreadable(std::string_view key, const std::string& stored, std::string_view why) {
+    const std::string side = KeepUnreadable(key, stored);
+    KeyState& s = State();
+    if (s.reportedFor != engine::PlayerPrefs::FilePath()) {
+        s.reportedFor = engine::PlayerPrefs::FilePath();
+        s.reported.clear();
+    }
+    auto& reported = s.reported;
+    auto it = reported.find(key);
+    if (it != reported.end() && it->second == stored) return;
+    reported.insert_or_assign(std::string(key), stored);
+    if (side.empty())
+        engine::Log::Error("encrypted preferences: the stored value of \"{}\" {}; too many copies are kept already",
+                           key, why);
+    else
+        engine::Log::Error("encrypted preferences: the stored value of \"{}\" {}; a copy is kept under \"{}\"", key,
+                           why, side);
+}
+
+// The stored text's plain text, or nullopt (reported) when it does not decrypt or, for `integer`, is no integer.
+std::optional<std::string> ReadStored(std::string_view key, const std::string& stored,
+                                      const engine::crypto::AesKeyIv& params, bool integer) {
+    auto plain = engine::crypto::DecryptFromBase64(stored, params.key, params.iv);
+    if (!plain) {
+        ReportUnreadable(key, stored, "does not decrypt");
+        return std::nullopt;
+    }
+    if (integer && !ParseDecimal(*plain)) {
+        ReportUnreadable(key, stored, "is not an integer");
+        return std::nullopt;
+    }
+    return plain;
+}
+
+bool Write(std::string_view key, std::string_view value, bool integer) {
+    const auto* params = Params();
+    if (!params) {
+        engine::Log::Error("encrypted preferences: no encryption key configured; \"{}\" is not written", key);
+        return false;
+    }
+    std::string text = engine::crypto::EncryptToBase64(value, params->key, params->iv);
+    auto& written = State().written;
+    auto known = written.find(key);
+    if (engine::PlayerPrefs::HasKey(key)) {
+        const std::string stored = engine::PlayerPrefs::GetString(key);
+        if (stored == text) return true;
+        const bool readable =
+            known != written.end() && known->second.first == stored && (known->second.second || !integer);
+        if (!readable) ReadStored(key, stored, *params, integer);  // an unreadable text is kept before it is replaced
+    }
+    engine::PlayerPrefs::SetString(key, text);
+    if (known != written.end())
+        known->second = {std::move(text), integer};
+    else
+        written.emplace(std::string(key), std::pair{std::move(text), integer});
+    return true;
+}
+
+std::optional<std::string> Read(std::string_view key, bool integer) {
+    if (!engine::PlayerPrefs::HasKey(key)) {
+        engine::Log::Error("encrypted preferences: \"{}\" does not exist", key);
+        return std::nullopt;
+    }
+    const auto* params = Params();
+    if (!params) {
+        engine::Log::Error("encrypted preferences: no encryption key configured; \"{}\" cannot be read", key);
+        return std::nullopt;
+    }
+    return ReadStored(key, engine::PlayerPrefs::GetString(key), *params, integer);
+}
+
 }  // namespace
 
 std::string PlayerPrefsEncryptedStorage::Encrypt(std::string_view plainText, std::string_view key) {
@@ -96,40 +190,21 @@ std::optional<std::string> PlayerPrefsEncryptedStorage::Decrypt(std::string_view
 }
 
 bool PlayerPrefsEncryptedStorage::SetEncryptedString(std::string_view key, std::string_view value) {
-    const auto* params = Params();
-    if (!params) {
-        engine::Log::Error("encrypted preferences: no encryption key configured; \"{}\" is not written", key);
-        return false;
-    }
-    engine::PlayerPrefs::SetString(key, engine::crypto::EncryptToBase64(value, params->key, params->iv));
-    return true;
+    return Write(key, value, false);
 }
 
 bool PlayerPrefsEncryptedStorage::SetEncryptedInt(std::string_view key, int value) {
-    return SetEncryptedString(key, std::to_string(value));
+    return Write(key, std::to_string(value), true);
 }
 
 std::optional<std::string> PlayerPrefsEncryptedStorage::GetEncryptedString(std::string_view key) {
-    if (!engine::PlayerPrefs::HasKey(key)) {
-        engine::Log::Error("encrypted preferences: \"{}\" does not exist", key);
-        return std::nullopt;
-    }
-    const auto* params = Params();
-    if (!params) {
-        engine::Log::Error("encrypted preferences: no encryption key configured; \"{}\" cannot be read", key);
-        return std::nullopt;
-    }
-    auto plain = engine::crypto::DecryptFromBase64(engine::PlayerPrefs::GetString(key), params->key, params->iv);
-    if (!plain) engine::Log::Error("encrypted preferences: the stored value of \"{}\" does not decrypt", key);
-    return plain;
+    return Read(key, false);
 }
 
 std::optional<int> PlayerPrefsEncryptedStorage::GetEncryptedInt(std::string_view key) {
-    auto text = GetEncryptedString(key);
+    auto text = Read(key, true);
     if (!text) return std::nullopt;
-    auto value = ParseDecimal(*text);
-    if (!value) engine::Log::Error("encrypted preferences: the stored value of \"{}\" is not an integer", key);
-    return value;
+    return ParseDecimal(*text);
 }
 
 bool PlayerPrefsEncryptedStorage::HasEncryptedKey(std::string_view key) {

@@ -22,12 +22,15 @@ public:
     /// The decrypted text; nullopt when `cipherText` is not Base64 of a whole, correctly padded ciphertext.
     static std::optional<std::string> Decrypt(std::string_view cipherText, std::string_view key);
 
-    /// False (logged) when no encryption key is configured; nothing is written then.
+    /// False (logged) when no encryption key is configured; nothing is written then. A stored text that does not
+    /// read (as an integer, for SetEncryptedInt) is first copied to a side key, as a read does.
     static bool SetEncryptedString(std::string_view key, std::string_view value);
     static bool SetEncryptedInt(std::string_view key, int value);
-    /// Nullopt (logged, naming only the key) when the key is missing or its stored text does not decrypt.
+    /// Nullopt (logged, naming only the key) when the key is missing or its stored text does not decrypt. An
+    /// unreadable stored text is copied, as it is, to "<key>.unreadable-<n>" (the first free n, unless one holds it
+    /// already), so that no later write loses it; each unreadable text is logged once.
     static std::optional<std::string> GetEncryptedString(std::string_view key);
-    /// Nullopt (logged) as above, or when the decrypted text is not a decimal integer.
+    /// Nullopt (logged) as above, or when the decrypted text is not a decimal integer (kept aside as above).
     static std::optional<int> GetEncryptedInt(std::string_view key);
     static bool HasEncryptedKey(std::string_view key);
 

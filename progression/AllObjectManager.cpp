@@ -11,6 +11,7 @@
 #include "actors/save/CustomerSave.h"
 #include "core/HudLink.h"
 #include "data/AppConfig.h"
+#include "data/save/SaveLoadManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
@@ -82,6 +83,8 @@ void AllObjectManager::RemoveNowObjectListWithName(const std::string& name) {
         if (!obj || obj->name() != name) continue;
         nowObject.erase(it);
         Record(name, false, true);
+        // Gone for good (a paid panel, the collected starting money): kept even if the process dies soon after.
+        SaveLoadManager::RequestSave();
         engine::Destroy(obj);
         FloorNavigation::RequestRebuild();
         return;

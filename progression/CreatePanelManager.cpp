@@ -11,6 +11,7 @@
 #include "data/DataRows.h"
 #include "data/GlobalData.h"
 #include "data/StringUtils.h"
+#include "data/save/SaveLoadManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -169,6 +170,8 @@ void CreatePanelManager::GaveMoneyToPanel(float time) {
 }
 
 void CreatePanelManager::Complete() {
+    // Paid money and what it built are kept even if the process dies before the next save moment.
+    SaveLoadManager::RequestSave();
     if (PlayerController* player = PlayerController::Instance())
         if (ArrowRotation* arrowRotation = player->arrowRotation.Get()) arrowRotation->isOpenArrow = true;
     const std::string panel = gameObject()->name();

@@ -70,15 +70,12 @@ constexpr float kHalfHeight = 5.5f;
 constexpr float kWall = 0.4f;
 constexpr float kDoorHalfWidth = 1.0f;
 constexpr float kStreetBottom = -8.0f;
-// Furniture, items and characters draw on the default layer from order 0 up; the floor stays under all of them.
+// The room's floor and walls lie under every other look.
 constexpr int kFloorOrder = -100;
+using prefab::Layer;
 
-SpriteRenderer* AddSprite(GameObject* go, const char* sprite, const char* layer, int order) {
-    auto* renderer = go->AddComponent<SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->SetSortingLayerName(layer);
-    renderer->sortingOrder = order;
-    return renderer;
+SpriteRenderer* AddSprite(GameObject* go, const char* sprite, Layer layer, int order) {
+    return prefab::Look(*go, sprite, layer, order);
 }
 
 GameObject* Point(const char* name, Transform* parent, Vector3 at) {
@@ -89,7 +86,7 @@ GameObject* Point(const char* name, Transform* parent, Vector3 at) {
 
 void Wall(Transform* parent, const char* name, Vector2 center, Vector2 size) {
     GameObject* wall = Point(name, parent, {center.x, center.y, 0});
-    SpriteRenderer* look = AddSprite(wall, "Wall", "Default", kFloorOrder + 1);
+    SpriteRenderer* look = AddSprite(wall, "Wall", Layer::Background, kFloorOrder + 1);
     look->drawMode = SpriteDrawMode::Sliced;
     look->size = size;
 }
@@ -97,11 +94,11 @@ void Wall(Transform* parent, const char* name, Vector2 center, Vector2 size) {
 /// The floor, its walls and the navigation surface built from the room and the street.
 void BuildFloor(const MapLook& look) {
     GameObject* floor = GameObject::Create("Floor");
-    SpriteRenderer* floorSprite = AddSprite(floor, look.floorSprite, "Default", kFloorOrder);
+    SpriteRenderer* floorSprite = AddSprite(floor, look.floorSprite, Layer::Background, kFloorOrder);
     floorSprite->drawMode = SpriteDrawMode::Sliced;
     floorSprite->size = {2 * kHalfWidth, 2 * kHalfHeight};
     GameObject* street = Point("Street", floor->transform(), {0, (kStreetBottom - kHalfHeight) / 2, 0});
-    SpriteRenderer* streetSprite = AddSprite(street, "Street", "Default", kFloorOrder);
+    SpriteRenderer* streetSprite = AddSprite(street, "Street", Layer::Background, kFloorOrder);
     streetSprite->drawMode = SpriteDrawMode::Sliced;
     streetSprite->size = {2 * kDoorHalfWidth + 1, -kHalfHeight - kStreetBottom};
 
@@ -171,17 +168,17 @@ void BuildSceneManagers() {
 /// stands, where thrown garbage flies, the trigger the player steps into, the shadow, the lid and the arrow.
 void BuildGarbageBin(Vector3 at) {
     GameObject* root = Point("GarbageBin", nullptr, at);
-    AddSprite(root, "GarbageBin", "Default", 0);
+    AddSprite(root, "GarbageBin", Layer::Furniture, 0);
     auto* bin = root->AddComponent<GarbageBin>();
     Point("WaiterPoint", root->transform(), at + Vector3{-0.9f, -0.4f, 0});
     bin->destroyPoint = Point("DestroyPoint", root->transform(), at + Vector3{0, 0.4f, 0})->transform();
     GameObject* trigger = Point("GarbageTrigger", root->transform(), at + Vector3{0, -0.9f, 0});
     prefab::Trigger(*trigger);
     trigger->AddComponent<GarbageBinCollider>()->garbageBin = bin;
-    AddSprite(Point("Shadow", root->transform(), at + Vector3{0, -0.35f, 0}), "GarbageBinShadow", "Default", -1);
-    AddSprite(Point("Lid", root->transform(), at + Vector3{0, 0.36f, 0}), "GarbageBinLid", "Default", 1);
+    AddSprite(Point("Shadow", root->transform(), at + Vector3{0, -0.35f, 0}), "GarbageBinShadow", Layer::Furniture, -1);
+    AddSprite(Point("Lid", root->transform(), at + Vector3{0, 0.36f, 0}), "GarbageBinLid", Layer::Furniture, 1);
     GameObject* arrow = Point("Arrow", root->transform(), at + Vector3{0, 1.1f, 0});
-    AddSprite(arrow, "GuideArrow", "Default", 20);
+    AddSprite(arrow, "GuideArrow", Layer::Effects, 20);
     arrow->SetActive(false);
     bin->arrow = arrow;
 }
@@ -198,7 +195,7 @@ void BuildJoystick(GameObject* player) {
     auto piece = [worldStick](const char* name, const char* sprite, float size, int order) {
         GameObject* go = GameObject::Create(name, worldStick->transform(), std::make_unique<RectTransform>());
         static_cast<RectTransform*>(go->transform())->SetSizeDelta({size, size});
-        AddSprite(go, sprite, "UI", order);
+        AddSprite(go, sprite, Layer::UI, order);
         return static_cast<RectTransform*>(go->transform());
     };
     joystick->center = piece("JoystickBase", "JoystickBase", 1.4f, 0);

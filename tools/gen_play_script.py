@@ -4,7 +4,8 @@
 From the start menu into the hospital, then walks (press on the joystick area, hold the knob toward the goal for as
 long as the walk takes at the player's speed, release) to the starting money, onto the first four build panels in
 turn (waiting while each is paid and the camera shows the next), to the machine, the desk, the serving spot and the
-desk's money. Positions come from the hospital's layout table and the furniture templates' offsets.
+desk's money. Positions come from the hospital's layout table and the furniture templates' offsets; walls and built
+furniture stop the player, so the walks go around what stands (the script refuses to write a walk into a piece).
 
 Usage: tools/gen_play_script.py [--out FILE]. Deterministic; standard library only.
 """
@@ -27,6 +28,11 @@ PICKUP = (0.0, -1.0)      # the machine's pickup trigger
 PUT_DOWN = (0.0, 1.2)     # the desk's put-down trigger
 SERVE = (0.0, 2.1)        # the desk's serving spot
 DESK_MONEY = (1.5, 0.0)   # the desk's money pile
+# Footprints the floor's navigation carves for the furniture templates, and the player's radius on that floor.
+MACHINE = (1.0, 0.9)
+DESK = (1.6, 0.9)
+TABLE = (0.9, 0.8)
+RADIUS = 0.3
 
 
 def main():
@@ -44,32 +50,76 @@ def main():
              "2.5 tap 270 720"]
     t = 9.0
     pos = START
+    built = []  # footprints standing so far, as (centre, half size) kept clear by the player's radius
 
-    def walk(goal, then_wait, note):
+    def inside(p, box):
+        (cx, cy), (hx, hy) = box
+        return abs(p[0] - cx) < hx and abs(p[1] - cy) < hy
+
+    def step_out(p):
+        # A piece built on top of the player: its first step starts from the nearest point of the floor.
+        for box in built:
+            if inside(p, box):
+                (cx, cy), (hx, hy) = box
+                exits = [(hx - abs(p[0] - cx), (cx + math.copysign(hx, p[0] - cx), p[1])),
+                         (hy - abs(p[1] - cy), (p[0], cy + math.copysign(hy, p[1] - cy)))]
+                return min(exits)[1]
+        return p
+
+    def clear(a, b):
+        for k in range(1, 101):
+            p = (a[0] + (b[0] - a[0]) * k / 100, a[1] + (b[1] - a[1]) * k / 100)
+            for box in built:
+                if inside(p, box):
+                    raise SystemExit("the walk ({:.2f}, {:.2f}) -> ({:.2f}, {:.2f}) runs into a piece at {}; add a "
+                                     "waypoint".format(a[0], a[1], b[0], b[1], box[0]))
+
+    def walk(goal, then_wait, note, via=(), builds=None):
+        """Holds the stick toward each waypoint in turn, then toward `goal`; `builds` is the piece paid there."""
         nonlocal t, pos
-        dx, dy = goal[0] - pos[0], goal[1] - pos[1]
-        dist = math.hypot(dx, dy)
-        if dist > 1e-6:
+        pos = step_out(pos)
+        legs = [p for p in list(via) + [goal]]
+        lines.append("# {} ({:.2f}, {:.2f})".format(note, goal[0], goal[1]))
+        lines.append("{:.3f} down {} {}".format(t, *PRESS))
+        t += 1 / 60
+        for leg in legs:
+            clear(pos, leg)
+            dx, dy = leg[0] - pos[0], leg[1] - pos[1]
+            dist = math.hypot(dx, dy)
+            if dist < 1e-6:
+                continue
             # Screen y grows downward.
             kx, ky = round(PRESS[0] + PUSH * dx / dist), round(PRESS[1] - PUSH * dy / dist)
-            hold = dist / SPEED + 2 / 60
-            lines.append("# {} ({:.2f}, {:.2f})".format(note, goal[0], goal[1]))
-            lines.append("{:.3f} down {} {}".format(t, *PRESS))
-            lines.append("{:.3f} move {} {}".format(t + 1 / 60, kx, ky))
-            lines.append("{:.3f} up {} {}".format(t + hold, kx, ky))
-            t += hold
-        pos = goal
+            lines.append("{:.3f} move {} {}".format(t, kx, ky))
+            t += dist / SPEED
+            pos = leg
+        t += 1 / 60
+        lines.append("{:.3f} up {} {}".format(t, *PRESS))
+        if builds:
+            built.append(builds)
         t += then_wait
 
+    def piece(name, footprint):
+        # The footprint of the piece's template, grown by the player's radius.
+        return (at[name], (footprint[0] / 2 + RADIUS, footprint[1] / 2 + RADIUS))
+
+    # Each panel is paid standing on it but inside the footprint of what it builds, near the side the player then
+    # leaves by, so the step out of the new piece goes that way.
     walk(at["InitMoney"], 1.0, "the starting money")
     walk(at["Panel-CreateDoor"], 11.0, "pay the door's panel, then the door's camera visit")
-    walk(at["Panel-CreateTableTwo01"], 7.0, "pay the first table")
-    walk(at["Panel-CreateBurgerMachine01"], 9.0, "pay the machine")
-    walk(at["Panel-CreateCash"], 8.0, "pay the desk")
-    walk(off("HamburgerMachine-01", PICKUP), 10.0, "take burgers from the machine")
-    walk(off("Cash-01", PUT_DOWN), 2.0, "hand them to the desk")
+    walk(off("Panel-CreateTableTwo01", (0.45, 0)), 7.0, "pay the first table",
+         builds=piece("TableTwo-01", TABLE))
+    walk(off("Panel-CreateBurgerMachine01", (0, -0.5)), 9.0, "pay the machine",
+         builds=piece("HamburgerMachine-01", MACHINE))
+    walk(off("Panel-CreateCash", (0, -0.4)), 8.0, "pay the desk", builds=piece("Cash-01", DESK))
+    # Around the desk's right end, between the desk and the machine.
+    beside = off("Cash-01", (1.4, 0))[0]
+    corridor = (at["Cash-01"][1] + at["HamburgerMachine-01"][1]) / 2
+    walk((beside, corridor), 10.0, "take burgers from the machine", via=[(beside, at["Cash-01"][1] - 0.75)])
+    walk(off("Cash-01", (PUT_DOWN[0], corridor - at["Cash-01"][1])), 2.0, "hand them to the desk")
     walk(off("Cash-01", SERVE), 25.0, "serve the first customers")
-    walk(off("Cash-01", DESK_MONEY), 2.0, "collect the desk's money")
+    walk(off("Cash-01", DESK_MONEY), 2.0, "collect the desk's money",
+         via=[(at["Cash-01"][0], corridor), (beside, corridor)])
     lines.append("# the end of the day: {:.1f} s".format(t))
 
     os.makedirs(os.path.dirname(args.out), exist_ok=True)

@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 namespace gg {
 
@@ -51,7 +52,11 @@ void SaveLoadManager::Awake() {
     engine::Ref<SaveLoadManager> self(this);
     sceneToken_ = engine::SceneManager::sceneLoaded().Subscribe([self](engine::Scene&, engine::LoadSceneMode) {
         // A new visit: its slot is written again only after it has been read back.
-        if (SaveLoadManager* manager = self.Get()) ++manager->sceneVisit_;
+        if (SaveLoadManager* manager = self.Get()) {
+            ++manager->sceneVisit_;
+            manager->sinceSave_ = 0;
+            manager->saveRequested_ = false;
+        }
     });
     sceneSubscribed_ = true;
 }
@@ -111,8 +116,28 @@ const DataSlot* SaveLoadManager::StoredSlot(const std::string& key) {
     return &*storedSlot_;
 }
 
+void SaveLoadManager::RequestSave() {
+    if (SaveLoadManager* manager = Instance()) manager->saveRequested_ = true;
+}
+
+void SaveLoadManager::LateUpdate() {
+    if (isDuplicate()) return;
+    // The start menu, a loading scene and a visit not yet read back have nothing of their own to keep.
+    if (AppConfig::IsLoading() || !activeSceneRestored()) {
+        saveRequested_ = false;
+        return;
+    }
+    sinceSave_ += engine::Time::unscaledDeltaTime();
+    if (!saveRequested_ && sinceSave_ < kSaveInterval) return;
+    const bool periodic = !saveRequested_;
+    Save();
+    if (periodic) engine::Log::Info("Save: {:.0f} s of play", engine::Time::unscaledTime());
+}
+
 void SaveLoadManager::Save() {
     if (AppConfig::IsLoading()) return;
+    sinceSave_ = 0;
+    saveRequested_ = false;
 
     GlobalData* global = GlobalData::Instance();
     if (global) global->SaveGoods();

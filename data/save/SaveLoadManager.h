@@ -8,6 +8,10 @@
 // and position steps of the start-up object) only once that scene visit has been read back; the owned resources
 // only once they were restored; the goods and the global records only once the global data loaded them. So a save on
 // the start menu of a launch, or between a scene load and its restore, changes no stored value.
+//
+// A desktop gets no warning before its process is killed, so besides the platform's moments (quit, focus loss,
+// pause, scene change) a restored visit is also saved after each paid panel or upgrade and every `kSaveInterval`
+// seconds of play: a kill loses at most that much.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +27,9 @@ namespace gg {
 
 class SaveLoadManager : public Singleton<SaveLoadManager> {
 public:
+    /// Seconds of play (unscaled frame time: the player's time, whatever the game speed) between two saves.
+    static constexpr float kSaveInterval = 30;
+
     /// In registration order; each entry is a component implementing ISaveable, so a destroyed one reads null.
     std::vector<engine::Ref<engine::Object>> saveableList;
     /// The last slot saved or read for scenes 1, 2 and 3.
@@ -40,6 +47,9 @@ public:
     void ReadSaveData();
     /// The restore itself.
     void LoadWithPlayerPrefs();
+    /// Something worth keeping happened (a panel paid, a piece upgraded): save at the end of this frame, once the
+    /// step that asked has written all it changes. Nothing while no restored visit is being played.
+    static void RequestSave();
 
     /// The saveable behind a list entry, or null once it is destroyed.
     static ISaveable* AsSaveable(const engine::Ref<engine::Object>& entry);
@@ -52,6 +62,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
@@ -69,6 +80,8 @@ private:
     std::uint64_t restoredVisit_ = 0;
     bool resourcesRestored_ = false;
     std::optional<DataSlot> storedSlot_;
+    float sinceSave_ = 0;
+    bool saveRequested_ = false;
 };
 
 }  // namespace gg

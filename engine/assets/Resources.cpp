@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -37,27 +38,47 @@ bool Accept(std::string_view path) {
     return false;
 }
 
-// The first candidate file for an accepted name, or empty when there is none.
-std::filesystem::path Locate(std::string_view path) {
+// The checks on a name are lexical; a link inside the folder can still lead out of it, so the file itself must
+// resolve inside the folder's real path.
+bool ResolvesInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path realFile = std::filesystem::canonical(file, ec);
+    if (ec) return false;
+    const std::filesystem::path realFolder = std::filesystem::canonical(folder, ec);
+    if (ec) return false;
+    return std::mismatch(realFolder.begin(), realFolder.end(), realFile.begin(), realFile.end()).first ==
+           realFolder.end();
+}
+
+// The first candidate file for an accepted name, or empty when there is none or it leads outside the folder
+// (`refused` then set, and logged).
+std::filesystem::path Locate(std::string_view path, bool& refused) {
+    refused = false;
     const State& s = S();
     if (s.root.empty()) {
         Log::Error("Resources: no assets folder set; cannot load '{}'", path);
         return {};
     }
-    const std::filesystem::path base = s.root / "Resources" / std::filesystem::path(path);
+    const std::filesystem::path folder = s.root / "Resources";
+    const std::filesystem::path base = folder / std::filesystem::path(path);
     for (const char* ext : kExtensions) {
         std::filesystem::path candidate = base;
         candidate += ext;
         std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        if (ResolvesInside(candidate, folder)) return candidate;
+        Log::Error("Resources: refused path '{}': '{}' leads outside '{}'", path, candidate.string(), folder.string());
+        refused = true;
+        return {};
     }
     return {};
 }
 
 std::shared_ptr<TextAsset> Read(std::string_view path) {
-    const std::filesystem::path file = Locate(path);
+    bool refused = false;
+    const std::filesystem::path file = Locate(path, refused);
     if (file.empty()) {
-        if (!S().root.empty()) Log::Warn("Resources: no asset at '{}'", path);
+        if (!S().root.empty() && !refused) Log::Warn("Resources: no asset at '{}'", path);
         return nullptr;
     }
     std::ifstream in(file, std::ios::binary);
@@ -93,7 +114,8 @@ bool Resources::IsValidPath(std::string_view path) {
 }
 
 bool Resources::Exists(std::string_view path) {
-    return Accept(path) && !Locate(path).empty();
+    bool refused = false;
+    return Accept(path) && !Locate(path, refused).empty();
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

@@ -4,7 +4,8 @@
 // Nothing is cached: every load reads the file. Main thread only.
 //
 // Names are confined to the Resources folder: an empty name, an absolute one, one containing "..", or one with a
-// character outside ASCII letters, digits, "_", "-", "/" and "." is refused with a logged error.
+// character outside ASCII letters, digits, "_", "-", "/" and "." is refused with a logged error, and so is a file
+// whose real path (symbolic links resolved) lies outside the Resources folder's real path.
 #include <cstddef>
 #include <filesystem>
 #include <functional>

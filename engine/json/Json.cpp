@@ -1,5 +1,7 @@
 #include "engine/json/Json.h"
 
+#include <charconv>
+#include <climits>
 #include <variant>
 
 #include "engine/platform/Log.h"
@@ -83,21 +85,148 @@ void Report(std::string_view found, std::string_view expected) {
 namespace {
 // Deeper documents are refused: copying and dumping a json value recurse once per level.
 constexpr int kMaxDepth = 512;
+
+// The power of ten of a number text's leading digit ("1.5e39" gives 39, "0.01" gives -2), saturating; only its
+// sign is used. A text of zeros gives LLONG_MIN.
+long long LeadingPower(std::string_view t) {
+    std::size_t i = t.starts_with('-') ? 1 : 0;
+    auto digit = [&] { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    bool found = false;
+    long long power = 0;
+    for (; digit(); ++i) {
+        if (found)
+            ++power;
+        else if (t[i] != '0')
+            found = true;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        for (long long place = 1; digit(); ++i, ++place) {
+            if (!found && t[i] != '0') {
+                found = true;
+                power = -place;
+            }
+        }
+    }
+    if (!found) return LLONG_MIN;
+    long long exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        const bool negative = i < t.size() && t[i] == '-';
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        for (; digit(); ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1'000'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    return power + exponent;
+}
+
+// What the float type cannot hold makes the parser give up on the whole text.
+bool BeyondFloat(std::string_view number) {
+    float value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc::result_out_of_range && LeadingPower(number) > 0;
+}
+
+struct BadNumbers {
+    std::string text;                // the input with every bad number replaced by null
+    std::vector<std::size_t> nulls;  // the replacements' places among all the null literals of `text`, rising
+    std::string list;                // the bad numbers and their offsets, for the log
+};
+
+BadNumbers ReplaceBadNumbers(std::string_view in) {
+    BadNumbers out;
+    out.text.reserve(in.size());
+    std::size_t nulls = 0;
+    for (std::size_t i = 0; i < in.size();) {
+        const char c = in[i];
+        std::size_t end = i + 1;
+        if (c == '"') {
+            while (end < in.size() && in[end] != '"') end += in[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, in.size());
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            while (end < in.size() && std::string_view("0123456789+-.eE").find(in[end]) != std::string_view::npos)
+                ++end;
+            const std::string_view number = in.substr(i, end - i);
+            if (BeyondFloat(number)) {
+                out.nulls.push_back(nulls++);
+                out.text += "null";
+                out.list += fmt::format("{}'{}' at offset {}", out.list.empty() ? "" : ", ", number, i);
+                i = end;
+                continue;
+            }
+        } else if (in.substr(i, 4) == "null") {
+            ++nulls;
+            end = i + 4;
+        }
+        out.text += in.substr(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+enum class Outcome { Ok, TooDeep, BadNumber };
+
+// Parses with the depth limit; `bad`, when given, names the nulls that stand for bad numbers: such a member is
+// left out of its object (so a lenient read keeps that member's value), such an array item stays null.
+Outcome Parse(std::string_view text, const std::vector<std::size_t>* bad, json& out) {
+    bool tooDeep = false;
+    std::vector<bool> isObject;  // by depth, the kind of the open containers
+    std::size_t nulls = 0, nextBad = 0;
+    json::parser_callback_t callback = [&](int depth, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                if (depth >= kMaxDepth) {
+                    tooDeep = true;
+                    return false;  // the parser skips the rest of this value without building it
+                }
+                isObject.resize(static_cast<std::size_t>(depth) + 1);
+                isObject[static_cast<std::size_t>(depth)] = event == json::parse_event_t::object_start;
+                return true;
+            case json::parse_event_t::value:
+                if (!bad || !parsed.is_null()) return true;
+                if (nextBad < bad->size() && (*bad)[nextBad] == nulls++) {
+                    ++nextBad;
+                    return depth == 0 || !isObject[static_cast<std::size_t>(depth) - 1];
+                }
+                return true;
+            case json::parse_event_t::object_end:
+                // A member left out holds a placeholder until here.
+                if (bad)
+                    for (auto it = parsed.begin(); it != parsed.end();)
+                        it = it->is_discarded() ? parsed.erase(it) : ++it;
+                return true;
+            default:
+                return true;
+        }
+    };
+    try {
+        out = json::parse(text.begin(), text.end(), callback);
+    } catch (const json::out_of_range& e) {
+        if (e.id != 406 || bad) throw;
+        return Outcome::BadNumber;
+    }
+    return tooDeep ? Outcome::TooDeep : Outcome::Ok;
+}
+
 }  // namespace
 
 std::optional<json> ParseJson(std::string_view text) {
-    bool tooDeep = false;
-    json::parser_callback_t limit = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= kMaxDepth) {
-            tooDeep = true;
-            return false;  // the parser skips the rest of this value without building it
-        }
-        return true;
-    };
     try {
-        json j = json::parse(text.begin(), text.end(), limit);
-        if (tooDeep) {
+        json j;
+        Outcome outcome = Parse(text, nullptr, j);
+        if (outcome == Outcome::BadNumber) {
+            // One number out of range must not cost every other value of a saved text.
+            const BadNumbers replaced = ReplaceBadNumbers(text);
+            if (replaced.nulls.empty()) {
+                Log::Warn("json: parse error: a number beyond the float range");
+                return std::nullopt;
+            }
+            outcome = Parse(replaced.text, &replaced.nulls, j);
+            if (outcome == Outcome::Ok)
+                Log::Warn("json: numbers beyond the float range are left out (null in a list): {}", replaced.list);
+        }
+        if (outcome == Outcome::TooDeep) {
             Log::Warn("json: parse error: nesting deeper than {} levels", kMaxDepth);
             return std::nullopt;
         }

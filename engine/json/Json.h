@@ -302,7 +302,9 @@ bool BeginRecord(const J& j) {
 
 namespace engine {
 
-/// Parses `text`; on malformed or too deeply nested input logs the reason and returns nullopt. Never throws.
+/// Parses `text`; on malformed or too deeply nested input logs the reason and returns nullopt. Never throws. A number
+/// beyond the float range is logged and left out of its object (a lenient read then keeps that member's value), or
+/// read as null in a list; the rest of the text is kept.
 std::optional<json> ParseJson(std::string_view text);
 
 /// Reads a value leniently (see the top of this file), starting from a default-constructed T.

@@ -26,6 +26,8 @@ constexpr long long kMaxGridCells = 4'000'000;
 constexpr int kMaxQueryNodes = 4096;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 512;
+// Polygons a single surface move may cross; a frame's step crosses one or two.
+constexpr int kMaxMovePolys = 16;
 
 // Forwards Recast's build messages to the engine log.
 class BuildContext : public rcContext {
@@ -350,6 +352,21 @@ NavMeshData::Route NavMeshData::FindRoute(const Nearest& from, const Nearest& to
     }
     route.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return route;
+}
+
+std::optional<Vector2> NavMeshData::MoveAlongSurface(Vector2 from, Vector2 to) const {
+    if (!Finite(to)) return std::nullopt;
+    const std::optional<Nearest> start = FindNearest(from);
+    if (!start) return std::nullopt;
+    const float startPos[3] = {start->point.x, 0.0f, start->point.y};
+    const float endPos[3] = {to.x, 0.0f, to.y};
+    float result[3] = {startPos[0], startPos[1], startPos[2]};
+    std::array<dtPolyRef, kMaxMovePolys> visited;  // Detour fills these
+    int nvisited = 0;
+    if (dtStatusFailed(query_->moveAlongSurface(static_cast<dtPolyRef>(start->poly), startPos, endPos, &WalkFilter(),
+                                                result, visited.data(), &nvisited, kMaxMovePolys)))
+        return start->point;
+    return Vector2{result[0], result[2]};
 }
 
 std::vector<std::vector<Vector2>> NavMeshData::Polygons() const {

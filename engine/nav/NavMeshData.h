@@ -70,6 +70,12 @@ public:
     /// A path between two points already on the mesh (see FindNearest).
     Route FindRoute(const Nearest& from, const Nearest& to) const;
 
+    /// Where a walker that wants to go straight from `from` to `to` ends up on the mesh: it stops at the mesh's edge
+    /// and slides along it. A start off the mesh (no floor, or under an obstacle built on top of it) first moves to
+    /// its nearest mesh point, so a walker is never held outside the mesh. Null only without a mesh. Meant for short
+    /// steps (a frame's move): the search covers a small neighbourhood of the start.
+    std::optional<Vector2> MoveAlongSurface(Vector2 from, Vector2 to) const;
+
     int polyCount() const { return polyCount_; }
     const NavMeshBuildSettings& settings() const { return settings_; }
     /// The area the grid covered, in world units.

@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -32,6 +33,7 @@ struct Store {
     // Keys set or deleted since the last save; a key absent from `values` is a deletion.
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;  // DeleteAll since the last save: the table is emptied before `dirty` is written
+    bool readOnly = false;  // the file could only be opened for reading: Save writes nothing
 
     sqlite3* db = nullptr;
     std::filesystem::path file;
@@ -51,6 +53,7 @@ struct Store {
         sqlite3_close(db);
         db = nullptr;
         file.clear();
+        readOnly = false;
     }
     ~Store() { CloseDb(); }
 };
@@ -178,11 +181,39 @@ int PrepareAll(Store& s) {
     return SQLITE_OK;
 }
 
+// How a file is opened. A store that cannot be written (a read-only folder or file) is still read, so the
+// player keeps the saved progress. Immutable is the last resort: it reads a WAL-mode file whose "-shm" cannot be
+// created, and is used only when there is no write-ahead log it would ignore.
+enum class Mode { ReadWrite, ReadOnly, Immutable };
+
+std::string UriOf(const std::filesystem::path& file, Mode mode) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + (mode == Mode::Immutable ? "?immutable=1" : "?mode=ro");
+}
+
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    return ec ? 0 : size;
+}
+
 // Everything that could find the file unreadable runs before the first write, so a file moved aside is
 // kept exactly as it was found.
-OpenError TryOpen(const std::filesystem::path& file) {
+OpenError TryOpen(const std::filesystem::path& file, Mode mode) {
     Store& s = S();
-    int rc = sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::error_code ec;
+    // SQLite reads an empty file as an empty store; it is a store whose content is gone.
+    if (std::filesystem::is_regular_file(file, ec) && SizeOf(file) == 0) return {OpenResult::Unreadable, "empty file"};
+    const bool writable = mode == Mode::ReadWrite;
+    int rc = writable
+                 ? sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                 : sqlite3_open_v2(UriOf(file, mode).c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     auto fail = [&](int code, std::string_view step) {
         OpenError e = Fail(s.db, code, step);
         s.CloseDb();
@@ -196,6 +227,11 @@ OpenError TryOpen(const std::filesystem::path& file) {
     }
     sqlite3_extended_result_codes(s.db, 1);
     sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
+    // SQLite quietly opens a write-protected file for reading only; that is the read-only case too.
+    if (writable && sqlite3_db_readonly(s.db, "main") == 1) {
+        s.CloseDb();
+        return {OpenResult::Failed, "the file is read-only"};
+    }
 
     std::string text;
     if ((rc = QueryText(s.db, "PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, "check");
@@ -216,19 +252,23 @@ OpenError TryOpen(const std::filesystem::path& file) {
         }
     }
 
-    if ((rc = QueryText(s.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return fail(rc, "journal mode");
-    if (text != "wal") Log::Warn("PlayerPrefs: journal mode is '{}', not WAL, for '{}'", text, file.string());
-    // Synchronous is per connection, so it is set on every open.
-    if ((rc = sqlite3_exec(s.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc, "synchronous");
-    if (!hasTable) {
-        rc = sqlite3_exec(s.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
-                          nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc, "create table");
-        if ((rc = PrepareAll(s)) != SQLITE_OK) return fail(rc, "prepare");
+    if (writable) {
+        if ((rc = QueryText(s.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return fail(rc, "journal mode");
+        if (text != "wal") Log::Warn("PlayerPrefs: journal mode is '{}', not WAL, for '{}'", text, file.string());
+        // Synchronous is per connection, so it is set on every open.
+        if ((rc = sqlite3_exec(s.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return fail(rc, "synchronous");
+        if (!hasTable) {
+            rc = sqlite3_exec(s.db,
+                              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+                              nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc, "create table");
+            if ((rc = PrepareAll(s)) != SQLITE_OK) return fail(rc, "prepare");
+        }
     }
     s.values = std::move(loaded);
     s.file = file;
+    s.readOnly = !writable;
     return {};
 }
 
@@ -257,7 +297,8 @@ bool MoveAside(const std::filesystem::path& file, std::filesystem::path& aside) 
 void WarnDropped(std::string_view why) {
     const Store& s = S();
     const std::size_t n = s.dirty.size() + (s.clearAll ? 1 : 0);
-    if (n > 0) Log::Warn("PlayerPrefs: {} drops {} unsaved change(s)", why, n);
+    // A read-only store said at its opening that nothing is saved.
+    if (n > 0 && !s.readOnly) Log::Warn("PlayerPrefs: {} drops {} unsaved change(s)", why, n);
 }
 
 void Reset() {
@@ -310,16 +351,46 @@ int BindValue(sqlite3_stmt* st, const Value& v) {
     return sqlite3_bind_text64(st, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-int WriteChanges(Store& s) {
+// Failures that belong to one row (a value over SQLite's length limit, say): that change alone is refused.
+bool RefusesOneRow(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_TOOBIG:
+        case SQLITE_RANGE:
+        case SQLITE_MISMATCH:
+        case SQLITE_CONSTRAINT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int WriteKey(Store& s, const std::string& key) {
+    auto it = s.values.find(key);
+    sqlite3_stmt* st = it == s.values.end() ? s.remove : s.upsert;
+    int rc = sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK && it != s.values.end()) rc = BindValue(st, it->second);
+    return rc == SQLITE_OK ? Step(st) : rc;
+}
+
+std::size_t ValueBytes(const Value& v) {
+    const std::string* text = std::get_if<std::string>(&v);
+    return text ? text->size() : sizeof(double);
+}
+
+// Writes every pending change; a change refused on its own is logged and counted in `refused`, and the
+// others still go in. Any other failure ends the attempt.
+int WriteChanges(Store& s, std::size_t& refused) {
     int rc = SQLITE_OK;
     if (s.clearAll && (rc = Step(s.removeAll)) != SQLITE_DONE) return rc;
     for (const std::string& key : s.dirty) {
+        if ((rc = WriteKey(s, key)) == SQLITE_DONE) continue;
+        if (!RefusesOneRow(rc) || sqlite3_get_autocommit(s.db)) return rc;
+        ++refused;
         auto it = s.values.find(key);
-        sqlite3_stmt* st = it == s.values.end() ? s.remove : s.upsert;
-        if ((rc = sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8)) != SQLITE_OK)
-            return rc;
-        if (it != s.values.end() && (rc = BindValue(st, it->second)) != SQLITE_OK) return rc;
-        if ((rc = Step(st)) != SQLITE_DONE) return rc;
+        constexpr std::size_t kShownKey = 80;
+        Log::Error("PlayerPrefs: key '{}' ({} bytes, value {} bytes) is not saved: {} ({}); the stored value stays",
+                   key.substr(0, kShownKey), key.size(), it == s.values.end() ? 0 : ValueBytes(it->second),
+                   sqlite3_errstr(rc), rc);
     }
     return SQLITE_DONE;
 }
@@ -336,7 +407,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
         return false;
     }
     const std::filesystem::path file = dataDir / kFileName;
-    OpenError e = TryOpen(file);
+    OpenError e = TryOpen(file, Mode::ReadWrite);
     if (e.result == OpenResult::Unreadable) {
         std::filesystem::path aside;
         if (!MoveAside(file, aside)) {
@@ -346,7 +417,22 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
         }
         Log::Error("PlayerPrefs: '{}' is unreadable ({}); moved it to '{}' and starting empty", file.string(),
                    e.message, aside.string());
-        e = TryOpen(file);
+        e = TryOpen(file, Mode::ReadWrite);
+    }
+    if (e.result == OpenResult::Failed && std::filesystem::is_regular_file(file, ec)) {
+        const std::string why = e.message;
+        e = TryOpen(file, Mode::ReadOnly);
+        std::filesystem::path wal = file;
+        wal += "-wal";
+        if (e.result != OpenResult::Ok && SizeOf(wal) == 0) e = TryOpen(file, Mode::Immutable);
+        if (e.result == OpenResult::Ok) {
+            Log::Error(
+                "PlayerPrefs: '{}' cannot be written ({}); the saved progress is loaded, but progress will "
+                "NOT be saved",
+                file.string(), why);
+            return true;
+        }
+        e.message = why + "; reading only: " + e.message;
     }
     if (e.result != OpenResult::Ok) {
         Log::Error("PlayerPrefs: cannot open '{}': {}; preferences are not saved", file.string(), e.message);
@@ -424,8 +510,10 @@ bool PlayerPrefs::Save() {
         Log::Error("PlayerPrefs: cannot save, no store is open");
         return false;
     }
+    if (s.readOnly) return false;  // said once, when the store was opened
+    std::size_t refused = 0;
     int rc = Step(s.begin);
-    if (rc == SQLITE_DONE) rc = WriteChanges(s);
+    if (rc == SQLITE_DONE) rc = WriteChanges(s, refused);
     std::string why;
     if (rc == SQLITE_DONE && s.beforeCommit) {
         try {
@@ -448,7 +536,15 @@ bool PlayerPrefs::Save() {
     }
     s.dirty.clear();
     s.clearAll = false;
-    return true;
+    return refused == 0;
+}
+
+bool PlayerPrefs::IsReadOnly() {
+    return S().readOnly;
+}
+
+void PlayerPrefs::SetLengthLimitForTesting(int bytes) {
+    if (S().db) sqlite3_limit(S().db, SQLITE_LIMIT_LENGTH, bytes);
 }
 
 void PlayerPrefs::SetBeforeCommitHookForTesting(std::function<void()> hook) {

@@ -37,6 +37,7 @@ void RenderSystem::RenderNow() {
     RenderList frame;
     if (backend_->drawsPixels()) {
         frame = BuildFrame();
+        ++framesDrawn_;
     } else {
         frame.width = Screen::width();
         frame.height = Screen::height();

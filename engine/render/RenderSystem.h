@@ -33,6 +33,8 @@ public:
     /// Draws the current state at once, outside the frame loop (takes a pending screenshot).
     void RenderNow();
     long framesRendered() const { return framesRendered_; }
+    /// Frames a backend that draws pixels was given.
+    long framesDrawn() const { return framesDrawn_; }
 
     void OnRender() override { RenderNow(); }
 
@@ -41,6 +43,7 @@ private:
     std::filesystem::path pendingScreenshot_;
     std::optional<bool> lastScreenshotWritten_;
     long framesRendered_ = 0;
+    long framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ int IndexOf(const Table& t, std::string_view name) {
 }  // namespace
 
 std::vector<std::string> SortingLayer::DefaultLayers() {
-    return {"Default", "Background", "Floor", "Furniture", "Characters", "Effects", "UI"};
+    return {"Default", "Background", "Floor", "Furniture", "Characters", "Instance", "Effects", "UI"};
 }
 
 void SortingLayer::SetLayers(const std::vector<std::string>& names) {

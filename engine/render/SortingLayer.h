@@ -10,7 +10,8 @@ namespace engine {
 
 class SortingLayer {
 public:
-    /// The layers of a fresh process, back to front.
+    /// The layers of a fresh process, back to front: the ones the game draws on, "Instance" (items and money) above
+    /// the characters that carry them.
     static std::vector<std::string> DefaultLayers();
 
     /// Replaces the table, back to front. "Default" is always present: it is put first when `names` lacks it.

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRenderer.h"
 #include "progression/HospitalArea.h"
+#include "scenes/prefabs/PrefabKit.h"
 
 namespace gg {
 
@@ -28,14 +29,11 @@ Vector3 AreaCentre(int area) {
             kFloorBottom + kAreaHeight * (static_cast<float>(row) + 0.5f), 0};
 }
 
-GameObject* SpriteObject(const std::string& name, engine::Transform* parent, const char* sprite, const char* layer,
+GameObject* SpriteObject(const std::string& name, engine::Transform* parent, const char* sprite, prefab::Layer layer,
                          int order, Vector3 position) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(position);
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->SetSortingLayerName(layer);
-    renderer->sortingOrder = order;
+    prefab::Look(*go, sprite, layer, order);
     return go;
 }
 
@@ -47,8 +45,8 @@ HospitalArea* BuildHospitalAreas(engine::Transform* parent) {
 
     GameObject* areas = GameObject::Create("Areas", root->transform());
     for (int i = 0; i < kAreas; ++i) {
-        GameObject* zone =
-            SpriteObject("Area-" + std::to_string(i), areas->transform(), "Area_Zone", "Floor", 0, AreaCentre(i));
+        GameObject* zone = SpriteObject("Area-" + std::to_string(i), areas->transform(), "Area_Zone",
+                                        prefab::Layer::Floor, 0, AreaCentre(i));
         auto* renderer = zone->GetComponent<engine::SpriteRenderer>();
         renderer->drawMode = engine::SpriteDrawMode::Sliced;
         renderer->size = {kAreaWidth - 0.1f, kAreaHeight - 0.1f};
@@ -63,19 +61,20 @@ HospitalArea* BuildHospitalAreas(engine::Transform* parent) {
         Vector3 at = AreaCentre(inArea);
         at.y += (i / (kAreas - 1)) == 0 ? 0.5f : -0.5f;
         GameObject* deco = SpriteObject("TemporaryAppearance-" + std::to_string(i), decorations->transform(),
-                                        "Area_Barrier", "Furniture", 0, at);
+                                        "Area_Barrier", prefab::Layer::Furniture, 0, at);
         deco->SetActive(false);
         area->temporaryAppearance.emplace_back(deco);
     }
 
-    GameObject* special = SpriteObject("Special", root->transform(), "Area_Special", "Furniture", 0, AreaCentre(4));
+    GameObject* special =
+        SpriteObject("Special", root->transform(), "Area_Special", prefab::Layer::Furniture, 0, AreaCentre(4));
     special->SetActive(false);
     area->special = special;
 
     GameObject* fires = GameObject::Create("ParticleFire", root->transform());
     for (int i = 0; i < kFires; ++i) {
-        GameObject* fire = SpriteObject("ParticleFire-" + std::to_string(i), fires->transform(), "Area_Fire", "Effects",
-                                        0, AreaCentre(i + 1));
+        GameObject* fire = SpriteObject("ParticleFire-" + std::to_string(i), fires->transform(), "Area_Fire",
+                                        prefab::Layer::Effects, 0, AreaCentre(i + 1));
         fire->SetActive(false);
         area->particleFire.emplace_back(fire);
     }

@@ -26,6 +26,7 @@ namespace gg {
 namespace {
 
 using prefab::Child;
+using prefab::Layer;
 using prefab::Look;
 using prefab::Trigger;
 
@@ -45,7 +46,7 @@ void BuildCustomer(engine::GameObject& root) {
     root.AddComponent<CustomerFSM>();
     engine::GameObject* body = Child(root, "Body");
     engine::GameObject* skeleton = Child(*body, "Skeleton");
-    Look(*skeleton, "Customer");
+    Look(*skeleton, "Customer", Layer::Characters);
     c->customerSkeleton = skeleton;
     Child(root, "Resource", {0, 0.6f, 0})->AddComponent<CustomerResource>();
     c->foodSign = Child(root, "FoodSign", {0, 1.4f, 0}, false);
@@ -63,7 +64,7 @@ void BuildCashDesk(engine::GameObject& root, bool iceCream) {
     auto* desk = root.AddComponent<CashDesk>();
     desk->furnitureName = iceCream ? "ICash" : "Cash";
     desk->isIceCreamCashDesk = iceCream;
-    Look(root, "CashDesk");
+    Look(root, "CashDesk", Layer::Furniture);
     desk->selfSpriteRender = root.GetComponent<engine::SpriteRenderer>();
     desk->hamburgerTransform = Child(root, "Items")->transform();
     desk->obj_NoFoodSign = Child(root, "NoFoodSign", {0, 1, 0});
@@ -102,7 +103,7 @@ void BuildTable(engine::GameObject& root, const TableDef& def) {
     table->isFaceSofa = def.isFaceSofa;
     table->isHighTable = def.isHighTable;
     table->isFaceHighTable = def.isFaceHighTable;
-    Look(root, "Table");
+    Look(root, "Table", Layer::Furniture);
     table->selfSpriteRender = root.GetComponent<engine::SpriteRenderer>();
     table->foodPointTransform = Child(root, "FoodPoint", {0, 0.2f, 0})->transform();
     table->garbagePointTransform = Child(root, "GarbagePoint", {0.2f, 0.2f, 0})->transform();
@@ -115,7 +116,7 @@ void BuildTable(engine::GameObject& root, const TableDef& def) {
         const bool front = i >= 2;
         std::string seatName = std::string(front ? "Front" : "") + (left ? "ChairLeft" : "ChairRight");
         engine::GameObject* seat = Child(root, seatName, {left ? -0.8f : 0.8f, front ? -0.5f : 0, 0});
-        Look(*seat, "Chair");
+        Look(*seat, "Chair", Layer::Furniture);
         auto* chair = seat->AddComponent<Chair>();
         chair->isLeft = left;
         chair->isFace = front;

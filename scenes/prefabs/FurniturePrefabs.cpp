@@ -26,12 +26,21 @@ namespace {
 
 using engine::GameObject;
 using prefab::Child;
+using prefab::Layer;
 using prefab::Look;
+using prefab::Obstacle;
 using prefab::Trigger;
+
+// Furniture footprints on the floor, the size of their looks. A table's is narrower than its top, so the seats
+// beside it stay on the floor for the customers who walk to them.
+constexpr engine::Vector2 kMachineFootprint{1.0f, 0.9f};
+constexpr engine::Vector2 kDeskFootprint{1.6f, 0.9f};
+constexpr engine::Vector2 kTableFootprint{0.9f, 0.8f};
+constexpr engine::Vector2 kOfficeFootprint{2.6f, 1.4f};
 
 GameObject* Arrow(GameObject& root, const std::string& name) {
     GameObject* arrow = Child(root, name, {0, 1.3f, 0}, false);
-    Look(*arrow, "GuideArrow", 20);
+    Look(*arrow, "GuideArrow", Layer::Effects, 20);
     return arrow;
 }
 
@@ -42,7 +51,7 @@ GameObject* Arrow(GameObject& root, const std::string& name) {
 void AddUpgradeParts(GameObject& root, FurnitureManager& piece, engine::Vector3 counterAt) {
     piece.cameraLookAtPoint = Child(root, "CameraLookAtPoint")->transform();
     GameObject* up = Child(root, "Particle_Up", {}, false);
-    Look(*up, "UpgradeEffect", 15);
+    Look(*up, "UpgradeEffect", Layer::Effects, 15);
     piece.particle_Up = up;
     piece.particle_Create = Child(root, "Particle_Create", {}, false);
 
@@ -70,11 +79,13 @@ void BuildMachineTemplate(GameObject& root, std::string_view kind) {
     // A machine the player has just built holds nothing and waits for the guided start or an upgrade to produce.
     def.isCreating = false;
     HamburgerMachine* machine = FillHamburgerMachine(root, def);
+    Obstacle(root, kMachineFootprint);
     AddUpgradeParts(root, *machine, {});
 }
 
 void BuildDeskTemplate(GameObject& root, std::string_view kind) {
     BuildCashDesk(root, kind == "ICash");
+    Obstacle(root, kDeskFootprint);
     auto* desk = root.GetComponent<CashDesk>();
     desk->arrow1 = Arrow(root, "Arrow1");
     desk->arrow2 = Arrow(root, "Arrow2");
@@ -82,7 +93,7 @@ void BuildDeskTemplate(GameObject& root, std::string_view kind) {
     // (touching triggers overlap), so a player standing on it serves without also handing items in.
     GameObject* spot = Child(root, "ServeSpot", {0, 2.1f, 0});
     auto* marker = spot->AddComponent<CirCleCollider>();
-    marker->spriteRenderer = Look(*spot, "ServeSpot", 1);
+    marker->spriteRenderer = Look(*spot, "ServeSpot", Layer::Floor, 1);
     marker->normalSprite = "ServeSpot";
     marker->inSprite = "ServeSpotIn";
     desk->circleCollider = marker;
@@ -96,6 +107,7 @@ void BuildDeskTemplate(GameObject& root, std::string_view kind) {
 
 void BuildTableTemplate(GameObject& root, std::string_view kind) {
     BuildTable(root, TableDefOf(kind));
+    Obstacle(root, kTableFootprint);
     auto* table = root.GetComponent<Table>();
     table->arrow = Arrow(root, "Arrow");
     table->scannerAnimation = Child(root, "Scanner", {1.1f, 0.4f, 0});
@@ -105,9 +117,9 @@ void BuildTableTemplate(GameObject& root, std::string_view kind) {
 void BuildDoorTemplate(GameObject& root) {
     auto* door = root.AddComponent<Door>();
     door->furnitureName = "Door";
-    door->selfSpriteRender = Look(root, "Door");
+    door->selfSpriteRender = Look(root, "Door", Layer::Furniture);
     GameObject* fire = Child(root, "Fire", {0, 0.6f, 0}, false);
-    Look(*fire, "UpgradeEffect", 15);
+    Look(*fire, "UpgradeEffect", Layer::Effects, 15);
     door->fire = fire;
     door->particle_Create = Child(root, "Particle_Create", {}, false);
 }
@@ -116,11 +128,12 @@ void BuildDoorTemplate(GameObject& root) {
 void BuildInitMoneyTemplate(GameObject& root) {
     Trigger(root, {2.2f, 2.6f});
     root.AddComponent<MoneyCollider>()->isInitMoney = true;
-    Look(*Child(root, "Money"), "InitMoney", 5);
+    Look(*Child(root, "Money"), "InitMoney", Layer::Instance, 5);
 }
 
 void BuildOfficeTemplate(GameObject& root, std::string_view kind) {
-    Look(root, "Office");
+    Look(root, "Office", Layer::Furniture);
+    Obstacle(root, kOfficeFootprint);
     auto* office = root.AddComponent<Office>();
     GameObject* area = Child(root, "OfficeTrigger");
     office->coll = Trigger(*area, {3, 1.5f});

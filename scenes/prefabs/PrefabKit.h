@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/nav/NavMeshSources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -18,10 +19,21 @@ inline engine::GameObject* Child(engine::GameObject& parent, const std::string& 
     return go;
 }
 
-/// A sprite look on the default layer at `order`.
-inline engine::SpriteRenderer* Look(engine::GameObject& go, const std::string& sprite, int order = 0) {
+/// The sorting layers the game's looks go on, back to front as the layer table orders them. Every look names its
+/// layer: "Default" is the back-most, so a look left there would hide under the floor.
+enum class Layer { Background, Floor, Furniture, Characters, Instance, Effects, UI };
+
+inline const char* LayerName(Layer layer) {
+    static constexpr const char* kNames[] = {"Background", "Floor",   "Furniture", "Characters",
+                                             "Instance",   "Effects", "UI"};
+    return kNames[static_cast<int>(layer)];
+}
+
+/// A sprite look on `layer` at `order`.
+inline engine::SpriteRenderer* Look(engine::GameObject& go, const std::string& sprite, Layer layer, int order = 0) {
     auto* renderer = go.AddComponent<engine::SpriteRenderer>();
     renderer->sprite = sprite;
+    renderer->SetSortingLayerName(LayerName(layer));
     renderer->sortingOrder = order;
     return renderer;
 }
@@ -32,6 +44,14 @@ inline engine::BoxCollider2D* Trigger(engine::GameObject& go, engine::Vector2 si
     box->isTrigger = true;
     box->size = size;
     return box;
+}
+
+/// A footprint of `size` (local units) carved out of the floor's navigation surface: the player and the customers
+/// walk around it.
+inline engine::NavMeshObstacle2D* Obstacle(engine::GameObject& go, engine::Vector2 size) {
+    auto* obstacle = go.AddComponent<engine::NavMeshObstacle2D>();
+    obstacle->SetRect({0, 0}, size);
+    return obstacle;
 }
 
 }  // namespace gg::prefab

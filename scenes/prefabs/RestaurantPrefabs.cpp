@@ -24,7 +24,8 @@ const char* const kItems[] = {"Hamburger", "Garbage", "Money", "PackBox", "IceCr
 void RegisterRestaurantPrefabs() {
     for (const char* item : kItems) {
         const std::string sprite = item;
-        engine::PrefabRegistry::Register(item, [sprite](engine::GameObject& root) { prefab::Look(root, sprite); });
+        engine::PrefabRegistry::Register(
+            item, [sprite](engine::GameObject& root) { prefab::Look(root, sprite, prefab::Layer::Instance); });
     }
 }
 
@@ -57,7 +58,7 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     player->tag = "Player";
     player->transform()->SetPosition(def.position);
     engine::GameObject* skeleton = engine::GameObject::Create("PlayerSkeleton", player->transform());
-    prefab::Look(*skeleton, "Player", 10);
+    prefab::Look(*skeleton, "Player", prefab::Layer::Characters, 10);
     engine::GameObject* trigger = engine::GameObject::Create("PlayerCollider", player->transform());
     trigger->tag = "Player";
     prefab::Trigger(*trigger, def.triggerSize);
@@ -94,7 +95,7 @@ HamburgerMachine* BuildHamburgerMachine(const MachineDef& def) {
 
 HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDef& def) {
     engine::GameObject* go = &root;
-    prefab::Look(*go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine");
+    prefab::Look(*go, def.isIceCream ? "IceCreamMachine" : "HamburgerMachine", prefab::Layer::Furniture);
     auto* machine = go->AddComponent<HamburgerMachine>();
     machine->furnitureName = def.name;
     machine->isIceCream = def.isIceCream;
@@ -107,7 +108,7 @@ HamburgerMachine* FillHamburgerMachine(engine::GameObject& root, const MachineDe
     machine->createTransform = items->transform();
     engine::GameObject* full = engine::GameObject::Create("MaxText", go->transform());
     full->transform()->SetLocalPosition({0, 1.2f, 0});
-    prefab::Look(*full, "MachineFull");
+    prefab::Look(*full, "MachineFull", prefab::Layer::Effects);
     full->SetActive(false);
     machine->maxText = full;
     engine::GameObject* arrow = engine::GameObject::Create("Arrow", go->transform());

@@ -45,7 +45,8 @@ TEST(AppBinaryTest, AHeadlessRunStopsAfterItsSecondsAndWritesAScreenshot) {
     for (std::size_t i = 0; i + 3 < img->rgba.size(); i += 4)
         colours.insert(static_cast<std::uint32_t>(img->rgba[i]) << 16 | img->rgba[i + 1] << 8 | img->rgba[i + 2]);
     EXPECT_GT(colours.size(), 3u) << "the frame shows more than a plain fill";
-    EXPECT_NE(text.find("after 120 frames"), std::string::npos) << text;
+    EXPECT_NE(text.find("after 120 frames (2.000 s, 1 drawn)"), std::string::npos)
+        << "only the frame the screenshot keeps is drawn: " << text;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
 }
 
@@ -143,6 +144,26 @@ TEST_F(AppRunTest, AReaderThatRejectsTheScriptStopsTheRun) {
     EXPECT_EQ(RunApp(o), 2);
     o.input = dir.path() / "missing";
     EXPECT_EQ(RunApp(o), 2);
+}
+
+TEST_F(AppRunTest, DrawingOnlyTheLastFrameGivesTheSameScreenshotAsDrawingEveryFrame) {
+    // The scripted first day up to the first panel's payment: a walk, a pickup, money in the HUD.
+    AppOptions o = Headless(0);
+    o.frames.reset();
+    o.seconds = 14;
+    o.dt = 1.0f / 30.0f;
+    o.input = std::filesystem::path(GG_SOURCE_DIR) / "tests" / "scripts" / "hospital_first_day.input";
+    std::optional<PngImage> shots[2];
+    for (bool everyFrame : {false, true}) {
+        o.renderEveryFrame = everyFrame;
+        o.dataDir = dir.path() / (everyFrame ? "every" : "last");
+        o.screenshot = dir.path() / (everyFrame ? "every.png" : "last.png");
+        ASSERT_EQ(RunApp(o), 0);
+        shots[everyFrame] = PngImage::Load(o.screenshot);
+        ASSERT_TRUE(shots[everyFrame]) << o.screenshot;
+    }
+    ASSERT_EQ(shots[0]->width, shots[1]->width);
+    EXPECT_TRUE(shots[0]->rgba == shots[1]->rgba) << "the last frame differs when earlier frames were not drawn";
 }
 
 TEST_F(AppRunTest, ZeroFramesStillShowsTheFirstState) {

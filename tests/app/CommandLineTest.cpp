@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "support/CaseName.h"
 
 using namespace gg::app;
 
@@ -50,25 +55,66 @@ TEST(CommandLineTest, EveryFlagIsRead) {
     EXPECT_EQ(o.height, 480);
 }
 
-class BadArgumentsTest : public ::testing::TestWithParam<std::vector<const char*>> {};
+struct BadCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* flag;  // named in the message
+};
 
-TEST_P(BadArgumentsTest, AreRefusedWithAnErrorCode) {
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const char* a : c.args) *os << a << ' ';
+}
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArgumentsTest, AreRefusedWithAnErrorCodeAndTheFlagsName) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    ParseResult r = Parse(GetParam());
+    ParseResult r = Parse(GetParam().args);
     testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
+    std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(r.options);
     EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(err.find(GetParam().flag), std::string::npos) << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadArgumentsTest,
-    ::testing::Values(std::vector<const char*>{"--dt", "0"}, std::vector<const char*>{"--dt", "-1"},
-                      std::vector<const char*>{"--dt", "x"}, std::vector<const char*>{"--seconds", "-2"},
-                      std::vector<const char*>{"--frames", "-1"}, std::vector<const char*>{"--width", "10"},
-                      std::vector<const char*>{"--height", "99999"}, std::vector<const char*>{"--log-level", "loud"},
-                      std::vector<const char*>{"--seed", "-5"}, std::vector<const char*>{"--no-such-flag"}));
+    ::testing::Values(
+        BadCase{"DtZero", {"--dt", "0"}, "--dt"}, BadCase{"DtNegative", {"--dt", "-1"}, "--dt"},
+        BadCase{"DtText", {"--dt", "x"}, "--dt"}, BadCase{"DtNan", {"--dt", "nan"}, "--dt"},
+        BadCase{"DtInfinite", {"--dt", "inf"}, "--dt"}, BadCase{"SecondsNegative", {"--seconds", "-2"}, "--seconds"},
+        BadCase{"SecondsZero", {"--seconds", "0"}, "--seconds"},
+        BadCase{"SecondsNan", {"--seconds", "nan"}, "--seconds"},
+        BadCase{"SecondsMinusNan", {"--seconds", "-nan"}, "--seconds"},
+        BadCase{"SecondsInfinite", {"--seconds", "inf"}, "--seconds"},
+        BadCase{"FramesNegative", {"--frames", "-1"}, "--frames"}, BadCase{"FramesZero", {"--frames", "0"}, "--frames"},
+        BadCase{"FramesFraction", {"--frames", "2.5"}, "--frames"},
+        BadCase{"WidthTooSmall", {"--width", "10"}, "--width"},
+        BadCase{"HeightTooLarge", {"--height", "99999"}, "--height"},
+        BadCase{"LogLevelUnknown", {"--log-level", "loud"}, "--log-level"},
+        BadCase{"SeedNegative", {"--seed", "-5"}, "--seed"},
+        BadCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "--seed"},
+        BadCase{"SeedFarBeyond64Bits", {"--seed", "99999999999999999999999"}, "--seed"},
+        BadCase{"SeedFraction", {"--seed", "1.5"}, "--seed"}, BadCase{"SeedExponent", {"--seed", "1e3"}, "--seed"},
+        BadCase{"SeedText", {"--seed", "abc"}, "--seed"}, BadCase{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTest, SeedsCoverTheWholeUnsignedRange) {
+    for (auto [text, seed] : {std::pair{"0", std::uint64_t{0}}, std::pair{"1", std::uint64_t{1}},
+                              std::pair{"18446744073709551615", std::numeric_limits<std::uint64_t>::max()}}) {
+        ParseResult r = Parse({"--seed", text});
+        ASSERT_TRUE(r.options) << text;
+        EXPECT_EQ(r.options->seed, seed) << text;
+    }
+}
+
+TEST(CommandLineTest, TheSmallestPositiveLimitsAreAccepted) {
+    ParseResult r = Parse({"--seconds", "0.001", "--frames", "1", "--dt", "0.0001"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->seconds, std::optional<double>(0.001));
+    EXPECT_EQ(r.options->frames, std::optional<long>(1));
+}
 
 TEST(CommandLineTest, HelpEndsAtOnceWithSuccess) {
     testing::internal::CaptureStdout();
@@ -77,6 +123,8 @@ TEST(CommandLineTest, HelpEndsAtOnceWithSuccess) {
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(out.find("--screenshot"), std::string::npos);
+    EXPECT_NE(out.find("--seed UINT64"), std::string::npos) << out;
+    EXPECT_EQ(out.find("179769"), std::string::npos) << "no bound of the double range: " << out;
 }
 
 struct FramesCase {
@@ -84,6 +132,10 @@ struct FramesCase {
     float dt;
     long frames;
 };
+
+void PrintTo(const FramesCase& c, std::ostream* os) {
+    *os << c.seconds << " s of " << c.dt << " s frames";
+}
 
 class FramesForTest : public ::testing::TestWithParam<FramesCase> {};
 
@@ -94,6 +146,7 @@ TEST_P(FramesForTest, TheLastFrameReachesTheLimit) {
 INSTANTIATE_TEST_SUITE_P(Cases, FramesForTest,
                          ::testing::Values(FramesCase{2.0, 1.0f / 60.0f, 120}, FramesCase{1.0, 0.3f, 4},
                                            FramesCase{0.01, 1.0f / 60.0f, 1}, FramesCase{0.0, 0.1f, 0},
-                                           FramesCase{1.0, 0.1f, 10}));
+                                           FramesCase{1.0, 0.1f, 10}),
+                         testsupport::CaseName());
 
 }  // namespace

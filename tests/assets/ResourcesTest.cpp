@@ -9,6 +9,7 @@
 
 #include "engine/platform/Log.h"
 #include "prefs/ScratchDir.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ TEST_P(ResourcesExtensionTest, PicksJsonThenTxtThenBytesThenTheExactName) {
 INSTANTIATE_TEST_SUITE_P(Order, ResourcesExtensionTest,
                          ::testing::Values(ExtensionCase{{"", ".bytes", ".txt", ".json"}, ".json"},
                                            ExtensionCase{{"", ".bytes", ".txt"}, ".txt"},
-                                           ExtensionCase{{"", ".bytes"}, ".bytes"}, ExtensionCase{{""}, ""}));
+                                           ExtensionCase{{"", ".bytes"}, ".bytes"}, ExtensionCase{{""}, ""}),
+                         testsupport::CaseName());
 
 // Names that must not reach outside the Resources folder, and one that is fine.
 struct PathCase {
@@ -158,7 +160,37 @@ INSTANTIATE_TEST_SUITE_P(Table, ResourcesPathTest,
                                            PathCase{"a/../../b", false}, PathCase{"a b", false}, PathCase{"a;b", false},
                                            PathCase{"", false}, PathCase{"C:/x", false}, PathCase{"a\\b", false},
                                            PathCase{"caf\xc3\xa9", false}, PathCase{std::string("a\0b", 3), false},
-                                           PathCase{"ok/Name_1-2.x", true}));
+                                           PathCase{"ok/Name_1-2.x", true}),
+                         testsupport::CaseName());
+
+// The name rules are lexical; a link inside the folder must not lead out of it.
+TEST_F(ResourcesTest, ALinkLeadingOutsideTheFolderIsRefused) {
+    WriteAt(dir_.path() / "secret.json", "outside");
+    fs::create_directories(Res() / "Links");
+    fs::create_symlink(dir_.path() / "secret.json", Res() / "Links" / "File.json");
+    fs::create_directory_symlink(dir_.path(), Res() / "Links" / "Up");
+    fs::create_symlink(Res() / "ExcelConfig" / "LevelConfig.json", Res() / "Links" / "Inside.json");
+    for (const std::string path : {"Links/File", "Links/Up/secret"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_EQ(Resources::LoadText(path), std::nullopt);
+        EXPECT_FALSE(Resources::Exists(path));
+        auto request = Resources::LoadAsync(path);
+        Resources::Tick();
+        Resources::Tick();
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->asset(), nullptr);
+        EXPECT_EQ(log.Count("Resources: refused path '" + path + "'", LogLevel::Error), 3);
+        EXPECT_FALSE(log.Contains("no asset"));
+    }
+    EXPECT_EQ(Resources::LoadText("Links/Inside"), R"([{"id":1}])") << "a link that stays inside is followed";
+
+    // The folder itself may be a link: what lies inside its real path is inside.
+    engine::testing::ScratchDir other;
+    fs::create_directory_symlink(Res(), other.path() / "Resources");
+    Resources::SetRoot(other.path());
+    EXPECT_EQ(Resources::LoadText("ExcelConfig/LevelConfig"), R"([{"id":1}])");
+}
 
 TEST_F(ResourcesTest, AsyncLoadCompletesOnALaterFrameOnly) {
     // Frame 1: the request is made right before this frame's Tick, which must not complete it.

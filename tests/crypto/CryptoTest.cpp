@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crc32.h"
 #include "engine/platform/Log.h"
+#include "support/CaseName.h"
 
 namespace crypto = engine::crypto;
 using Bytes = std::vector<std::uint8_t>;
@@ -44,6 +46,10 @@ struct B64Case {
     const char* text;
 };
 
+void PrintTo(const B64Case& c, std::ostream* os) {
+    *os << "plain " << c.plain;
+}
+
 class Base64KnownTest : public ::testing::TestWithParam<B64Case> {};
 
 TEST_P(Base64KnownTest, EncodesAndDecodes) {
@@ -56,7 +62,8 @@ TEST_P(Base64KnownTest, EncodesAndDecodes) {
 INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64KnownTest,
                          ::testing::Values(B64Case{"", ""}, B64Case{"f", "Zg=="}, B64Case{"fo", "Zm8="},
                                            B64Case{"foo", "Zm9v"}, B64Case{"foob", "Zm9vYg=="},
-                                           B64Case{"fooba", "Zm9vYmE="}, B64Case{"foobar", "Zm9vYmFy"}));
+                                           B64Case{"fooba", "Zm9vYmE="}, B64Case{"foobar", "Zm9vYmFy"}),
+                         testsupport::CaseName());
 
 TEST(Base64, EveryByteValueRoundTrips) {
     Bytes all(256);
@@ -77,7 +84,8 @@ TEST_P(Base64BadTest, IsRefused) {
 INSTANTIATE_TEST_SUITE_P(Base64, Base64BadTest,
                          ::testing::Values("Zm9", "Z", "Zm9v!!!!", " Zm9v", "Zm9v ", "Zm9v\n", "Zm 9v", "Zm9v\r\n",
                                            "\tZm9v", "Zg=", "Z===", "====", "Zg=A",
-                                           "=Zg=", "Zm9v====", "Zg==Zg==", "Zm9v-_ab", std::string("Zm\0v", 4)));
+                                           "=Zg=", "Zm9v====", "Zg==Zg==", "Zm9v-_ab", std::string("Zm\0v", 4)),
+                         testsupport::CaseName());
 
 // --- AES-256-CBC ------------------------------------------------------------------------------------------------
 
@@ -140,7 +148,8 @@ TEST_P(TextRoundTripTest, DecryptsToTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Aes, TextRoundTripTest,
                          ::testing::Values("", "0", "123456789012345", "1234567890123456", "Küche € 🍔",
-                                           std::string("a\0b", 3), std::string(300, 'z')));
+                                           std::string("a\0b", 3), std::string(300, 'z')),
+                         testsupport::CaseName());
 
 TEST(Aes, KeyFromTextPadsTruncatesAndRefusesNonAscii) {
     EXPECT_EQ(crypto::KeyFromText("ab", 4, '\0'), (Bytes{'a', 'b', 0, 0}));
@@ -194,7 +203,8 @@ TEST_P(BadPaddingTest, IsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Aes, BadPaddingTest,
                          ::testing::Values(Bytes{0x00}, Bytes{0x11}, Bytes{0xFF}, Bytes{0x03, 0x02}, Bytes{0x01, 0x02},
-                                           Bytes{0x04, 0x04, 0x04}));
+                                           Bytes{0x04, 0x04, 0x04}),
+                         testsupport::CaseName());
 
 class BadStoredTextTest : public ::testing::TestWithParam<std::string> {};
 
@@ -208,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Aes, BadStoredTextTest,
                          ::testing::Values("", "Zm9", "Zm9v!!!!", "Zm9v",
                                            " PJElAsxWmcB1Z8AVEzNSSw==", "PJElAsxWmcB1Z8AVEzNSSw==\n",
                                            "PJElAsxWmcB1Z8AVEzNS Sw==", "PJElAsxWmcB1Z8AVEzNSSw",
-                                           "PJElAsxWmcB1Z8AVEzNS", "AAAAAAAAAAAAAAAAAAAA"));
+                                           "PJElAsxWmcB1Z8AVEzNS", "AAAAAAAAAAAAAAAAAAAA"),
+                         testsupport::CaseName());
 
 }  // namespace

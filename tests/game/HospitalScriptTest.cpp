@@ -7,6 +7,7 @@
 
 #include "actors/customer/Customer.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Log.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/furniture/CashDesk.h"
 
@@ -21,6 +22,7 @@ class HospitalScriptTest : public testworld::HospitalWorldTest {};
 TEST_F(HospitalScriptTest, TheScriptedFirstDayBuildsTheRestaurantAndServesItsFirstCustomers) {
     std::optional<engine::InputScript> script = engine::InputScript::Load(kScript);
     ASSERT_TRUE(script) << kScript;
+    engine::LogCapture log;
     bool served = false;
     for (float t = 0; t <= 96; t += kFrame) {
         script->FeedNextFrame(kFrame);
@@ -36,6 +38,7 @@ TEST_F(HospitalScriptTest, TheScriptedFirstDayBuildsTheRestaurantAndServesItsFir
         EXPECT_TRUE(Built(piece) && Built(piece)->activeSelf()) << piece << " was built";
     EXPECT_TRUE(served) << "a customer at the desk got all it ordered";
     EXPECT_GT(Money(), 0) << "the takings were collected";
+    EXPECT_EQ(log.Count("sorting layer", engine::LogLevel::Warn), 0) << "every look is on a declared layer";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/GlobalData.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "game/BuiltLayout.h"
 #include "game/GameWorld.h"
@@ -54,8 +55,9 @@ protected:
         return {s.x, s.y};
     }
 
-    /// Walks the player to `target` with the joystick: a press under the player, then a knob held toward the target
-    /// every frame, then the release. True when the player got within `tolerance`.
+    /// Walks the player to `target` with the joystick: a press under the player, then a knob held along the floor's
+    /// path to the target every frame (around the furniture), then the release. True when the player got within
+    /// `tolerance`.
     bool WalkTo(const engine::Vector3& target, float tolerance = 0.1f, float maxSeconds = 15) {
         engine::Transform* player = PlayerTransform();
         Joystick* stick = Joystick::Instance();
@@ -71,8 +73,20 @@ protected:
                 arrived = true;
                 break;
             }
+            // Walls and furniture stop the player, so the finger steers along the floor's path, corner by corner.
+            engine::Vector3 aim = toGo;
+            engine::NavMeshPath path;
+            if (engine::NavMesh::CalculatePath(player->position(), target, path))
+                for (std::size_t i = 1; i < path.corners.size(); ++i) {
+                    engine::Vector3 leg = path.corners[i] - player->position();
+                    leg.z = 0;
+                    if (leg.magnitude() > 1e-3f) {
+                        aim = leg;
+                        break;
+                    }
+                }
             // The player walks at full speed whatever the knob's travel; a frame's step is well under the tolerance.
-            const engine::Vector3 knob = stick->center->position() + toGo.normalized() * limit;
+            const engine::Vector3 knob = stick->center->position() + aim.normalized() * limit;
             engine::Input::FeedPointer(Screen(knob));
             StepFrame();
         }

@@ -8,6 +8,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
+#include "support/CaseName.h"
 
 namespace jsontest {
 
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Json, FloatTextTest,
                                            FloatCase{123456.5f, "123456.5"}, FloatCase{1e6f, "1e+06"},
                                            FloatCase{0.0001f, "0.0001"}, FloatCase{1e-5f, "1e-05"},
                                            FloatCase{3.4028235e38f, "3.4028235e+38"}, FloatCase{1e-45f, "1e-45"},
-                                           FloatCase{0.000244140625f, "0.00024414063"}));
+                                           FloatCase{0.000244140625f, "0.00024414063"}),
+                         testsupport::CaseName());
 
 TEST(Json, FloatTextNamesNonFiniteValuesWhichTheDumperWritesAsNull) {
     const float inf = std::numeric_limits<float>::infinity();
@@ -361,8 +363,42 @@ TEST_P(BadTextTest, IsAParseErrorAndLeavesTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Json, BadTextTest,
                          ::testing::Values("", "   ", "{", R"({"id":)", "[1,]", "nul", R"({"a":1}x)", "{'a':1}",
-                                           R"({"a":"\u12"})", std::string(100000, '[') + std::string(100000, ']'),
-                                           "[1e39]"));  // numbers are floats: beyond their range is an error
+                                           R"({"a":"\u12"})", std::string(100000, '[') + std::string(100000, ']')),
+                         testsupport::CaseName());
+
+// A number the float type cannot hold costs its own member only, never the rest of a saved text.
+TEST(Json, ANumberBeyondTheFloatRangeCostsOnlyItsMember) {
+    const std::string text =
+        R"({"id":5,"speed":1e39,"name":"pie","stats":{"hp":3,"speed":-4.5E+40},"steps":[1, 2e50 ,3],)"
+        R"("bigId":100000000000000000000000000000000000000000,"waves":[{"hp":2}],"hot":true})";
+    engine::LogCapture log;
+    Recipe got = Busy();
+    ASSERT_TRUE(engine::FromJsonText(text, got));
+    Recipe expected = Busy();
+    expected.id = 5;
+    expected.name = "pie";
+    expected.stats.hp = 3;
+    expected.waves = {{2, 1.5f}};
+    expected.hot = true;
+    EXPECT_EQ(got, expected) << "speed, stats.speed, bigId and the list with a bad item keep their values";
+    for (const char* bad :
+         {"'1e39' at offset 16", "'-4.5E+40'", "'2e50'", "'100000000000000000000000000000000000000000'"})
+        EXPECT_TRUE(log.Contains(bad, engine::LogLevel::Warn)) << bad;
+
+    const auto j = engine::ParseJson(text);
+    ASSERT_TRUE(j);
+    EXPECT_FALSE(j->contains("speed")) << "a bad member is left out of its object";
+    EXPECT_EQ(engine::DumpJson((*j)["steps"]), "[1,null,3]") << "a bad list item is null, the others keep their places";
+
+    // Texts that only look like numbers and the nulls around the bad ones stay as they are.
+    EXPECT_EQ(
+        engine::DumpJson(*engine::ParseJson(R"([null,"1e39\"",{"a":null,"b":1e39,"c":null,"d":-1e39},1e39,null])")),
+        R"([null,"1e39\"",{"a":null,"c":null},null,null])");
+    EXPECT_EQ(engine::DumpJson(*engine::ParseJson("1e39")), "null");
+    log.Clear();
+    EXPECT_EQ(engine::DumpJson(*engine::ParseJson("[3.4028235e38,1e-50]")), "[3.4028235e+38,0.0]");
+    EXPECT_TRUE(log.lines().empty()) << "the largest float and a number that rounds to 0 are in range";
+}
 
 TEST(Json, DeepButBoundedNestingParses) {
     EXPECT_TRUE(engine::ParseJson(std::string(500, '[') + std::string(500, ']')));

@@ -3,6 +3,7 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "nav/NavFixture.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using navtest::NavTest;
@@ -280,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         FootprintCase{"scaled rect", NavMeshShapeType::Rect, {}, {2, 2}, 0, 0, {3, 1, 1}, {2.8f, 0}, {0, 1.5f}},
         FootprintCase{"concave polygon", NavMeshShapeType::Polygon, kEll, {}, 0, 0, {1, 1, 1}, {-1, 1}, {1.2f, 1.2f}},
         FootprintCase{"circle", NavMeshShapeType::Circle, {}, {}, 1, 0, {1, 1, 1}, {0.65f, 0.65f}, {1.1f, 1.1f}},
-        FootprintCase{"scaled circle", NavMeshShapeType::Circle, {}, {}, 1, 0, {2, 1, 1}, {0, 1.8f}, {0, 2.5f}}));
+        FootprintCase{"scaled circle", NavMeshShapeType::Circle, {}, {}, 1, 0, {2, 1, 1}, {0, 1.8f}, {0, 2.5f}}),
+    testsupport::CaseName());
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -15,6 +18,7 @@
 
 #include "engine/platform/Log.h"
 #include "prefs/ScratchDir.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -53,6 +57,16 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
@@ -218,6 +232,110 @@ TEST_F(PlayerPrefsTest, FailedSaveRollsBackAndKeepsChangesForTheNextSave) {
     EXPECT_EQ(PlayerPrefs::GetInt("b"), 3);
 }
 
+TEST_F(PlayerPrefsTest, AValueTheStoreRefusesIsDroppedAndTheRestSaves) {
+    PlayerPrefs::SetString("slot", "stored");
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetLengthLimitForTesting(1000);
+    PlayerPrefs::SetString("slot", std::string(5000, 'x'));
+    PlayerPrefs::SetString(std::string(5000, 'k'), "a key too long");
+    PlayerPrefs::SetInt("a", 2);
+    PlayerPrefs::DeleteKey("gone");
+    {
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Save()) << "a refused change is not reported as saved";
+        EXPECT_TRUE(log.Contains("key 'slot' (4 bytes, value 5000 bytes) is not saved", LogLevel::Error));
+        EXPECT_TRUE(log.Contains("key 'kkkk", LogLevel::Error));
+        EXPECT_FALSE(log.Contains("save to")) << "the transaction itself went through";
+    }
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges()) << "a refused change is not retried for ever";
+    PlayerPrefs::SetInt("b", 3);
+    EXPECT_TRUE(PlayerPrefs::Save()) << "later saves are not held up";
+    {
+        LogCapture log;
+        PlayerPrefs::Close();
+        EXPECT_FALSE(log.Contains("drops"));
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(dir_.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("slot"), "stored") << "the refused value leaves the stored one";
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string(5000, 'k')));
+}
+
+// Runs `body` in a child process that cannot write to `dir` (nor, unless `filesWritable`, to its files) and returns
+// what it reported (empty when every check held). Root writes anywhere, so a root child becomes "nobody" first.
+std::string WithoutWriteAccess(const fs::path& dir, bool filesWritable, const std::function<std::string()>& body) {
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::perms search = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(dir, readable | search);
+    for (const auto& entry : fs::directory_iterator(dir))
+        fs::permissions(entry.path(), filesWritable ? readable | writable : readable);
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::string report;
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0))
+            report = "cannot drop root";
+        else
+            report = body();
+        [[maybe_unused]] ssize_t n = write(fds[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    fs::permissions(dir, fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(dir))
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (the child failed)";
+    return report;
+}
+
+TEST_F(PlayerPrefsTest, AReadOnlyFolderStillLoadsTheSaveAndSaysOnceThatNothingIsSaved) {
+    PlayerPrefs::SetInt("coins", 12);
+    PlayerPrefs::SetString("slot", "kept");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    ASSERT_FALSE(fs::exists(fs::path(File()) += "-wal")) << "a clean close leaves no log beside the file";
+    const std::string bytes = ReadBytes(File());
+
+    for (const bool fileWritable : {true, false}) {
+        SCOPED_TRACE(fileWritable ? "the folder is read-only" : "the folder and the file are read-only");
+        const std::string report = WithoutWriteAccess(dir_.path(), fileWritable, [this] {
+            std::string failures;
+            auto check = [&](bool ok, const char* what) {
+                if (!ok) failures += std::string(what) + "; ";
+            };
+            LogCapture log;
+            check(PlayerPrefs::Open(dir_.path()), "the store opens");
+            check(PlayerPrefs::IsOpen() && PlayerPrefs::IsReadOnly(), "the store is open read-only");
+            check(PlayerPrefs::GetInt("coins") == 12 && PlayerPrefs::GetString("slot") == "kept", "the save is loaded");
+            PlayerPrefs::SetInt("coins", 13);
+            check(!PlayerPrefs::Save(), "a save reports that nothing was written");
+            PlayerPrefs::Save();
+            PlayerPrefs::Close();
+            check(log.Count("progress will NOT be saved", LogLevel::Error) == 1,
+                  "one error says progress is not saved");
+            check(log.Count("", LogLevel::Warn) == 1, "nothing else is logged at warn or above");
+            return failures;
+        });
+        EXPECT_EQ(report, "");
+        EXPECT_TRUE(ReadBytes(File()) == bytes) << "the file is left as it was";
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(dir_.path()));
+    EXPECT_FALSE(PlayerPrefs::IsReadOnly());
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
+}
+
 TEST_F(PlayerPrefsTest, SaveWithoutAStoreFailsButMemoryWorks) {
     PlayerPrefs::Close();
     PlayerPrefs::SetInt("a", 1);
@@ -276,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(Values, PlayerPrefsFloatTest,
                                            std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
                                            std::numeric_limits<float>::infinity(),
                                            -std::numeric_limits<float>::infinity(),
-                                           std::numeric_limits<float>::quiet_NaN()));
+                                           std::numeric_limits<float>::quiet_NaN()),
+                         testsupport::CaseName());
 
 // Keys and values are bound, never spliced into SQL.
 class PlayerPrefsKeyTest : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
@@ -299,23 +418,14 @@ TEST_P(PlayerPrefsKeyTest, KeyIsStoredLiterally) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PlayerPrefsKeyTest,
                          ::testing::Values("it's", "\"quoted\"", "x'); DROP TABLE prefs; --", "a' OR '1'='1", "%_*",
-                                           "?1", "key with spaces", "", "ключ", "semi;colon"));
+                                           "?1", "key with spaces", "", "ключ", "semi;colon"),
+                         testsupport::CaseName());
 
 // An unreadable file is kept aside under a numbered name and a new store starts.
 struct BadFile {
     const char* name;
     std::function<void(const fs::path&)> make;
 };
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void PrintTo(const BadFile& f, std::ostream* os) {
     *os << f.name;
@@ -350,7 +460,13 @@ TEST_P(PlayerPrefsCorruptTest, UnreadableFileIsMovedAsideAndANewStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlayerPrefsCorruptTest,
-    ::testing::Values(BadFile{"Garbage",
+    ::testing::Values(BadFile{"Empty",
+                              [](const fs::path& f) {
+                                  fs::remove(fs::path(f) += "-wal");
+                                  fs::remove(fs::path(f) += "-shm");
+                                  WriteBytes(f, "");
+                              }},
+                      BadFile{"Garbage",
                               [](const fs::path& f) {
                                   fs::remove(fs::path(f) += "-wal");
                                   fs::remove(fs::path(f) += "-shm");

@@ -23,6 +23,9 @@ TEST_F(SortingLayerTest, DefaultTableOrdersTheGameLayers) {
     EXPECT_EQ(SortingLayer::GetLayerValueFromName("Default"), 0);
     EXPECT_LT(SortingLayer::GetLayerValueFromName("Background"), SortingLayer::GetLayerValueFromName("Floor"));
     EXPECT_LT(SortingLayer::GetLayerValueFromName("Characters"), SortingLayer::GetLayerValueFromName("UI"));
+    EXPECT_LT(SortingLayer::GetLayerValueFromName("Characters"), SortingLayer::GetLayerValueFromName("Instance"))
+        << "carried items and banknotes show over whoever stands there";
+    EXPECT_LT(SortingLayer::GetLayerValueFromName("Instance"), SortingLayer::GetLayerValueFromName("Effects"));
     EXPECT_EQ(SortingLayer::GetLayerValueFromName("Nope"), 0) << "unknown names sort as Default";
     EXPECT_EQ(SortingLayer::NameToID("Nope"), 0);
     EXPECT_EQ(SortingLayer::IDToName(SortingLayer::NameToID("Floor")), "Floor");

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -47,7 +48,8 @@ TEST_P(PrefabLoadStepTest, ALoadAdvancesOneShareAFrameAndNeverEndsInItsOwnFrame)
 
 INSTANTIATE_TEST_SUITE_P(Frames, PrefabLoadStepTest,
                          ::testing::Values(StepCase{1, {1}}, StepCase{2, {0.5f, 1}},
-                                           StepCase{4, {0.25f, 0.5f, 0.75f, 1}}, StepCase{0, {1}}));
+                                           StepCase{4, {0.25f, 0.5f, 0.75f, 1}}, StepCase{0, {1}}),
+                         testsupport::CaseName());
 
 /// Starts one load from its first Update.
 class LoadStarter : public engine::Behaviour {

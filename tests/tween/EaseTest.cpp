@@ -1,4 +1,5 @@
 #include "engine/tween/Ease.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,8 @@ TEST_P(EaseEnds, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCurves, EaseEnds,
-                         ::testing::Range(static_cast<int>(Ease::Unset), static_cast<int>(Ease::InOutBounce) + 1));
+                         ::testing::Range(static_cast<int>(Ease::Unset), static_cast<int>(Ease::InOutBounce) + 1),
+                         testsupport::CaseName());
 
 TEST(Ease, OutBackOvershootsByAboutTenPercentThenSettles) {
     float peak = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "support/CaseName.h"
 #include "ui/UITestSupport.h"
 
 using namespace engine;
@@ -123,7 +124,7 @@ TEST_P(DropdownRangeTest, AValueOutsideTheOptionsIsRefused) {
     EXPECT_TRUE(capture.Contains("outside its 3 options", LogLevel::Warn));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DropdownRangeTest, ::testing::Values(-1, 3, 9, 1000));
+INSTANTIATE_TEST_SUITE_P(Values, DropdownRangeTest, ::testing::Values(-1, 3, 9, 1000), testsupport::CaseName());
 
 TEST_F(DropdownTest, ClickOpensTheListAndAnItemChoosesItsOption) {
     Click({200, 620});

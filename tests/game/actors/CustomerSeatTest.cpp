@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "actors/customer/CustomerFlipController.h"
 #include "actors/customer/CustomerSeat.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/restaurant/CustomerWorld.h"
 #include "restaurant/furniture/Table.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -15,6 +18,11 @@ struct SeatCase {
     bool applies;
     engine::Vector2 offset;
 };
+
+void PrintTo(const SeatCase& c, std::ostream* os) {
+    *os << "level " << c.level << (c.two ? " two" : "") << (c.four ? " four" : "") << (c.faceHigh ? " faceHigh" : "")
+        << (c.different ? " different" : "");
+}
 
 class HospitalSeatTest : public CustomerWorld, public ::testing::WithParamInterface<SeatCase> {};
 
@@ -45,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, HospitalSeatTest,
                                            // A later form overrides an earlier one.
                                            SeatCase{2, true, false, true, true, true, {-0.06f, 0.516f}},
                                            SeatCase{4, true, false, false, false, false, {}},
-                                           SeatCase{1, false, false, false, false, false, {}}));
+                                           SeatCase{1, false, false, false, false, false, {}}),
+                         testsupport::CaseName());
 
 class FlipTest : public CustomerWorld {
 protected:

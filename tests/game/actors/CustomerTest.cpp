@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <set>
 
 #include "actors/CustomerSpawner.h"
@@ -16,6 +17,7 @@
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/ChairManager.h"
 #include "restaurant/furniture/Table.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -80,6 +82,11 @@ struct DrawCase {
     std::set<CustomerType> allowed;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << (c.iceCream ? "ice cream" : "burger") << (c.special ? " special" : "") << (c.hadVip ? " hadVip" : "")
+        << (c.hadBigEater ? " hadBigEater" : "");
+}
+
 class CustomerDrawTest : public CustomerTest, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(CustomerDrawTest, SkinTypeAndOrderStayInTheirRanges) {
@@ -129,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{false, true, false, true, {CustomerType::Normal, CustomerType::Vip}},
         DrawCase{false, true, true, true, {CustomerType::Normal}},
         DrawCase{true, true, false, false, {CustomerType::Normal, CustomerType::Vip}},
-        DrawCase{true, false, false, false, {CustomerType::Normal}}));
+        DrawCase{true, false, false, false, {CustomerType::Normal}}),
+    testsupport::CaseName());
 
 TEST_F(CustomerTest, AtStarLevelOneANormalCustomerOrdersExactlyOne) {
     hud.starLevel = 1;
@@ -178,7 +186,7 @@ TEST_P(PhoneCallTest, TheQueueCountEqualsTheQueueAfterACall) {
         EXPECT_EQ(spawner->customerList[i]->customerIndex, static_cast<int>(i) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Departures, PhoneCallTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Departures, PhoneCallTest, ::testing::Values(0, 1, 2), testsupport::CaseName());
 
 TEST_F(CustomerTest, WalkingSpeedDoesNotDriftAcrossPoolVisits) {
     Customer* c = QueueStill();
@@ -354,7 +362,7 @@ TEST_P(LeaveChairTest, GettingUpTiltsTheChairUnlessTheTableFacesASofa) {
     EXPECT_NEAR(z, faceSofa ? 0.0f : -10.0f, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(FaceSofa, LeaveChairTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FaceSofa, LeaveChairTest, ::testing::Bool(), testsupport::CaseName());
 
 TEST_F(CustomerTest, ASleeperWakesAfterThreeMinutesAndNobodySleepsForFiveMore) {
     Table* table = Build<Table>("HamburgerTableTwo", {3, 3, 0});
@@ -476,11 +484,17 @@ protected:
     }
 };
 
+// The state's hash after those two minutes. A compiler, library or flag change that moves it is a fault to find;
+// a change meant to alter play (movement, orders, money, the random draws) updates it: run this test and copy the
+// "first run" value from its failure message here.
+constexpr std::uint64_t kTwoMinutesHash = 0x72926f5579ed95a8;
+
 TEST_F(CustomerDeterminismTest, TheSameSeedPlaysTheSameTwoMinutes) {
     const std::uint64_t first = RunTwoMinutes();
     TearDown();
     SetUp();
     EXPECT_EQ(RunTwoMinutes(), first);
+    EXPECT_EQ(first, kTwoMinutesHash) << "first run: 0x" << std::hex << first;
     EXPECT_GT(PileValue(desk->createMoneyPoint.Get()), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "data/StringUtils.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/AppEnter.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -26,6 +28,10 @@ struct CurrencyCase {
     int digit;
     std::string text;
 };
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+    *os << c.num << " to " << c.digit << " digits";
+}
 
 class FormatCurrencyTest : public ::testing::TestWithParam<CurrencyCase> {};
 
@@ -43,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CurrencyCase{0, 1, "0"},
                       CurrencyCase{std::numeric_limits<std::int64_t>::max(), 1, "9223372036854775807"},
                       CurrencyCase{std::numeric_limits<std::int64_t>::min(), 1, "-9223372036854775808"},
-                      CurrencyCase{-2000000000000, 0, "-2000000000000"}));
+                      CurrencyCase{-2000000000000, 0, "-2000000000000"}),
+    testsupport::CaseName());
 
 TEST(FormatCurrencyLocaleTest, TheDecimalSeparatorIsAlwaysAPoint) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
@@ -66,6 +73,10 @@ struct TimeCase {
     std::string minuteSecond, minuteSecondWithoutM, hourMinuteSecond, dayHourMinute;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << c.time << " s";
+}
+
 class ConversionTimeTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(ConversionTimeTest, WritesEachFormat) {
@@ -86,12 +97,17 @@ INSTANTIATE_TEST_SUITE_P(Seconds, ConversionTimeTest,
                                            TimeCase{3661, "61M 01S", "61:01", "01:01:01", "00D 01H 01M"},
                                            TimeCase{36000, "600M 00S", "600:00", "10:00:00", "00D 10H 00M"},
                                            TimeCase{86399, "1439M 59S", "1439:59", "23:59:59", "00D 23H 59M"},
-                                           TimeCase{90061, "1501M 01S", "1501:01", "25:01:01", "01D 01H 01M"}));
+                                           TimeCase{90061, "1501M 01S", "1501:01", "25:01:01", "01D 01H 01M"}),
+                         testsupport::CaseName());
 
 struct FloatCase {
     std::string text;
     float value;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << "text " << c.text;
+}
 
 class StringReturnFloatTest : public ::testing::TestWithParam<FloatCase> {};
 
@@ -104,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringReturnFloatTest,
                          ::testing::Values(FloatCase{"7", 7}, FloatCase{"3.25", 3.25f}, FloatCase{"1.05", 1.05f},
                                            FloatCase{"-0.5", -0.5f}, FloatCase{"-2.25", -2.25f}, FloatCase{" 12 ", 12},
                                            FloatCase{"4.5.9", 4.5f}, FloatCase{"", 0},
-                                           FloatCase{"0.1234567890123456789012", 0.12345679f}));
+                                           FloatCase{"0.1234567890123456789012", 0.12345679f}),
+                         testsupport::CaseName());
 
 TEST(DataChangeTest, IntegersAllowBlanksAndASignAndRefuseTheRest) {
     EXPECT_EQ(DataChange::StringReturnInt(" -42 "), -42);
@@ -150,6 +167,10 @@ struct NameCase {
     std::string name, withoutClone, withoutMapAndClone;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RemoveCloneStringTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(RemoveCloneStringTest, StripsTheDecorations) {
@@ -163,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"Table01(Clone)", "Table01", "Table01"}, NameCase{"Table01", "Table01", "Table01"},
                       NameCase{"Map_HamburgerScene_Car(Clone)", "Map_HamburgerScene_Car", "Car"},
                       NameCase{"Map_FactoryScene_Car(Clone)", "Map_FactoryScene_Car", "Map_FactoryScene_Car"},
-                      NameCase{"A(Clone)(Clone)", "A", "A"}));
+                      NameCase{"A(Clone)(Clone)", "A", "A"}),
+    testsupport::CaseName());
 
 using ActiveMapNameTest = testsupport::EngineTest;
 

@@ -88,6 +88,10 @@ struct BadStored {
     bool encryptFirst = false;  // store the ciphertext of `text` rather than `text` itself
 };
 
+void PrintTo(const BadStored& b, std::ostream* os) {
+    *os << b.name;
+}
+
 class UnreadableValueTest : public EncryptedStorageTest, public ::testing::WithParamInterface<BadStored> {};
 
 TEST_P(UnreadableValueTest, IsLoggedByKeyAndReadsAsNothing) {
@@ -100,6 +104,32 @@ TEST_P(UnreadableValueTest, IsLoggedByKeyAndReadsAsNothing) {
     ExpectKeyNeverLogged(log);
     if (!GetParam().text.empty())
         for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(GetParam().text), std::string::npos);
+
+    // The text is kept aside, as it was, before anything overwrites it; it is said once.
+    EXPECT_EQ(PlayerPrefs::GetString("money.unreadable-1", "<none>"), stored);
+    EXPECT_EQ(PlayerPrefsEncryptedStorage::GetEncryptedInt("money"), std::nullopt);
+    ASSERT_TRUE(PlayerPrefsEncryptedStorage::SetEncryptedInt("money", 0));
+    EXPECT_EQ(PlayerPrefsEncryptedStorage::GetEncryptedInt("money"), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("money.unreadable-1", "<none>"), stored);
+    EXPECT_FALSE(PlayerPrefs::HasKey("money.unreadable-2"));
+    EXPECT_EQ(log.Count("\"money\"", LogLevel::Warn), 1);
+}
+
+TEST_F(EncryptedStorageTest, AWriteOverAnUnreadableTextKeepsItFirstAndEachTextOnce) {
+    PlayerPrefs::SetString("diamond", "%%%%");
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefsEncryptedStorage::SetEncryptedInt("diamond", 5));
+    EXPECT_EQ(PlayerPrefsEncryptedStorage::GetEncryptedInt("diamond"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("diamond.unreadable-1"), "%%%%");
+    EXPECT_TRUE(log.Contains("a copy is kept under \"diamond.unreadable-1\"", LogLevel::Error));
+
+    PlayerPrefs::SetString("diamond", "QUJD");  // spoilt again, another way
+    ASSERT_TRUE(PlayerPrefsEncryptedStorage::SetEncryptedInt("diamond", 6));
+    EXPECT_EQ(PlayerPrefs::GetString("diamond.unreadable-1"), "%%%%");
+    EXPECT_EQ(PlayerPrefs::GetString("diamond.unreadable-2"), "QUJD");
+    ASSERT_TRUE(PlayerPrefsEncryptedStorage::SetEncryptedInt("diamond", 7));
+    EXPECT_FALSE(PlayerPrefs::HasKey("diamond.unreadable-3")) << "a readable text is replaced without a copy";
+    EXPECT_EQ(log.Count("\"diamond\"", LogLevel::Warn), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableValueTest,

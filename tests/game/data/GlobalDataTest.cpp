@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GlobalSaveSteps.h"
 #include "rewards/save/UIMapManagerSave.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -84,6 +86,10 @@ struct SaturationCase {
     int total;
 };
 
+void PrintTo(const SaturationCase& c, std::ostream* os) {
+    *os << c.start << " plus " << c.change;
+}
+
 class SaturationTest : public GlobalDataTest, public ::testing::WithParamInterface<SaturationCase> {};
 
 TEST_P(SaturationTest, TotalsStayInTheIntRange) {
@@ -99,7 +105,8 @@ TEST_P(SaturationTest, TotalsStayInTheIntRange) {
 INSTANTIATE_TEST_SUITE_P(Totals, SaturationTest,
                          ::testing::Values(SaturationCase{200, kMax, kMax}, SaturationCase{kMax, 1, kMax},
                                            SaturationCase{-10, kMin, kMin}, SaturationCase{kMin, -1, kMin},
-                                           SaturationCase{kMax - 5, 3, kMax - 2}, SaturationCase{kMax, kMin, -1}));
+                                           SaturationCase{kMax - 5, 3, kMax - 2}, SaturationCase{kMax, kMin, -1}),
+                         testsupport::CaseName());
 
 TEST_F(GlobalDataTest, AnUnreadableCurrencyIsLoggedTheCacheStaysAndTheOtherLoads) {
     PlayerPrefs::SetString("money", "garbage");
@@ -111,6 +118,21 @@ TEST_F(GlobalDataTest, AnUnreadableCurrencyIsLoggedTheCacheStaysAndTheOtherLoads
     EXPECT_EQ(global->money, 77);
     EXPECT_EQ(global->diamond, 12);
     EXPECT_EQ(global->GetMoney(), 77);
+}
+
+TEST_F(GlobalDataTest, AnUnreadableCurrencyIsKeptAsideBeforeTheNextSaveOverwritesIt) {
+    PlayerPrefs::SetString("money", "garbage");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    LogCapture log;
+    EXPECT_EQ(global->GetMoney(), 0);
+    EXPECT_EQ(global->GetMoney(), 0);
+    global->SetMoney(5);  // the currency is written over, as a quit's save would
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(data.path()));
+    EXPECT_EQ(PlayerPrefsEncryptedStorage::GetEncryptedInt("money"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("money.unreadable-1"), "garbage") << "the unreadable text survives the save";
+    EXPECT_EQ(log.Count("\"money\" does not decrypt", LogLevel::Error), 1);
 }
 
 TEST_F(GlobalDataTest, ALoadOnAnEmptyStoreLeavesDefaultsAndRunsEveryStepInOrder) {

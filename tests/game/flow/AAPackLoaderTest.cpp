@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
+#include "support/CaseName.h"
 
 namespace gg {
 namespace {
@@ -133,6 +135,10 @@ struct KeyCase {
     std::optional<std::string> key;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AAPackLoaderKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(AAPackLoaderKeyTest, EachEntryAsksForItsTemplate) {
@@ -156,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Panel-NewZone01", "Panel-NewZone", "Hamburger", "Panel-NewZone"},
                       KeyCase{"Panel-Odd", "Panel-Diagonal", "Hospital", std::nullopt},
                       KeyCase{"Panel-Odd", "", "Hospital", std::nullopt},
-                      KeyCase{"Panel-Odd", "Hospital", "Hospital", std::nullopt}));
+                      KeyCase{"Panel-Odd", "Hospital", "Hospital", std::nullopt}),
+    testsupport::CaseName());
 
 struct ProgressCase {
     int index;
@@ -164,6 +171,10 @@ struct ProgressCase {
     std::size_t count;
     float share;
 };
+
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << "entry " << c.index << " at " << c.percent;
+}
 
 class AAPackLoaderProgressTest : public ::testing::TestWithParam<ProgressCase> {};
 
@@ -175,7 +186,8 @@ TEST_P(AAPackLoaderProgressTest, TheBarShowsTheEntriesDoneAndTheShareOfTheCurren
 INSTANTIATE_TEST_SUITE_P(Shares, AAPackLoaderProgressTest,
                          ::testing::Values(ProgressCase{2, 0.5f, 4, 0.625f}, ProgressCase{0, 0, 4, 0},
                                            ProgressCase{3, 1, 4, 1}, ProgressCase{0, 0.5f, 8, 0.0625f},
-                                           ProgressCase{0, 0, 0, 1}));
+                                           ProgressCase{0, 0, 0, 1}),
+                         testsupport::CaseName());
 
 /// Marks what a template built and whether it woke.
 class CrateMark : public engine::Behaviour {

@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/AppEnter.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 namespace gg {
@@ -156,7 +157,8 @@ TEST_P(StoredLayoutTest, AnUnreadableStoredLayoutIsReplacedByTheMapsDefault) {
     EXPECT_TRUE(log.Contains("HospitalScene_FurnitureDataDetailsProperty", engine::LogLevel::Warn));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredLayoutTest, ::testing::Values("", "not json", "{\"ID\":1}", "[1,2", "42"));
+INSTANTIATE_TEST_SUITE_P(Cases, StoredLayoutTest, ::testing::Values("", "not json", "{\"ID\":1}", "[1,2", "42"),
+                         testsupport::CaseName());
 
 class PlayerMapPositionTest : public AppEnterTest {
 protected:

@@ -10,6 +10,7 @@
 #include "progression/MapManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "sdk/ADManager.h"
+#include "support/CaseName.h"
 
 namespace gg {
 namespace {
@@ -58,7 +59,7 @@ TEST_P(StoredSceneIndexTest, AStoredValueOutsideTheRestaurantsStartsTheHospital)
     EXPECT_EQ(engine::PlayerPrefs::GetInt("sceneIndex"), 1) << "the restaurant entered is stored";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredSceneIndexTest, ::testing::Values(0, 4, 5, -1, 1000));
+INSTANTIATE_TEST_SUITE_P(Cases, StoredSceneIndexTest, ::testing::Values(0, 4, 5, -1, 1000), testsupport::CaseName());
 
 TEST_F(SceneLoadManagerTest, AnOfficialFirstStartPlaysTheComicThenEntersTheHospital) {
     AppConfig::Instance()->isOfficialPackage = true;

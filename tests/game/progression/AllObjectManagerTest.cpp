@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -101,6 +103,10 @@ struct FirstCreateCase {
     int spawner;    // the loop started: 0 none, 1 burger customers, 2 ice-cream customers
 };
 
+void PrintTo(const FirstCreateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FirstCreateTest : public AllObjectManagerTest, public ::testing::WithParamInterface<FirstCreateCase> {};
 
 TEST_P(FirstCreateTest, SwitchingOnAppliesTheKindsFirstCreationAndRecordsIt) {
@@ -143,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstCreateCase{"ICash-01", "HospitalICash", false, false, false, 2},
                       FirstCreateCase{"HamburgerMachine-01", "HospitalHamburgerMachine", false, false, true, 0},
                       FirstCreateCase{"HamburgerMachine-02", "HospitalHamburgerMachine", false, false, false, 0},
-                      FirstCreateCase{"IceCreamMachine-01", "HospitalIceCreamMachine", false, false, false, 0}));
+                      FirstCreateCase{"IceCreamMachine-01", "HospitalIceCreamMachine", false, false, false, 0}),
+    testsupport::CaseName());
 
 TEST_F(AllObjectManagerTest, AKindWithoutEffectsIsOnlySwitchedOnAndRecorded) {
     engine::PrefabRegistry::Register("AllObjectManagerTest.Bench", [](engine::GameObject&) {});
@@ -171,6 +178,10 @@ struct OfficeCase {
     engine::Vector2 size;
 };
 
+void PrintTo(const OfficeCase& c, std::ostream* os) {
+    *os << c.office << " in scene " << c.buildIndex;
+}
+
 class OfficeAreaTest : public AllObjectManagerTest, public ::testing::WithParamInterface<OfficeCase> {
 protected:
     void SetUp() override {
@@ -197,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, OfficeAreaTest,
                                            OfficeCase{3, "OfficeUpgrade", {0.1f, 0.2f}, {3.7f, 2.1f}},
                                            OfficeCase{1, "OfficeHR", {0.18f, 0.25f}, {3, 1.5f}},
                                            OfficeCase{2, "OfficeHR", {0, 0}, {4, 2}},
-                                           OfficeCase{3, "OfficeHR", {0, 0}, {4.3f, 2.15f}}));
+                                           OfficeCase{3, "OfficeHR", {0, 0}, {4.3f, 2.15f}}),
+                         testsupport::CaseName());
 
 TEST_F(AllObjectManagerTest, TheTipButtonDoesNothingWhileATipVisitRuns) {
     engine::GameObject::Create("CameraLookAtManager")->AddComponent<CameraLookAtManager>();
@@ -223,6 +235,10 @@ struct ArrivalCase {
     bool arrived;
 };
 
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << (c.pending ? "pending " : "") << c.remaining << " left";
+}
+
 class ArrivalTest : public ::testing::TestWithParam<ArrivalCase> {};
 
 TEST_P(ArrivalTest, AnAgentHasArrivedOnceNoPathIsPendingAndLessThanATenthRemains) {
@@ -233,7 +249,8 @@ TEST_P(ArrivalTest, AnAgentHasArrivedOnceNoPathIsPendingAndLessThanATenthRemains
 INSTANTIATE_TEST_SUITE_P(Distances, ArrivalTest,
                          ::testing::Values(ArrivalCase{false, 0.1f, false}, ArrivalCase{false, 0.0999f, true},
                                            ArrivalCase{false, 0, true}, ArrivalCase{true, 0.0999f, false},
-                                           ArrivalCase{true, 0, false}, ArrivalCase{false, 3, false}));
+                                           ArrivalCase{true, 0, false}, ArrivalCase{false, 3, false}),
+                         testsupport::CaseName());
 
 TEST(AllObjectManagerDistanceTest, TheDistanceIsStraightThroughAllThreeAxes) {
     EXPECT_FLOAT_EQ(AllObjectManager::GetDistance({0, 0, 0}, {3, 4, 0}), 5);

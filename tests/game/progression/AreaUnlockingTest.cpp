@@ -14,6 +14,7 @@
 #include "progression/save/AreaSave.h"
 #include "restaurant/furniture/GarbageBin.h"
 #include "scenes/prefabs/AreaPrefabs.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -216,7 +217,7 @@ TEST_P(AreaOutOfRangeTest, AStageOutsideZeroToNineChangesNothing) {
     EXPECT_EQ(ShownDecorations(), decorations);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, AreaOutOfRangeTest, ::testing::Values(-1, 10, 100));
+INSTANTIATE_TEST_SUITE_P(Stages, AreaOutOfRangeTest, ::testing::Values(-1, 10, 100), testsupport::CaseName());
 
 TEST_F(AreaUnlockingTest, TheRKeyReappliesTheCurrentStage) {
     Build(Map::Factory);
@@ -289,7 +290,7 @@ TEST_P(AreaSaveBadStageTest, AStoredStageOutsideTheStagesIsIgnored) {
     EXPECT_EQ(ShownDecorations(), (std::vector<int>{6, 7, 8, 9}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, AreaSaveBadStageTest, ::testing::Values(-3, 10, 1 << 30));
+INSTANTIATE_TEST_SUITE_P(Stored, AreaSaveBadStageTest, ::testing::Values(-3, 10, 1 << 30), testsupport::CaseName());
 
 TEST_F(AreaSaveTest, WithoutItsControllerASceneKeepsTheLastStageRead) {
     EnterScene(1);
@@ -339,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, AreaFireTest,
                          ::testing::Values(FireCase{Map::Hamburger, 0, -1, 0}, FireCase{Map::Hamburger, 6, 2, 6},
                                            FireCase{Map::Hamburger, -1, 2, -1}, FireCase{Map::Hamburger, 7, 0, -1},
                                            FireCase{Map::Hospital, 4, 5, 5}, FireCase{Map::Hospital, 3, -1, -1},
-                                           FireCase{Map::Hospital, 0, 7, -1}));
+                                           FireCase{Map::Hospital, 0, 7, -1}),
+                         testsupport::CaseName());
 
 TEST_F(AreaUnlockingTest, TheHospitalBuilderFillsEveryListAndStartsAtStageZero) {
     EnterScene(1);

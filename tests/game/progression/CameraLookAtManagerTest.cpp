@@ -18,6 +18,7 @@
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "scenes/prefabs/CameraRig.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -142,7 +143,8 @@ TEST_P(CameraDelayedVisitTest, FreezesAfterTheDelayAndReturnsThreeQuartersOfASec
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, CameraDelayedVisitTest,
-                         ::testing::Values(DelayedCase{0, 0, 45}, DelayedCase{0.5f, 30, 75}, DelayedCase{1, 60, 105}));
+                         ::testing::Values(DelayedCase{0, 0, 45}, DelayedCase{0.5f, 30, 75}, DelayedCase{1, 60, 105}),
+                         testsupport::CaseName());
 
 enum class VisitKind { Standard, Delayed, Door };
 
@@ -173,7 +175,8 @@ TEST_P(CameraUnknownTargetTest, LogsAndLeavesCameraAndControlsAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Visits, CameraUnknownTargetTest,
-                         ::testing::Values(VisitKind::Standard, VisitKind::Delayed, VisitKind::Door));
+                         ::testing::Values(VisitKind::Standard, VisitKind::Delayed, VisitKind::Door),
+                         testsupport::CaseName());
 
 TEST_F(CameraVisitTest, DoorVisitZoomsOutAndLeavesThePlayerFrozen) {
     EXPECT_FLOAT_EQ(manager->cameraSize, 5) << "the lens size the manager started with";
@@ -226,7 +229,7 @@ TEST_P(CameraDestroyedTargetTest, ATargetDestroyedDuringTheVisitIsNotFollowed) {
 }
 
 // Before the camera goes to it, and while it rests there.
-INSTANTIATE_TEST_SUITE_P(Moments, CameraDestroyedTargetTest, ::testing::Values(5, 20));
+INSTANTIATE_TEST_SUITE_P(Moments, CameraDestroyedTargetTest, ::testing::Values(5, 20), testsupport::CaseName());
 
 TEST_F(CameraVisitTest, SpecialEventsFollowAndFreezeThenComeBackAndRelease) {
     manager->SpecialLookAt(target->transform(), false);
@@ -348,7 +351,8 @@ TEST_P(CameraBadBoundsTest, LogsAndKeepsThePreviousBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CameraBadBoundsTest,
-                         ::testing::Values(BadBounds::NoObject, BadBounds::NoCollider, BadBounds::NoPath));
+                         ::testing::Values(BadBounds::NoObject, BadBounds::NoCollider, BadBounds::NoPath),
+                         testsupport::CaseName());
 
 // The rig on its own: follows the player at its lens, bounded by its "Bounds" outline.
 class CameraRigTest : public RestaurantTest {};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/PanelPrefabs.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -130,6 +132,10 @@ struct TickCase {
     std::string saved;
 };
 
+void PrintTo(const TickCase& c, std::ostream* os) {
+    *os << "price " << c.price << " held " << c.held;
+}
+
 std::vector<int> Repeat(int n, int value, std::vector<int> tail = {}) {
     std::vector<int> out(static_cast<std::size_t>(n), value);
     out.insert(out.end(), tail.begin(), tail.end());
@@ -157,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TickCase{200, 1000, Repeat(25, 8), true, "0"}, TickCase{203, 1000, Repeat(25, 8, {3}), true, "0"},
                       TickCase{30, 1000, Repeat(30, 1), true, "0"}, TickCase{10, 1000, Repeat(10, 1), true, "0"},
                       // Less than a tick's worth pays 1 a tick, until the purse is empty.
-                      TickCase{200, 5, Repeat(5, 1), false, "195"}, TickCase{200, 0, {}, false, "0"}));
+                      TickCase{200, 5, Repeat(5, 1), false, "195"}, TickCase{200, 0, {}, false, "0"}),
+    testsupport::CaseName());
 
 TEST_F(CreatePanelTest, TheRemainingPriceIsSavedAfterEachFullTick) {
     AppConfig::Instance()->SetInitialDataDetailsJson(1, std::vector<DataCollection::InitialDataDetailsJson>{});
@@ -295,7 +302,8 @@ TEST_P(CreatePanelCashUpgradeTest, ACashDeskUpgradeRaisesTheDeskAndAddsACashierU
 
 INSTANTIATE_TEST_SUITE_P(Names, CreatePanelCashUpgradeTest,
                          ::testing::Values(UpgradeCase{"Panel-Upgrade-Cash-2", true},
-                                           UpgradeCase{"Panel-Upgrade-Cash-3", false}));
+                                           UpgradeCase{"Panel-Upgrade-Cash-3", false}),
+                         testsupport::CaseName());
 
 struct TableLevelCase {
     int before;
@@ -328,7 +336,8 @@ TEST_P(CreatePanelTableUpgradeTest, ATableUpgradeCountsLevelZeroAsOneAndOpensThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CreatePanelTableUpgradeTest,
-                         ::testing::Values(TableLevelCase{0, 2}, TableLevelCase{1, 2}, TableLevelCase{2, 3}));
+                         ::testing::Values(TableLevelCase{0, 2}, TableLevelCase{1, 2}, TableLevelCase{2, 3}),
+                         testsupport::CaseName());
 
 TEST_F(CreatePanelTest, AMachineUpgradeRaisesItsLevelAndCapacityAndRestartsIt) {
     auto* upgrade = GameObject::Create("CounterUpgradeManager")->AddComponent<CounterUpgradeManager>();

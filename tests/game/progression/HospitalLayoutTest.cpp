@@ -18,6 +18,7 @@
 #include "progression/CreatePanelCollider.h"
 #include "progression/CreatePanelManager.h"
 #include "scenes/prefabs/PanelPrefabs.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -168,7 +169,8 @@ TEST_P(ShortStartLayoutTest, TheFourPanelsArePaidInOrderAndBuildTheRestaurant) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShortStartLayoutTest,
                          ::testing::Values(MapCase{2, "HamburgerScene", "Panel-CreateTable01"},
-                                           MapCase{3, "FactoryScene", "Panel-CreateTableTwo01"}));
+                                           MapCase{3, "FactoryScene", "Panel-CreateTableTwo01"}),
+                         testsupport::CaseName());
 
 }  // namespace
 }  // namespace gg::testing

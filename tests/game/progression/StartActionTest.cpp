@@ -29,6 +29,7 @@
 #include "scenes/prefabs/AreaPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "sdk/ADManager.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -188,7 +189,7 @@ TEST_P(StartActionRowTest, EachKindRunsItsStepThenRemovesItsPanel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StartActionRowTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rows, StartActionRowTest, ::testing::ValuesIn(kRows), testsupport::CaseName());
 
 TEST(StartActionRowsTest, TheHospitalRowsNameEveryKindFromOneTo123Once) {
     std::multiset<int> seen;
@@ -316,7 +317,8 @@ TEST_P(StartActionUpgradeTargetTest, KindSixtyOneHandsItsTargetToTheUpgradePanel
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StartActionUpgradeTargetTest,
-                         ::testing::Values(SceneCase{1, true}, SceneCase{2, false}, SceneCase{3, true}));
+                         ::testing::Values(SceneCase{1, true}, SceneCase{2, false}, SceneCase{3, true}),
+                         testsupport::CaseName());
 
 TEST_F(StartActionTest, TheCashDeskStepStartsTheFirstMachine) {
     Enter(1);

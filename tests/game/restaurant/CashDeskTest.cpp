@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerFSM.h"
 #include "actors/customer/CustomerResource.h"
@@ -75,6 +77,10 @@ struct PayCase {
     CustomerType type;
     int expectedValue;
 };
+
+void PrintTo(const PayCase& c, std::ostream* os) {
+    *os << "level " << c.level << " base " << c.moneyValue << " type " << static_cast<int>(c.type);
+}
 
 class CashDeskPayTest : public CashDeskTest, public ::testing::WithParamInterface<PayCase> {};
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RestaurantFixture.h"
 #include "data/save/SkinSave.h"
 #include "restaurant/FoodPointController.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -32,6 +35,10 @@ struct CapacityCase {
     int expected;
 };
 
+void PrintTo(const CapacityCase& c, std::ostream* os) {
+    *os << "bonus " << c.skinBonus << " percent " << c.percent;
+}
+
 class CarryingLimitTest : public DailyResourceManagerTest, public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(CarryingLimitTest, TheLimitIsBasePlusBonusesTimesThePercentTruncated) {
@@ -44,7 +51,8 @@ TEST_P(CarryingLimitTest, TheLimitIsBasePlusBonusesTimesThePercentTruncated) {
 
 INSTANTIATE_TEST_SUITE_P(Bonuses, CarryingLimitTest,
                          ::testing::Values(CapacityCase{0, 1, 2}, CapacityCase{0, 1.8f, 3}, CapacityCase{1, 1.8f, 5},
-                                           CapacityCase{3, 1, 5}, CapacityCase{2, 1.8f, 7}));
+                                           CapacityCase{3, 1, 5}, CapacityCase{2, 1.8f, 7}),
+                         testsupport::CaseName());
 
 TEST_F(DailyResourceManagerTest, PuttingDownFromAnEmptyStackChangesNothing) {
     Enter(2);

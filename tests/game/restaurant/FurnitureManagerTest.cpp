@@ -17,6 +17,7 @@
 #include "restaurant/furniture/FoodSpriteController.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/Office.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"HamburgerMachine", 2, true, 2.5f, 8, -1},
                       LookupCase{"IceCreamMachine", 4, false, 1.65f, 10, -1},
                       LookupCase{"IceCreamMachine", 5, true, 0.8f, 12, -1}, LookupCase{"SelfPack", 3, true, -1, -1, 3},
-                      LookupCase{"Door", 1, false, -1, -1, -1}));
+                      LookupCase{"Door", 1, false, -1, -1, -1}),
+    testsupport::CaseName());
 
 TEST_F(FurnitureLookupTest, AnUnknownKindLogsThePieceNameAndFallsBack) {
     LogCapture capture;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
 #include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/PutDownTrigger.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -130,6 +132,10 @@ struct TableShapeCase {
     bool two, four, sofa, faceSofa, high, faceHigh;
 };
 
+void PrintTo(const TableShapeCase& c, std::ostream* os) {
+    *os << c.kind;
+}
+
 class TableShapeTest : public ::testing::TestWithParam<TableShapeCase> {};
 
 TEST_P(TableShapeTest, EachTableKindHasTheShapeItsLooksFollow) {
@@ -152,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableShapeTest,
                                            TableShapeCase{"Sofa", false, false, true, true, false, false},
                                            TableShapeCase{"IceSofa", false, false, true, true, false, false},
                                            TableShapeCase{"HighTable", false, false, false, false, false, true},
-                                           TableShapeCase{"IceHighTable", false, false, false, false, true, false}));
+                                           TableShapeCase{"IceHighTable", false, false, false, false, true, false}),
+                         testsupport::CaseName());
 
 TEST_F(FurnitureTemplateTest, TheOfficesAreSharedByEveryMapAndCarryTheirTrigger) {
     for (auto [key, type] : {std::pair{"OfficeHR", ColliderActionType::HROffice},

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RestaurantFixture.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
 #include "restaurant/save/BurgerMachineSave.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -83,6 +86,10 @@ struct LayoutCase {
     float x, y;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << "scene " << c.scene << (c.iceCream ? " ice cream" : " burger") << " at " << c.position;
+}
+
 class HamburgerMachineLayoutTest : public HamburgerMachineTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(HamburgerMachineLayoutTest, ItemsStackTwoToARowBySceneAndKind) {
@@ -98,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, HamburgerMachineLayoutTest,
                          ::testing::Values(LayoutCase{2, false, 4, 0, 0.38f}, LayoutCase{2, false, 5, 0.36f, 0.38f},
                                            LayoutCase{2, true, 3, 0.36f, 0.23f}, LayoutCase{1, false, 3, 0.38f, 0.15f},
                                            LayoutCase{1, true, 2, 0, 0.23f}, LayoutCase{3, false, 3, 0, 0.345f},
-                                           LayoutCase{3, true, 3, 0.475f, 0.285f}, LayoutCase{0, false, 3, 0, 0}));
+                                           LayoutCase{3, true, 3, 0.475f, 0.285f}, LayoutCase{0, false, 3, 0, 0}),
+                         testsupport::CaseName());
 
 TEST_F(HamburgerMachineTest, SortingOrderIsTheRowAndFactoryItemsAreTurnedExceptRebuiltOnes) {
     Enter(3, {.name = "HamburgerMachine-02", .isCreating = false});

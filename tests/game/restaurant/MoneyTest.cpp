@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RestaurantFixture.h"
 #include "data/GlobalData.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -7,6 +9,7 @@
 #include "restaurant/money/Money.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -84,6 +87,10 @@ struct NoteCase {
     int n;
     float x, y;
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << "note " << c.n;
+}
 class MoneyLayoutTest : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(MoneyLayoutTest, NotesLieInTwoColumnsOfFourRowsPerLayer) {
     const Vector3 p = MoneyManager::CalculateMoneyTran(GetParam().n);
@@ -93,7 +100,8 @@ TEST_P(MoneyLayoutTest, NotesLieInTwoColumnsOfFourRowsPerLayer) {
 INSTANTIATE_TEST_SUITE_P(Notes, MoneyLayoutTest,
                          ::testing::Values(NoteCase{0, -0.25f, -0.38f}, NoteCase{1, 0.25f, -0.38f},
                                            NoteCase{7, 0.25f, 0.37f}, NoteCase{8, -0.25f, -0.32f},
-                                           NoteCase{79, 0.25f, 0.91f}));
+                                           NoteCase{79, 0.25f, 0.91f}),
+                         testsupport::CaseName());
 
 TEST_F(MoneyTest, ThePlayerCollectsThePileAndOthersNever) {
     Enter(2);

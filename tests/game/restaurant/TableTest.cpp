@@ -10,6 +10,7 @@
 #include "restaurant/furniture/ChairManager.h"
 #include "restaurant/furniture/GarbageBin.h"
 #include "restaurant/furniture/Table.h"
+#include "support/CaseName.h"
 
 namespace gg::testing {
 namespace {
@@ -68,7 +69,7 @@ TEST_P(TableEatIntervalTest, LevelOneEatsEveryFiveSecondsOrTwoAndAHalfWithTheBoo
     EXPECT_EQ(table->isOpenEatFoodSpeed, GetParam() ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boost, TableEatIntervalTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Boost, TableEatIntervalTest, ::testing::Bool(), testsupport::CaseName());
 
 TEST_F(TableTest, FourItemsEatenGiveFourGarbageFourDropsAndAnEmptyTable) {
     Bring(4);
