@@ -43,11 +43,10 @@ struct TableList {
 
 using ReadAtStart =
     TableList<AttributeNameConfig, EquipmentAttributeConfig, EquipmentBlueprintConfig, EquipmentQualityConfig,
-              EquipmentConfig, EquipmentGrowthConfig, GoodsConfig, MonsterConfig, MonsterGrowthConfig,
-              SynthesisConfig, LevelConifg, TechnologyTreeConfig, RefugeGradeConfig, GashaponFreeConfig,
-              GashaponPayConfig, EquipmentStrengthenConfig, OffLineProduceConfig, MonsterDifficultyCoefficientConfig,
-              StarPassConfig, TreasureHuntConfig, TreasureHuntGiftConfig, TreasureHuntShopConfig,
-              SevenDayRewardConfig>;
+              EquipmentConfig, EquipmentGrowthConfig, GoodsConfig, MonsterConfig, MonsterGrowthConfig, SynthesisConfig,
+              LevelConifg, TechnologyTreeConfig, RefugeGradeConfig, GashaponFreeConfig, GashaponPayConfig,
+              EquipmentStrengthenConfig, OffLineProduceConfig, MonsterDifficultyCoefficientConfig, StarPassConfig,
+              TreasureHuntConfig, TreasureHuntGiftConfig, TreasureHuntShopConfig, SevenDayRewardConfig>;
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace {
 
 AppEnter* Enter() {
     AppConfig* config = AppConfig::Instance();
-    return config ? config->appEnter.Get() : nullptr;
+    return config ? config->appEnter.As<AppEnter>().Get() : nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "battle/BattleMainManager.h"
 #include "battle/LoadBattleData.h"
+#include "core/SceneIds.h"
 #include "data/config/AttributeNameConfig.h"
 #include "data/config/EquipmentAttributeConfig.h"
 #include "data/config/EquipmentBlueprintConfig.h"
@@ -32,7 +33,6 @@
 #include "data/config/TreasureHuntConfig.h"
 #include "data/config/TreasureHuntGiftConfig.h"
 #include "data/config/TreasureHuntShopConfig.h"
-#include "core/SceneIds.h"
 #include "equipment/ResourceData.h"
 #include "game/GameWorld.h"
 
@@ -43,8 +43,7 @@ template <class... Tables>
 std::vector<std::string> TablesNotRead() {
     std::vector<std::string> notRead;
     auto one = [&notRead]<class T>(T*) {
-        if (T::LoadState() != ConfigLoadState::Loaded || T::StoredRows().empty())
-            notRead.push_back(FullTypeName<T>());
+        if (T::LoadState() != ConfigLoadState::Loaded || T::StoredRows().empty()) notRead.push_back(FullTypeName<T>());
     };
     (one(static_cast<Tables*>(nullptr)), ...);
     return notRead;
@@ -55,9 +54,8 @@ std::vector<std::string> GameTablesNotRead() {
                          EquipmentQualityConfig, EquipmentConfig, EquipmentGrowthConfig, GoodsConfig, MonsterConfig,
                          MonsterGrowthConfig, SynthesisConfig, LevelConifg, TechnologyTreeConfig, RefugeGradeConfig,
                          GashaponFreeConfig, GashaponPayConfig, EquipmentStrengthenConfig, OffLineProduceConfig,
-                         MonsterDifficultyCoefficientConfig, StarPassConfig, TreasureHuntConfig,
-                         TreasureHuntGiftConfig, TreasureHuntShopConfig, SevenDayRewardConfig,
-                         KillStreakRewardsConfig>();
+                         MonsterDifficultyCoefficientConfig, StarPassConfig, TreasureHuntConfig, TreasureHuntGiftConfig,
+                         TreasureHuntShopConfig, SevenDayRewardConfig, KillStreakRewardsConfig>();
 }
 
 std::string Joined(const std::vector<std::string>& names) {
