@@ -17,6 +17,9 @@ public:
     std::string dataDetailsKey = "StarPassDataDetails";
     std::string splitLine = "|";
 
+    /// Fills the held manager's columns when the star-pass rows are in, and builds its panel and applies the saved
+    /// pass state when the table allows it.
+    void Awake() override;
     /// Applies the saved pass state to the pass panel.
     void LoadGlobalData() { ++loadGlobalDataCount; }
     /// Writes the star-pass records (the rewards subsystem gives it its work).

@@ -35,6 +35,7 @@
 #include "data/config/TreasureHuntShopConfig.h"
 #include "equipment/ResourceData.h"
 #include "game/GameWorld.h"
+#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 namespace {
@@ -86,6 +87,14 @@ TEST_F(GameTablesTest, TheHospitalHasEveryTableAndABattleReadsNothingAgain) {
     EXPECT_EQ(resources->totalInstituteAttributeList.AttributeNameList.size(),
               AttributeNameConfig::StoredRows().size());
 
+    // The star pass pulled its rows and, past its delay, built its panel once.
+    StepSeconds(4);
+    UIStarPassManagerSave* pass = UIStarPassManagerSave::Instance();
+    ASSERT_TRUE(pass && pass->starPassManager);
+    EXPECT_EQ(pass->starPassManager->starPassLeftDataList.size(), StarPassConfig::StoredRows().size());
+    EXPECT_EQ(pass->starPassManager->initStarPassListCount, 1);
+    EXPECT_EQ(pass->loadGlobalDataCount, 1);
+
     // A node bought and a kill-streak step taken stay bought and taken through two battles.
     const std::shared_ptr<TechnologyTree> bought = nodes.front();
     bought->IsActivated = "1";
@@ -101,6 +110,7 @@ TEST_F(GameTablesTest, TheHospitalHasEveryTableAndABattleReadsNothingAgain) {
         EXPECT_EQ(bought->IsActivated, "1");
         EXPECT_EQ(resources->technologyTreeList.size(), nodes.size()) << "the node lists were not filled twice";
         EXPECT_EQ(KillStreakRewardsConfig::StoredRows().front(), taken);
+        EXPECT_EQ(pass->starPassManager->initStarPassListCount, 1) << "the pass panel was not built twice";
         BattleMainManager::LeaveBattle();
         ASSERT_TRUE(WaitPlayable(BuildIndex(SceneId::Hospital)));
         EXPECT_EQ(KillStreakRewardsConfig::StoredRows().front()->IsGet, 1) << "the global load read nothing again";
