@@ -64,6 +64,7 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     prefab::Trigger(*trigger, def.triggerSize);
     engine::GameObject* point = engine::GameObject::Create("ResourcePoint", player->transform());
     point->transform()->SetLocalPosition({0, 0.5f, 0});
+    prefab::DoorSensor(*player);
     auto* animation = player->AddComponent<PlayerAnimation>();
     auto* playerCollider = trigger->AddComponent<PlayerCollider>();
     playerCollider->playerAnimation = animation;

@@ -26,9 +26,10 @@ class FakeHud : public IRestaurantHud {
 public:
     int CurrentStartLevel() const override { return starLevel; }
     bool IsOpenEatFoodSpeed() const override { return boost; }
-    bool IsOpenToilet() const override { return false; }
+    bool IsOpenToilet() const override { return toilets; }
     int starLevel = 1;
     bool boost = false;
+    bool toilets = false;
 };
 
 class CustomerWorld : public RestaurantTest {
