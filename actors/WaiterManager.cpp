@@ -147,11 +147,20 @@ void WaiterManager::SwitchStatusAndPosition(int index, Waiter* waiter) {
     waiter->index = index;
     WaiterState first = WaiterState::Staring;
     switch (index) {
-        case 0: first = WaiterState::GoingToMachine; break;
-        case 1: first = WaiterState::SwitchTable; break;
-        case 2: first = WaiterState::GoingToCashDesk; break;
-        case 8: first = WaiterState::IceCashDeskGTM; break;
-        default: break;
+        case 0:
+            first = WaiterState::GoingToMachine;
+            break;
+        case 1:
+            first = WaiterState::SwitchTable;
+            break;
+        case 2:
+            first = WaiterState::GoingToCashDesk;
+            break;
+        case 8:
+            first = WaiterState::IceCashDeskGTM;
+            break;
+        default:
+            break;
     }
     waiter->waiterFSM->ChangeFSMStatus(first);
     RefreshStatus();

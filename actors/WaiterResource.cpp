@@ -42,9 +42,11 @@ void WaiterResource::AddResourceFrom(int resourceIndex, const engine::Vector3& f
     if (const FoodPointController* points = FoodPointController::Instance())
         target = points->GetSceneResourceNoVehiclePoint(resourceIndex, kWaiterPointSet, place);
     const engine::Ref<Waiter> owner = waiter;
-    DataCollection::ObjectDoLocalPath::DoLocalPosition(item, target.x, target.y, target.z, 0.5f, {}, [owner] {
-        if (Waiter* w = owner.Get()) w->SetAnim("hold", true);
-    }, {});
+    DataCollection::ObjectDoLocalPath::DoLocalPosition(item, target.x, target.y, target.z, 0.5f, {},
+                                                       [owner] {
+                                                           if (Waiter* w = owner.Get()) w->SetAnim("hold", true);
+                                                       },
+                                                       {});
     resourcesStack.emplace_back(item);
     resName = item->name();
     ++currentResCount;

@@ -23,7 +23,7 @@ GameSaveData WaiterSave::GenerateSaveData() {
     const WaiterManager* m = waiterManager.Get();
     if (!m || engine::SceneManager::GetActiveScene().buildIndex() == 4) return data;
     (*data.WaiterManagerDataDict)[GUID()] = {m->waiterUpgradeCumulativeCount, m->waiterUpgradeCumulativeSpeed,
-                                              m->waiterUpgradeCumulativeCapacity};
+                                             m->waiterUpgradeCumulativeCapacity};
     return data;
 }
 
@@ -34,7 +34,8 @@ void WaiterSave::RestoreData(const GameSaveData& saveData) {
     if (found == saveData.WaiterManagerDataDict->end()) return;
     const auto& stored = found->second;
     // Stored sums are outside input: they stay within what the staff office's rows can add.
-    m->waiterUpgradeCumulativeCount = std::clamp(stored.waiterUpgradeCumulativeCount, 0, WaiterManager::kMostCountUpgrades);
+    m->waiterUpgradeCumulativeCount =
+        std::clamp(stored.waiterUpgradeCumulativeCount, 0, WaiterManager::kMostCountUpgrades);
     m->waiterUpgradeCumulativeSpeed =
         std::clamp(stored.waiterUpgradeCumulativeSpeed, 0.0f,
                    WaiterManager::kSpeedPerUpgrade * static_cast<float>(WaiterManager::kMostSpeedUpgrades));

@@ -218,16 +218,27 @@ public:
                 case 2:
                     if (CashDesk* d = w.cashDesk.Get()) GoTo(w, d->collectMoneyPoint.Get());
                     break;
-                default: break;
+                default:
+                    break;
             }
         } else if (isSecondArrive) {
             isSecondArrive = false;
             switch (w.index) {
-                case 0: Change(S::TakingBurger); break;
-                case 1: Change(S::TakingGarbage); break;
-                case 2: Change(S::CashDeskCashing); break;
-                case 8: Change(S::IceCashDeskGTMTI); break;
-                default: Change(S::Waiting); break;
+                case 0:
+                    Change(S::TakingBurger);
+                    break;
+                case 1:
+                    Change(S::TakingGarbage);
+                    break;
+                case 2:
+                    Change(S::CashDeskCashing);
+                    break;
+                case 8:
+                    Change(S::IceCashDeskGTMTI);
+                    break;
+                default:
+                    Change(S::Waiting);
+                    break;
             }
         }
     }
@@ -257,8 +268,8 @@ public:
         w.hamburgerMachine = machine;
         w.cashDesk = desk;
         RefreshMachines();
-        const bool detour = ice_ ? DetourForArea(w, desk->isIceCreamCashDesk)
-                                 : Hamburger() && w.transform()->position().y > RouteY();
+        const bool detour =
+            ice_ ? DetourForArea(w, desk->isIceCreamCashDesk) : Hamburger() && w.transform()->position().y > RouteY();
         if (detour) {
             Change(S::GoingToIceAreaChangePoint);
             return;

@@ -4,6 +4,7 @@
 #include "actors/Waiter.h"
 #include "actors/WaiterResource.h"
 
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "engine/core/ObjectOps.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "restaurant/DailyResourceManager.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/InteractiveList.h"

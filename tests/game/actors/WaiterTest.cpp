@@ -114,10 +114,10 @@ TEST_F(WaiterTest, SpeedCapacityAndCountFollowTheirFormulas) {
 
 struct ChoiceCase {
     const char* name;
-    int desks;         // cash desks registered
-    bool burgers;      // a burger machine holds items
-    bool iceCreams;    // an ice-cream machine holds items
-    bool garbage;      // a table holds garbage
+    int desks;       // cash desks registered
+    bool burgers;    // a burger machine holds items
+    bool iceCreams;  // an ice-cream machine holds items
+    bool garbage;    // a table holds garbage
     std::vector<int> kinds;
 };
 
@@ -141,16 +141,15 @@ TEST_P(WaiterChoiceTest, AKindIsOfferedOnlyWithWorkAndADestination) {
     EXPECT_EQ(manager->InteractiveNumberList, c.kinds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WaiterChoiceTest,
-    ::testing::Values(ChoiceCase{"nothing", 1, false, false, false, {}},
-                      ChoiceCase{"burgersAndADesk", 1, true, false, false, {0}},
-                      ChoiceCase{"burgersWithoutADesk", 0, true, false, false, {}},
-                      ChoiceCase{"iceCreamsWithOneDesk", 1, false, true, false, {}},
-                      ChoiceCase{"iceCreamsWithTwoDesks", 2, false, true, false, {8}},
-                      ChoiceCase{"garbageAndBurgers", 1, true, false, true, {0, 1}},
-                      ChoiceCase{"everything", 2, true, true, true, {0, 1, 8}}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WaiterChoiceTest,
+                         ::testing::Values(ChoiceCase{"nothing", 1, false, false, false, {}},
+                                           ChoiceCase{"burgersAndADesk", 1, true, false, false, {0}},
+                                           ChoiceCase{"burgersWithoutADesk", 0, true, false, false, {}},
+                                           ChoiceCase{"iceCreamsWithOneDesk", 1, false, true, false, {}},
+                                           ChoiceCase{"iceCreamsWithTwoDesks", 2, false, true, false, {8}},
+                                           ChoiceCase{"garbageAndBurgers", 1, true, false, true, {0, 1}},
+                                           ChoiceCase{"everything", 2, true, true, true, {0, 1, 8}}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WaiterTest, KindsKeepTheOrderTheyAppearedIn) {
     Build<CashDesk>("HospitalCash", {-2, 0, 0});

@@ -151,7 +151,7 @@ class ToiletRouteTest : public ToiletTest {
 protected:
     void SetUp() override {
         ToiletTest::SetUp();
-        hud.toilets = true;
+        hud.toilet = true;
         desk = Build<CashDesk>("HospitalCash", {-3, 0, 0});
         engine::GameObject* holder = engine::GameObject::Create("CustomerSpawner");
         holder->transform()->SetPosition({-6, -4, 0});
@@ -227,9 +227,9 @@ TEST_F(ToiletRouteTest, WithoutAFreeToiletCustomersQueueAndTheFrontGoesInWhenOne
 }
 
 TEST_F(ToiletRouteTest, TheRouteNeedsTheToiletsOpenAndACandidate) {
-    hud.toilets = false;
+    hud.toilet = false;
     EXPECT_EQ(GettingUp()->customerState, CustomerState::GoingToDoor);
-    hud.toilets = true;
+    hud.toilet = true;
     Customer* c = spawner->SpawnOneCustomer();
     StepFrame();
     c->rangeNumber = 3;
