@@ -27,7 +27,7 @@ namespace {
 
 using engine::Vector3;
 
-const std::vector<std::string> kBuilt = {"HamburgerMachine-01", "Cash-01", "TableTwo-01", "TableTwo-02",
+const std::vector<std::string> kBuilt = {"HamburgerMachine-01", "Cash-01",  "TableTwo-01", "TableTwo-02",
                                          "HamburgerMachine-02", "Toilet-01"};
 
 class HospitalStaffTest : public testworld::HospitalWorldTest {
@@ -100,13 +100,14 @@ TEST_F(HospitalStaffTest, TenMinutesWithTwoWaitersAndTheToiletsOpen) {
                 if (w->waiterResource->currentResCount != alive && w->waiterState != WaiterState::PuttingDownGarbage)
                     fault = "a waiter's count left its stack";
                 const HamburgerMachine* m = w->hamburgerMachine.Get();
-                if (m && (w->waiterState == WaiterState::GoingToMachine || w->waiterState == WaiterState::TakingBurger) &&
+                if (m &&
+                    (w->waiterState == WaiterState::GoingToMachine || w->waiterState == WaiterState::TakingBurger) &&
                     !claimed.insert(m).second)
                     fault = "two waiters claimed one machine";
             }
             for (const auto& ref : staff->waiters)
-                if (const Waiter* w = ref.Get(); w && w->waiterState == WaiterState::PuttingDownBurger &&
-                                                 desk->hamburgerCount > lastDesk)
+                if (const Waiter* w = ref.Get();
+                    w && w->waiterState == WaiterState::PuttingDownBurger && desk->hamburgerCount > lastDesk)
                     ++deliveries;
             lastDesk = desk->hamburgerCount;
             for (Customer* c : engine::FindObjectsOfType<Customer>())
