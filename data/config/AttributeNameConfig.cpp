@@ -5,7 +5,7 @@
 namespace gg {
 
 void AttributeNameConfig::AfterConfigLoaded() {
-    if (ResourceData* store = ResourceData::Instance()) store->totalInstituteAttributeList.Init();
+    if (ResourceData* store = ResourceData::Instance()) store->InstituteInit();
 }
 
 }  // namespace gg

@@ -258,8 +258,8 @@ void SaveLoadManager::OnComeBack() {
     if (UIMapManagerSave* map = UIMapManagerSave::Instance())
         Guarded("the offline time", [&] { map->LoadOfflineTime(); });
     if (GlobalData* global = GlobalData::Instance()) Guarded("loading the goods", [&] { global->LoadGoods(); });
-    if (ResourceData* resources = ResourceData::Instance())
-        Guarded("loading the owned goods", [&] { resources->LoadGoods(); });
+    // The owned goods are not read back: memory is their truth while the process lives, and grants made while the
+    // app was away (an advert's reward) would be lost to the last stored record.
 }
 
 void SaveLoadManager::OnApplicationFocus(bool focused) {
