@@ -7,7 +7,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/Game.h"
 #include "app/InputScriptHook.h"
 #include "app/SdlEvents.h"
 #include "engine/loop/Engine.h"
@@ -16,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/Game.h"
 
 namespace gg::app {
 
@@ -52,7 +52,14 @@ private:
     void Step(engine::Engine& engine, double dt) {
         if (feed_) feed_(static_cast<float>(elapsed_ + dt));
         if (LastFrame(dt) && !o_.screenshot.empty()) ArmScreenshot();
-        engine.Frame(static_cast<float>(dt));
+        // The engine guards every callback; what still escapes is logged, and the run goes on with the next frame.
+        try {
+            engine.Frame(static_cast<float>(dt));
+        } catch (const std::exception& e) {
+            engine::Log::Error("frame {} failed: {}", done_ + 1, e.what());
+        } catch (...) {
+            engine::Log::Error("frame {} failed", done_ + 1);
+        }
         ++done_;
         elapsed_ += dt;
     }

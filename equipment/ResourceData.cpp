@@ -7,6 +7,7 @@
 #include "data/AppConfig.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
 #include "data/PlayerPrefsKeys.h"
+#include "data/config/AttributeNameConfig.h"
 #include "data/config/EquipmentBlueprintConfig.h"
 #include "data/config/EquipmentConfig.h"
 #include "data/config/EquipmentQualityConfig.h"
@@ -86,9 +87,8 @@ void ResourceData::Awake() {
     Singleton::Awake();
     if (isDuplicate()) return;
     if (!gameObject()->GetComponent<DataGUID>()) gameObject()->AddComponent<DataGUID>(std::string(kDefaultGuid));
-    // Tables read before this store existed have run their after-load step already.
-    if (!TechnologyTreeConfig::StoredRows().empty()) TechnologyTreeInit();
-    InstituteInit();
+    AttributeNameConfig::WhenLoaded(this, [this] { InstituteInit(); });
+    TechnologyTreeConfig::WhenLoaded(this, [this] { TechnologyTreeInit(); });
 }
 
 void ResourceData::Start() {

@@ -37,5 +37,18 @@ TEST_F(OwnedResourcesGameTest, ANewPlayersHoldingsAndLaterGrantsSurviveARelaunch
     EXPECT_EQ(store->alreadyOwnedEquipmentList.size(), 7u);
 }
 
+TEST_F(OwnedResourcesGameTest, RegainingFocusKeepsTheGoodsGrantedSinceTheLastSave) {
+    ASSERT_TRUE(StartGame(1));
+    ResourceData* store = ResourceData::Instance();
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    ASSERT_TRUE(store && saves);
+    store->AddRewardData(std::make_shared<RewardData>(RewardData{40003, 5}));
+    saves->OnApplicationFocus(false);                                          // saved
+    store->AddRewardData(std::make_shared<RewardData>(RewardData{40003, 7}));  // an advert's reward while away
+    saves->OnApplicationFocus(true);
+    saves->OnApplicationPause(false);
+    EXPECT_EQ(store->GetRewardDataCount(40003), 12);
+}
+
 }  // namespace
 }  // namespace gg

@@ -13,7 +13,6 @@
 #include "data/config/EquipmentQualityConfig.h"
 #include "data/config/LevelConifg.h"
 #include "data/config/TechnologyTreeConfig.h"
-#include "data/save/SaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/json/Json.h"
@@ -283,16 +282,6 @@ TEST_F(ResourceDataTest, StoredValuesOutOfRangeAreClampedAndShortListsReadAsZero
     EXPECT_EQ(store->currentGunGradesList, (std::vector<int>{2, 3, 4})) << "one grade per slot; extras dropped";
     EXPECT_EQ(store->guaranteeCount, 0);
     EXPECT_FALSE(store->isFirstEnter);
-}
-
-TEST_F(ResourceDataTest, RegainingFocusKeepsTheGoodsGrantedSinceTheLastSave) {
-    auto* saves = GameObject::Create("Saves")->AddComponent<SaveLoadManager>();
-    store->AddRewardData(Goods(40003, 5));
-    store->SaveData();
-    store->AddRewardData(Goods(40003, 7));  // an advert's reward while the app was away
-    saves->OnApplicationPause(false);
-    saves->OnApplicationFocus(true);
-    EXPECT_EQ(store->GetRewardDataCount(40003), 12);
 }
 
 TEST_F(ResourceDataTest, TheFreeAdditionCountIsCreatedOnceForTheWholeGame) {
