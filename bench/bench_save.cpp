@@ -21,8 +21,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/AppEnter.h"
-#include "progression/save/UIMapManagerSave.h"
 #include "rewards/save/SkinSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace {
 

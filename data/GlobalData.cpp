@@ -12,8 +12,8 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/save/UIBtnManagerSave.h"
-#include "progression/save/UIMapManagerSave.h"
 #include "rewards/save/SkinSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {

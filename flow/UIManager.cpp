@@ -24,7 +24,6 @@
 #include "progression/CounterUpgradeManager.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
-#include "progression/save/UIMapManagerSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/PropsSpawner.h"
 #include "rewards/OfflineRewards.h"
@@ -33,6 +32,7 @@
 #include "rewards/SkinsManager.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/save/SkinSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 #include "sdk/ADManager.h"
 

@@ -15,7 +15,7 @@
 #include "engine/time/Time.h"
 #include "equipment/ResourceData.h"
 #include "flow/AppEnter.h"
-#include "progression/save/UIMapManagerSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
 

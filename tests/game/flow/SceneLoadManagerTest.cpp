@@ -8,7 +8,7 @@
 #include "equipment/ResourceData.h"
 #include "game/GameWorld.h"
 #include "progression/MapManager.h"
-#include "progression/save/UIMapManagerSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "sdk/ADManager.h"
 #include "support/CaseName.h"
 

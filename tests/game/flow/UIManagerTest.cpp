@@ -7,9 +7,9 @@
 #include "game/data/save/SaveWorld.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
-#include "progression/save/UIMapManagerSave.h"
 #include "restaurant/HudLink.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 #include "sdk/ADManager.h"
 
