@@ -14,7 +14,9 @@ int OfflineSeconds(int storedSeconds, std::int64_t away) {
     return static_cast<int>(std::min<std::int64_t>(total, kMaxOfflineSeconds));
 }
 
-bool IsSameDay(engine::DateTime a, engine::DateTime b) { return a.Date() == b.Date(); }
+bool IsSameDay(engine::DateTime a, engine::DateTime b) {
+    return a.Date() == b.Date();
+}
 
 float TreasureRemainder(float remaining, std::int64_t away) {
     return std::min(kMaxTreasureRemainder, remaining - static_cast<float>(std::max<std::int64_t>(0, away)));

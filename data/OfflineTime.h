@@ -19,7 +19,9 @@ std::int64_t SecondsAway(engine::DateTime exit, engine::DateTime now);
 int OfflineSeconds(int storedSeconds, std::int64_t away);
 
 /// Whole offline hours of `offlineSeconds`.
-inline int OfflineHours(int offlineSeconds) { return offlineSeconds / 3600; }
+inline int OfflineHours(int offlineSeconds) {
+    return offlineSeconds / 3600;
+}
 
 /// True when both moments fall on the same calendar date (year, month and day).
 bool IsSameDay(engine::DateTime a, engine::DateTime b);

@@ -38,7 +38,8 @@ float RealAttributeConfig::GetBaseDamage(const EquipmentAttribute& attribute, co
                                          const EquipmentQuality& quality, int level,
                                          const ZombieAttribute& zombie) const {
     const float q = quality.EquipmentQualityCoefficient;
-    const float attack = (growth.AttackGrowth * static_cast<float>(level - 1) + static_cast<float>(attribute.AttackValue)) * q;
+    const float attack =
+        (growth.AttackGrowth * static_cast<float>(level - 1) + static_cast<float>(attribute.AttackValue)) * q;
     // Bought nodes and an airdrop together can ignore more than the whole defence; a negative defence would divide by
     // zero at -50 and heal the zombie below it.
     const float ignored = std::min(1.0f, InstituteBonus(kDefenceIgnoredBonus) + airDropEffectArmor);

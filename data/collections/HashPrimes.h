@@ -58,7 +58,9 @@ inline const std::array<int, 104>& Table() {
 }
 }  // namespace detail
 
-inline const std::array<int, 104>& primes() { return detail::Table(); }
+inline const std::array<int, 104>& primes() {
+    return detail::Table();
+}
 
 /// The first table prime not below `min`, or `min` itself above the table; a negative `min` fails.
 inline int GetPrime(int min) {
@@ -68,7 +70,9 @@ inline int GetPrime(int min) {
     return min;
 }
 
-inline int GetMinPrime() { return primes().front(); }
+inline int GetMinPrime() {
+    return primes().front();
+}
 
 /// The size after growth from `oldSize`: twice it, rounded up to a table prime, never past the largest array length.
 inline int ExpandPrime(int oldSize) {

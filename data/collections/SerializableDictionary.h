@@ -128,7 +128,7 @@ public:
 
     bool Remove(const K& key) {
         if (buckets_.empty()) return false;
-        const int h = Hash{}(key) & 0x7FFFFFFF;
+        const int h = Hash{}(key)&0x7FFFFFFF;
         const std::size_t b = static_cast<std::size_t>(h) % buckets_.size();
         int last = -1;
         for (int i = buckets_[b]; i >= 0; last = i, i = next_[static_cast<std::size_t>(i)]) {
@@ -257,10 +257,9 @@ public:
     /// The enumerators start over at version 0.
     bool Restore(SerializedDictionary<K, V> stored) {
         std::string why;
-        if (!collections_detail::ChainsAreSound<K, Hash>(stored.buckets, stored.count, stored.entriesHashCode,
-                                                         stored.entriesNext, stored.entriesKey,
-                                                         stored.entriesValue.size(), stored.freeCount,
-                                                         stored.freeList, true, why)) {
+        if (!collections_detail::ChainsAreSound<K, Hash>(
+                stored.buckets, stored.count, stored.entriesHashCode, stored.entriesNext, stored.entriesKey,
+                stored.entriesValue.size(), stored.freeCount, stored.freeList, true, why)) {
             engine::Log::Error("[SerializableDictionary] stored map refused: {}", why);
             return false;
         }
@@ -296,7 +295,7 @@ private:
 
     int FindEntry(const K& key) const {
         if (buckets_.empty()) return -1;
-        const int h = Hash{}(key) & 0x7FFFFFFF;
+        const int h = Hash{}(key)&0x7FFFFFFF;
         for (int i = buckets_[static_cast<std::size_t>(h) % buckets_.size()]; i >= 0;
              i = next_[static_cast<std::size_t>(i)]) {
             const auto s = static_cast<std::size_t>(i);
@@ -307,7 +306,7 @@ private:
 
     void Insert(const K& key, V value, bool add) {
         if (buckets_.empty()) Initialize(0);
-        const int h = Hash{}(key) & 0x7FFFFFFF;
+        const int h = Hash{}(key)&0x7FFFFFFF;
         std::size_t b = static_cast<std::size_t>(h) % buckets_.size();
         for (int i = buckets_[b]; i >= 0; i = next_[static_cast<std::size_t>(i)]) {
             const auto s = static_cast<std::size_t>(i);

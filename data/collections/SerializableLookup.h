@@ -24,8 +24,7 @@ struct SerializedLookup {
     std::vector<int> entriesNext;
     std::vector<K> entriesKey;
     std::vector<E> entriesValue;
-    GG_JSON_FIELDS_INTRUSIVE(SerializedLookup, buckets, count, entriesHashCode, entriesNext, entriesKey,
-                             entriesValue);
+    GG_JSON_FIELDS_INTRUSIVE(SerializedLookup, buckets, count, entriesHashCode, entriesNext, entriesKey, entriesValue);
 };
 
 template <class K, class E, class Hash = StableHash<K>>
@@ -106,7 +105,7 @@ public:
 
     void Add(const K& key, E element) {
         if (buckets_.empty()) Initialize(0);
-        const int h = Hash{}(key) & 0x7FFFFFFF;
+        const int h = Hash{}(key)&0x7FFFFFFF;
         if (count_ == Capacity()) Resize(HashPrimes::ExpandPrime(count_));
         const int slot = count_++;
         const std::size_t s = Slot(slot);
@@ -135,7 +134,7 @@ public:
     std::vector<int> FindEntries(const K& key, std::size_t limit = SIZE_MAX) const {
         std::vector<int> slots;
         if (buckets_.empty()) return slots;
-        const int h = Hash{}(key) & 0x7FFFFFFF;
+        const int h = Hash{}(key)&0x7FFFFFFF;
         for (int i = buckets_[static_cast<std::size_t>(h) % buckets_.size()]; i >= 0 && slots.size() < limit;
              i = next_[Slot(i)])
             if (hashes_[Slot(i)] == h && keys_[Slot(i)] == key) slots.push_back(i);
@@ -147,7 +146,8 @@ public:
         std::vector<Grouping> groups;
         for (int i = 0; i < count_; ++i) {
             const K& key = keys_[Slot(i)];
-            const bool seen = std::any_of(groups.begin(), groups.end(), [&](const Grouping& g) { return g.key_ == key; });
+            const bool seen =
+                std::any_of(groups.begin(), groups.end(), [&](const Grouping& g) { return g.key_ == key; });
             if (!seen) groups.push_back(Grouping(*this, key));
         }
         return groups;

@@ -177,8 +177,7 @@ void UIMapManagerSave::LoadGlobalData() {
     if (PlayerPrefs::HasKey(Keys::OnLineRewardSave)) {
         if (OnLineRewardsManager* online = onLineRewardsManager.Get()) {
             if (sameDay) {
-                for (std::size_t i = 0; i < online->onLineRewardsItemList.size() && i < r.onLineRewardIsGet.size();
-                     ++i)
+                for (std::size_t i = 0; i < online->onLineRewardsItemList.size() && i < r.onLineRewardIsGet.size(); ++i)
                     if (OnLineRewardsItem* item = online->onLineRewardsItemList[i].Get())
                         item->isGet = r.onLineRewardIsGet[i];
                 online->isRefresh = false;
@@ -200,7 +199,8 @@ void UIMapManagerSave::LoadGlobalData() {
             std::vector<KillStreakRewardsData> rows;
             if (engine::FromJsonText(PlayerPrefs::GetString(Keys::KillStreakReward), rows)) {
                 killStreakRewardsDataList.clear();
-                for (auto& row : rows) killStreakRewardsDataList.push_back(std::make_shared<KillStreakRewardsData>(row));
+                for (auto& row : rows)
+                    killStreakRewardsDataList.push_back(std::make_shared<KillStreakRewardsData>(row));
                 newDayKillStreakPending_ = false;
             } else {
                 engine::Log::Error("UIMapManagerSave: the stored kill-streak steps do not read; the current ones stay");

@@ -21,7 +21,9 @@ struct OfflineCase {
     int hours = 0;
     bool sameDay = true;
 };
-void PrintTo(const OfflineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OfflineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OfflineTimeTest : public ::testing::TestWithParam<OfflineCase> {};
 
@@ -35,19 +37,18 @@ TEST_P(OfflineTimeTest, PaysTheTimeAwayUpToSixHours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfflineTimeTest,
-    ::testing::Values(
-        OfflineCase{"CappedWhateverWasStored", DateTime::FromCivil(2026, 3, 5, 10),
-                    DateTime::FromCivil(2026, 3, 5, 16), 5000, 21600, 6, true},
-        // A clock set back gave a negative difference that took offline money away.
-        OfflineCase{"ClockSetBackAddsNothing", DateTime::FromCivil(2026, 3, 5, 10), DateTime::FromCivil(2026, 3, 5, 8),
-                    600, 600, 0, true},
-        OfflineCase{"ClockSetBackWithNothingStored", DateTime::FromCivil(2026, 3, 5, 10),
-                    DateTime::FromCivil(2026, 3, 4, 10), 0, 0, 0, false},
-        OfflineCase{"ANegativeStoredCountIsNone", DateTime::FromCivil(2026, 3, 5, 10),
-                    DateTime::FromCivil(2026, 3, 5, 11), -4000, 3600, 1, true},
-        // The day of the month alone called this the same day.
-        OfflineCase{"AYearLaterOnTheSameDate", DateTime::FromCivil(2026, 3, 5, 10), DateTime::FromCivil(2027, 3, 5, 9),
-                    0, 21600, 6, false}),
+    ::testing::Values(OfflineCase{"CappedWhateverWasStored", DateTime::FromCivil(2026, 3, 5, 10),
+                                  DateTime::FromCivil(2026, 3, 5, 16), 5000, 21600, 6, true},
+                      // A clock set back gave a negative difference that took offline money away.
+                      OfflineCase{"ClockSetBackAddsNothing", DateTime::FromCivil(2026, 3, 5, 10),
+                                  DateTime::FromCivil(2026, 3, 5, 8), 600, 600, 0, true},
+                      OfflineCase{"ClockSetBackWithNothingStored", DateTime::FromCivil(2026, 3, 5, 10),
+                                  DateTime::FromCivil(2026, 3, 4, 10), 0, 0, 0, false},
+                      OfflineCase{"ANegativeStoredCountIsNone", DateTime::FromCivil(2026, 3, 5, 10),
+                                  DateTime::FromCivil(2026, 3, 5, 11), -4000, 3600, 1, true},
+                      // The day of the month alone called this the same day.
+                      OfflineCase{"AYearLaterOnTheSameDate", DateTime::FromCivil(2026, 3, 5, 10),
+                                  DateTime::FromCivil(2027, 3, 5, 9), 0, 21600, 6, false}),
     [](const ::testing::TestParamInfo<OfflineCase>& info) { return info.param.name; });
 
 TEST(TreasureRemainderTest, AClockSetBackNeitherStretchesNorRunsOutTheTimer) {

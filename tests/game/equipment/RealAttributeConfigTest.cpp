@@ -27,7 +27,9 @@ struct DamageCase {
     float base = 0;
     float real = 0;
 };
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RealAttributeConfigTest : public testing::TableTest {
 protected:
@@ -131,7 +133,7 @@ TEST_F(RealAttributeConfigTest, BonusesOfTheInstituteAndTheAirdropsAddUp) {
     SetBonus(1008, 1.0f);
     damage->airDropEffectCritical = 0.3f;
     damage->airDropEffectCriticalDamage = 0.5f;
-    growth.CritGrowth = 0.1f;       // counts level times: 0.2 at level 2
+    growth.CritGrowth = 0.1f;         // counts level times: 0.2 at level 2
     growth.CritDamageGrowth = 0.25f;  // 0.5 at level 2
     attribute.CritDamagePercentage = 1;
     ZombieAttribute zombie;

@@ -65,7 +65,9 @@ struct MapOfflineCase {
     int hours = 0;
     bool dailyReset = false;
 };
-void PrintTo(const MapOfflineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MapOfflineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MapOfflineTimeTest : public UIMapManagerSaveTest, public ::testing::WithParamInterface<MapOfflineCase> {};
 
@@ -96,19 +98,18 @@ TEST_P(MapOfflineTimeTest, TheLoadPaysTheTimeAwayAndResetsTheDayByTheWholeDate) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapOfflineTimeTest,
-    ::testing::Values(
-        MapOfflineCase{"Normal", DateTime::FromCivil(2026, 3, 5, 10), DateTime::FromCivil(2026, 3, 5, 13, 30), 600,
-                       13200, 3, false},
-        MapOfflineCase{"Capped", DateTime::FromCivil(2026, 3, 5, 10), DateTime::FromCivil(2026, 3, 5, 17), 0, 21600,
-                       6, false},
-        MapOfflineCase{"CappedBySecondsStored", DateTime::FromCivil(2026, 3, 5, 10),
-                       DateTime::FromCivil(2026, 3, 5, 10, 0, 1), 21599, 21600, 6, false},
-        MapOfflineCase{"ClockSetBack", DateTime::FromCivil(2026, 3, 5, 10), DateTime::FromCivil(2026, 3, 5, 7), 600,
-                       600, 0, false},
-        MapOfflineCase{"AcrossMidnight", DateTime::FromCivil(2026, 3, 5, 23, 0), DateTime::FromCivil(2026, 3, 6, 1, 0),
-                       0, 7200, 2, true},
-        MapOfflineCase{"AMonthLaterOnTheSameDayNumber", DateTime::FromCivil(2026, 3, 5, 10),
-                       DateTime::FromCivil(2026, 4, 5, 10), 0, 21600, 6, true}),
+    ::testing::Values(MapOfflineCase{"Normal", DateTime::FromCivil(2026, 3, 5, 10),
+                                     DateTime::FromCivil(2026, 3, 5, 13, 30), 600, 13200, 3, false},
+                      MapOfflineCase{"Capped", DateTime::FromCivil(2026, 3, 5, 10), DateTime::FromCivil(2026, 3, 5, 17),
+                                     0, 21600, 6, false},
+                      MapOfflineCase{"CappedBySecondsStored", DateTime::FromCivil(2026, 3, 5, 10),
+                                     DateTime::FromCivil(2026, 3, 5, 10, 0, 1), 21599, 21600, 6, false},
+                      MapOfflineCase{"ClockSetBack", DateTime::FromCivil(2026, 3, 5, 10),
+                                     DateTime::FromCivil(2026, 3, 5, 7), 600, 600, 0, false},
+                      MapOfflineCase{"AcrossMidnight", DateTime::FromCivil(2026, 3, 5, 23, 0),
+                                     DateTime::FromCivil(2026, 3, 6, 1, 0), 0, 7200, 2, true},
+                      MapOfflineCase{"AMonthLaterOnTheSameDayNumber", DateTime::FromCivil(2026, 3, 5, 10),
+                                     DateTime::FromCivil(2026, 4, 5, 10), 0, 21600, 6, true}),
     [](const ::testing::TestParamInfo<MapOfflineCase>& info) { return info.param.name; });
 
 TEST_F(UIMapManagerSaveTest, TheMapsComeBackAndABadSelectedIndexIsRefused) {

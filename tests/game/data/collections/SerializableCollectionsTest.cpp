@@ -34,7 +34,8 @@ TEST(HashPrimesTest, TableAndGrowth) {
     const auto& p = HashPrimes::primes();
     EXPECT_EQ(std::vector<int>(p.begin(), p.begin() + 15),
               (std::vector<int>{3, 7, 11, 17, 23, 29, 37, 47, 59, 71, 89, 107, 131, 163, 197}));
-    EXPECT_EQ(std::vector<int>(p.end() - 4, p.end()), (std::vector<int>{1424142949, 1708971541, 2050765853, 2146435069}));
+    EXPECT_EQ(std::vector<int>(p.end() - 4, p.end()),
+              (std::vector<int>{1424142949, 1708971541, 2050765853, 2146435069}));
     EXPECT_EQ(HashPrimes::GetPrime(2146435070), 2146435070);
     EXPECT_EQ(HashPrimes::ExpandPrime(1500000000), HashPrimes::MaxPrimeArrayLength) << "doubling past int range";
     std::vector<int> sizes{3};
@@ -184,7 +185,8 @@ TEST(SerializableDictionaryTest, ABrokenStoredFormIsRefusedWhole) {
         {"WrongHash", [](Stored& s) { s.entriesHashCode[1] ^= 1; }},
         {"FreeListOutOfRange", [](Stored& s) { s.freeList = 7; }},
         {"FreeCountWrong", [](Stored& s) { s.freeCount = 2; }},
-        {"FreeSlotMissing", [](Stored& s) {
+        {"FreeSlotMissing",
+         [](Stored& s) {
              s.freeList = -1;
              s.freeCount = 0;
          }},
