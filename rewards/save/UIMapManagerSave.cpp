@@ -3,19 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "data/OfflineTime.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/config/KillStreakRewardsConfig.h"
-#include "data/config/SevenDayRewardConfig.h"
-#include "data/config/TreasureHuntConfig.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
-#include "flow/UIManager.h"
-#include "flow/save/UIManagerSave.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TreasureManager.h"
 
@@ -35,11 +33,8 @@ DateTime ExitMoment(const DataCollection::mapManagerGlobalDataDetails& r) {
                                r.exitTimeSecond);
 }
 
-// The star level of the restaurant on screen.
-int HospitalStarLevel() {
-    const UIManagerSave* save = UIManagerSave::Instance();
-    const UIManager* hud = save ? save->UIManager.Get() : nullptr;
-    return hud ? hud->currentStartLevel : 1;
+TreasureManager* Treasure() {
+    return engine::FindObjectOfType<TreasureManager>(true);
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ void UIMapManagerSave::SaveGlobalData() {
     }
     mapManagerGlobalDataDetails = std::move(record);
 
-    if (const TreasureManager* treasure = TreasureHuntConfig::SharedTreasureManager()) {
+    if (const TreasureManager* treasure = Treasure()) {
         Register(Keys::RemainingResetTime);
         PlayerPrefs::SetFloat(Keys::RemainingResetTime, treasure->remainingResetTime);
         Register(Keys::TreasureIsStartTiming);
@@ -160,7 +155,7 @@ void UIMapManagerSave::LoadGlobalData() {
     }
 
     if (PlayerPrefs::HasKey(Keys::RemainingResetTime)) {
-        if (TreasureManager* treasure = TreasureHuntConfig::SharedTreasureManager()) {
+        if (TreasureManager* treasure = Treasure()) {
             const float left = OfflineTime::TreasureRemainder(PlayerPrefs::GetFloat(Keys::RemainingResetTime), away);
             if (left > 0) {
                 treasure->remainingResetTime = left;
@@ -215,8 +210,7 @@ void UIMapManagerSave::LoadGlobalData() {
     }
 
     if (PlayerPrefs::HasKey(Keys::SevenDayRewardDataDetails) && !sameDay) {
-        const SevenDayRewardConfig* signIn = SevenDayRewardConfig::Instance();
-        if (SignInManager* board = signIn ? signIn->signInManager.Get() : nullptr) ++board->currentSignInDay;
+        if (SignInManager* board = engine::FindObjectOfType<SignInManager>(true)) ++board->currentSignInDay;
     }
 }
 
@@ -228,7 +222,7 @@ void UIMapManagerSave::LoadOfflineTime() {
     OfflineRewards* offline = offlineRewards.Get();
     if (!offline) return;
     const AppConfig* config = AppConfig::Instance();
-    if (config && config->isMap_Hospital && HospitalStarLevel() < 4) {
+    if (config && config->isMap_Hospital && HudLink::StarLevel() < 4) {
         offline->timeSeconds = 0;
         return;
     }

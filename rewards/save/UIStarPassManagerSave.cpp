@@ -37,12 +37,11 @@ void UIStarPassManagerSave::SaveGlobalData() {
     StarPassManager* pass = starPassManager.Get();
     if (!pass) return;
     pass->UpdateSaveData();
-    const std::string value = engine::ToJsonText(pass->starPassLeftSaveData) + splitLine +
-                              engine::ToJsonText(pass->starPassMiddleSaveData) + splitLine +
-                              engine::ToJsonText(pass->starPassRightSaveData) + splitLine +
-                              std::to_string(pass->hospitalStarLevel) + splitLine +
-                              std::to_string(pass->hamburgerStarLevel) + splitLine +
-                              std::to_string(pass->factoryStarLevel);
+    const std::string value =
+        engine::ToJsonText(pass->starPassLeftSaveData) + splitLine + engine::ToJsonText(pass->starPassMiddleSaveData) +
+        splitLine + engine::ToJsonText(pass->starPassRightSaveData) + splitLine +
+        std::to_string(pass->hospitalStarLevel) + splitLine + std::to_string(pass->hamburgerStarLevel) + splitLine +
+        std::to_string(pass->factoryStarLevel);
     engine::PlayerPrefs::SetString(dataDetailsKey, value);
     if (AppConfig* config = AppConfig::Instance()) config->AddKeyInPlayerPrefsList(dataDetailsKey);
     engine::PlayerPrefs::Save();
