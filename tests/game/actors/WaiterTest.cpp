@@ -244,13 +244,13 @@ TEST_F(WaiterTest, APutDownWhoseItemCannotGoBackToAPoolRecovers) {
     engine::GameObject* rock = engine::GameObject::Create("Rock", w->waiterResource->transform());
     w->waiterResource->resourcesStack.emplace_back(rock);
     w->waiterResource->currentResCount = 1;
-    engine::GameObject* stray = engine::GameObject::Create("Stray", w->waiterResource->transform());
+    const engine::Ref<engine::GameObject> stray(engine::GameObject::Create("Stray", w->waiterResource->transform()));
     w->cashDesk = saves.desks->At(0);
     w->waiterFSM->ChangeFSMStatus(WaiterState::PuttingDownBurger);
     ASSERT_TRUE(StepUntil([&] { return w->waiterState != WaiterState::PuttingDownBurger; }, 5))
         << "the waiter goes on instead of waiting for the scene's end";
     EXPECT_EQ(w->waiterResource->transform()->childCount(), 0);
-    EXPECT_FALSE(stray->alive());
+    EXPECT_FALSE(stray) << "what was stuck is removed";
 }
 
 TEST_F(WaiterTest, ARestoreRecreatesTheMissingWaitersTwoSecondsApartAndLeavingStopsIt) {
