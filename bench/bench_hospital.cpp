@@ -1,13 +1,19 @@
 // One frame of the hospital in play: a returning player's restaurant (machine, desk and table built), ten customers
-// queuing, eating and walking, and the player walking back and forth with the joystick held.
+// queuing, eating and walking, and the player walking back and forth with the joystick held; and the same with five
+// hired waiters at work and the toilets open.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
+#include "actors/WaiterManager.h"
 #include "actors/customer/Customer.h"
+#include "actors/save/WaiterSave.h"
+#include "core/HudLink.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
@@ -26,7 +32,7 @@ using namespace gg;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::unique_ptr<engine::Engine> EnterBusyHospital() {
+std::unique_ptr<engine::Engine> EnterBusyHospital(int waiters = 0) {
     engine::EngineConfig config;
     config.dataDir = std::filesystem::temp_directory_path() / "gg-bench-hospital";
     std::filesystem::remove_all(config.dataDir);
@@ -35,7 +41,9 @@ std::unique_ptr<engine::Engine> EnterBusyHospital() {
     config.headless = true;
     auto engine = std::make_unique<engine::Engine>(config);
     engine::Log::SetLevel(engine::LogLevel::Warn);
-    testworld::StoreBuiltHospitalLayout(GG_DEFAULT_ASSETS, {"HamburgerMachine-01", "Cash-01", "TableTwo-01"});
+    std::vector<std::string> built = {"HamburgerMachine-01", "Cash-01", "TableTwo-01"};
+    if (waiters > 0) built.insert(built.end(), {"TableTwo-02", "Toilet-01"});
+    testworld::StoreBuiltHospitalLayout(GG_DEFAULT_ASSETS, built);
     scenes::RegisterScenes();
     engine::SceneManager::LoadScene(scenes::kStartScene);
     for (int i = 0; i < 240; ++i) engine->Frame(kFrame);
@@ -48,6 +56,13 @@ std::unique_ptr<engine::Engine> EnterBusyHospital() {
     if (auto* machine = engine::FindObjectOfType<HamburgerMachine>()) machine->isCreating = true;
     if (CustomerSpawner* spawner = CustomerSpawner::Find(false))
         for (int i = 0; i < 10; ++i) spawner->SpawnOneCustomer();
+    if (waiters > 0) {
+        HudLink::SetHudFlag(HudFlag::Toilet, true);
+        if (WaiterSave* save = WaiterSave::Instance())
+            if (WaiterManager* staff = save->waiterManager.Get()) staff->ChangeWaiterCount(waiters);
+        // Into their jobs before the timing starts.
+        for (int i = 0; i < 300; ++i) engine->Frame(kFrame);
+    }
     return engine;
 }
 
@@ -63,6 +78,27 @@ void BM_HospitalFrame(benchmark::State& state) {
     state.counters["customers"] = static_cast<double>(engine::FindObjectsOfType<Customer>().size());
 }
 BENCHMARK(BM_HospitalFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HospitalFrameWithWaiters(benchmark::State& state) {
+    auto engine = EnterBusyHospital(5);
+    Joystick* stick = Joystick::Instance();
+    int frame = 0;
+    for (auto _ : state) {
+        // Served customers eat and leave: the floor is topped up to ten now and then, outside the timing.
+        if (frame % 600 == 599) {
+            state.PauseTiming();
+            if (CustomerSpawner* spawner = CustomerSpawner::Find(false))
+                for (auto n = engine::FindObjectsOfType<Customer>().size(); n < 10; ++n) spawner->SpawnOneCustomer();
+            state.ResumeTiming();
+        }
+        if (stick) stick->direction = (frame++ / 120) % 2 == 0 ? engine::Vector2{1, 0} : engine::Vector2{-1, 0};
+        engine->Frame(kFrame);
+    }
+    state.counters["customers"] = static_cast<double>(engine::FindObjectsOfType<Customer>().size());
+    const WaiterSave* save = WaiterSave::Instance();
+    state.counters["waiters"] = save && save->waiterManager ? save->waiterManager->currentWaiterCount : 0;
+}
+BENCHMARK(BM_HospitalFrameWithWaiters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,4 +10,10 @@ void TotalBattleInstituteAttribute::Init() {
     AttributeNameList.assign(rows.begin(), rows.end());
 }
 
+float TotalBattleInstituteAttribute::GetAddAttribute(int id) const {
+    for (const auto& row : AttributeNameList)
+        if (row && row->ID == id) return row->Addition;
+    return 0.0f;
+}
+
 }  // namespace gg

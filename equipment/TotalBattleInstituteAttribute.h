@@ -16,6 +16,8 @@ public:
 
     /// Takes the attribute table's rows, in table order, while the list is still empty; otherwise does nothing.
     void Init();
+    /// The `Addition` of the first row with `id`, or 0.
+    float GetAddAttribute(int id) const;
 };
 
 }  // namespace gg

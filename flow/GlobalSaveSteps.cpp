@@ -61,9 +61,6 @@ void InstallGlobalSaveParts() {
     parts.saveOwnedResources = [] {
         if (ResourceData* resources = ResourceData::Instance()) resources->SaveData();
     };
-    parts.loadOwnedGoods = [] {
-        if (ResourceData* resources = ResourceData::Instance()) resources->LoadGoods();
-    };
     parts.saveLayoutRows = [](int index) {
         if (AppEnter* enter = Enter()) enter->SaveDataDetailsWithPlayerPrefs(index);
     };

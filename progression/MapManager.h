@@ -1,11 +1,13 @@
 #pragma once
 // STAND-IN for the map panel's manager: the map items, the first-visit flags and the unlock panel call. Replace with
 // the full class.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Clock.h"
 #include "progression/MapItem.h"
 
 namespace gg {
@@ -16,6 +18,12 @@ public:
     std::vector<engine::Ref<MapItem>> mapItems;
     bool isFirstLoadHamburgerMap = false;
     bool isFirstLoadFactoryMap = false;
+    /// How many maps are unlocked, and the map the player chose.
+    int unLockMapCount = 0;
+    int selectMapItemIndex = 0;
+    /// When the player last left a restaurant, and the seconds since then at the last load (never negative).
+    engine::DateTime exitTime;
+    std::int64_t timeDifference = 0;
 
     /// Map item `index`, or null when the panel has no such item.
     MapItem* Item(int index) const {

@@ -9,6 +9,7 @@
 #include "data/config/ConfigTable.h"
 #include "data/config/RewardRecords.h"
 #include "data/records/StarPassInfoData.h"
+#include "data/save/SaveRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,16 @@ public:
     int hospitalStarLevel = 0;
     int hamburgerStarLevel = 0;
     int factoryStarLevel = 0;
+    /// What the pass panel has collected and opened, per column, as saved.
+    DataCollection::StarPassInfoDataDetails starPassLeftSaveData;
+    DataCollection::StarPassInfoDataDetails starPassMiddleSaveData;
+    DataCollection::StarPassInfoDataDetails starPassRightSaveData;
+    /// Refreshes the three saved records from the panel (the full panel reads its rows).
+    void UpdateSaveData() {}
+    /// Applies the three saved records to the panel (the full panel redraws its rows).
+    void UpdatePassObjData() { ++updatePassObjDataCount; }
+    int updatePassObjDataCount = 0;
+
     /// The discount marker shown when the pass is opened from the HUD.
     engine::Ref<engine::GameObject> obj_Discount;
 

@@ -24,6 +24,21 @@ public:
     /// The shop's offers are rebuilt from the shop table.
     void InitTreasureShopItem() { ++initTreasureShopItemCount; }
 
+    /// Seconds until the weekly reset, the value the timer restarts from, and whether it runs.
+    float remainingResetTime = 0;
+    float rebuildTime = 0;
+    bool isStartTiming = false;
+    /// Starts a fresh week's timer (the full panel also refreshes the chests).
+    void ResetRemainingResetTime() {
+        remainingResetTime = kWeekSeconds;
+        rebuildTime = kWeekSeconds;
+        ++resetCount;
+    }
+    /// Runs or holds the timer.
+    void SetRemaining(bool started) { isStartTiming = started; }
+    static constexpr float kWeekSeconds = 7.0f * 24 * 3600;
+    int resetCount = 0;
+
     int initTreasureItemCount = 0;
     int initTreasureChestCount = 0;
     int initTreasureShopItemCount = 0;

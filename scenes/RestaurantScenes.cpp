@@ -11,6 +11,7 @@
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
+#include "actors/WaiterManager.h"
 #include "actors/save/CarSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
@@ -163,6 +164,18 @@ void BuildSceneManagers() {
     cars->AddComponent<CarSave>()->carManager = carManager;
 }
 
+/// The waiters' manager: the staff room by the left wall, the point a new waiter walks to, and the route points.
+void BuildWaiterManager() {
+    GameObject* go = GameObject::Create("WaiterManager");
+    auto* manager = go->AddComponent<WaiterManager>();
+    Transform* t = go->transform();
+    manager->createWaiterTran = Point("StaffRoom", t, {-kHalfWidth + 0.5f, 2.5f, 0})->transform();
+    manager->leaveRoomPointTran = Point("LeaveRoomPoint", t, {-kHalfWidth + 1.5f, 2.5f, 0})->transform();
+    manager->cleanBurgerTableChangePointTran = Point("CleanBurgerTableChangePoint", t, {0, -1.5f, 0})->transform();
+    manager->cleanIceTableChangePointTran = Point("CleanIceTableChangePoint", t, {0, 1.5f, 0})->transform();
+    manager->iceAreaChangePointTran = Point("IceAreaChangePoint", t, {0, 1.0f, 0})->transform();
+}
+
 /// The bin garbage is thrown into. Some of its children are found by position: a waiter walks to child 0, and the
 /// guided start hides child 5, the guidance arrow, once the first garbage is thrown away. In order: where a waiter
 /// stands, where thrown garbage flies, the trigger the player steps into, the shadow, the lid and the arrow.
@@ -211,6 +224,7 @@ void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
 
     BuildFloor(look);
     BuildSceneManagers();
+    BuildWaiterManager();
     GameObject* furniture = GameObject::Create("Furniture");
     GameObject* freeProps = GameObject::Create("FreeProps");
     freeProps->SetActive(false);

@@ -465,7 +465,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave")->btnManager = c.buttons;
     SaveObject<UICounterUpgradeManagerSave>(root, "UICounterUpgradeManagerSave", "c3b1f0a2-7d4e-4b8a-9f61-0e2d5a8c4b37")
         ->counterUpgradeManager = c.counterUpgrade;
-    SaveObject<WaiterSave>(root, "WaiterSave");
+    SaveObject<WaiterSave>(root, "WaiterSave", "6e1d9a24-b3c7-4f58-8e2a-0d4c5b6a7f19");
     BuildFurnitureSaveData(root);
     SaveObject<CustomerSave>(root, "CustomerSave", "2f7c4d1e-8a3b-4c6d-9e0f-1a2b3c4d5e6f");
     SaveObject<CustomerSave>(root, "IceCustomerSave", "9d8c7b6a-5f4e-4d3c-8b2a-1f0e9d8c7b6a");

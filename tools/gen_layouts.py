@@ -42,6 +42,9 @@ HOSPITAL_FURNITURE = {
     "TableTwo-05": (2.5, -4.3),
     "TableFour-01": (-4.5, -4.3),
     "TableTwo-06": (5.0, -4.3),
+    # The toilet block in the top right corner; its waiting line runs down from it at x 6.0, clear of the queue
+    # strip and of the second machine.
+    "Toilet-01": (6.0, 4.2),
 }
 
 # A build panel: its name, template, what it builds (also the object its step reveals first), price, stars,
@@ -91,8 +94,12 @@ HOSPITAL_PANELS = [
           "Panel-CreateTableTwo06", at("TableFour-01")),
     panel("Panel-CreateTableTwo06", "Panel-Horizontal", "TableTwo-06", 900, 2, "PanelCreateTableTwo06",
           "Panel-Upgrade-Cash-2", at("TableTwo-06")),
-    panel("Panel-Upgrade-Cash-2", "Panel-Horizontal", "CounterUpgrade", 1000, 3, "None", "", at("Cash-01", 1.2),
-          ("Cash", "0")),
+    panel("Panel-Upgrade-Cash-2", "Panel-Horizontal", "CounterUpgrade", 1000, 3, "PanelUpgradeCash3",
+          "Panel-CreateToilet",
+          at("Cash-01", 1.2), ("Cash", "0")),
+    # Paying it opens the toilets to the customers.
+    panel("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 1200, 3, "PanelCreateToliet", "Toilet-01",
+          at("Toilet-01", -2.0)),
 ]
 
 # Signs that the guided start shows and removes again: name, text, where they stand.

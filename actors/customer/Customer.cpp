@@ -11,12 +11,16 @@
 #include "core/WaitTimeCounter.h"
 #include "data/AppConfig.h"
 #include "engine/action/ActionKit.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/furniture/Toilet.h"
+#include "restaurant/furniture/ToiletManager.h"
+#include "restaurant/save/ToiletSave.h"
 
 namespace gg {
 
@@ -187,9 +191,7 @@ void Customer::LeaveChair() {
         }).Start(table);
     }
     if (customerAnimation) customerAnimation->isEating = customerAnimation->isFace = false;
-    // The toilet route needs the scene's toilets, which this build does not have; customers leave by the door.
-    if (customerFSM)
-        customerFSM->ChangeFSMStatus(Factory() ? CustomerState::GoingToTableChangePoint : CustomerState::GoingToDoor);
+    if (customerFSM) customerFSM->ChangeFSMStatus(NextAfterChair());
     if (isSleeped) {
         if (customerSpawner) customerSpawner->customer_SleepingCount = 0;
         isSleeped = false;
@@ -201,6 +203,18 @@ void Customer::LeaveChair() {
     }
     chair = nullptr;
     if (agent) agent->speed = baseSpeed + kLeaveSpeedBonus;
+}
+
+CustomerState Customer::NextAfterChair() {
+    const ToiletSave* toilets = engine::FindObjectOfType<ToiletSave>(true);
+    ToiletManager* block = ToiletManager::Find();
+    if (toilets && !toilets->toiletSaveList.empty() && block && block->waitingCustomerCount <= 3 && rangeNumber == 0 &&
+        customerType != CustomerType::DaWeiWang && HudLink::ToiletOpen()) {
+        toilet = block->ReturnToilet();
+        if (Hamburger() && !isIceCreamCustomer) return CustomerState::GoingToChangePoint;
+        return block->canUseToiletCount < 1 ? CustomerState::GoingToWaitingToilet : CustomerState::GoingToToiletDoor;
+    }
+    return Factory() ? CustomerState::GoingToTableChangePoint : CustomerState::GoingToDoor;
 }
 
 void Customer::RangeTakingPhone() {

@@ -24,6 +24,7 @@ class CustomerAnimation;
 class CustomerFSM;
 class CustomerResource;
 class CustomerSpawner;
+class Toilet;
 class WaitTimeCounter;
 
 class Customer : public engine::Behaviour {
@@ -54,6 +55,8 @@ public:
     int foodNumber = 0;
     /// Sign shown while no chair is free.
     engine::Ref<engine::GameObject> noChair;
+    /// The toilet it was given (the toilet route).
+    engine::Ref<Toilet> toilet;
     /// Drawn once per object, 0 to 9: 0 a toilet candidate, 1 a sleep candidate.
     int rangeNumber = 0;
     bool isHappy = false;
@@ -91,6 +94,9 @@ public:
     void SignActive();
     /// Gets up and chooses its way out.
     void LeaveChair();
+    /// The state after the chair: the toilet route when the scene has toilets open and this customer is a
+    /// candidate (it is then given a free toilet, when there is one), else the way out.
+    CustomerState NextAfterChair();
     /// Called every frame while queueing; may start a phone call.
     void RangeTakingPhone();
     /// Wakes the sleeping customer.

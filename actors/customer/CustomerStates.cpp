@@ -1,6 +1,5 @@
 // The customer's states, one small class each, registered by CustomerFSM::FSMAddStatus. Each writes its own value
-// into Customer::customerState on entry. The toilet route's states are not registered: the toilets are not part of
-// this build, and LeaveChair never chooses that route without them.
+// into Customer::customerState on entry.
 #include <memory>
 #include <string>
 
@@ -19,6 +18,9 @@
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/ChairManager.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/furniture/Toilet.h"
+#include "restaurant/furniture/ToiletManager.h"
+#include "restaurant/money/MoneyManager.h"
 
 namespace gg {
 
@@ -68,6 +70,18 @@ protected:
         chair->customer = &c;
         chair->isCanGo = false;
         chair->isFull = true;
+    }
+    /// Once arrived within 0.5 of `exit`: the visit ends, the object goes back to the pool and its next visit
+    /// starts in GoingToCashDesk.
+    void EndVisitAt(Customer& c, const engine::Transform* exit) const {
+        if (!exit || !c.ReachedDestination() || Customer::Distance(c.transform()->position(), exit->position()) >= 0.5f)
+            return;
+        if (c.customerResource) c.customerResource->Clear();
+        if (Hospital()) Anim(c).isHospitalAfterEatRunning = false;
+        // The pooled object's next visit must not open the door of a toilet it no longer has.
+        c.toilet = nullptr;
+        Change(CustomerState::GoingToCashDesk);
+        if (PoolsManager* pools = PoolsManager::Instance()) pools->ReturnObjectToPool(c.gameObject());
     }
     static Chair* AskForChair(const Customer& c) {
         ChairManager* m = ChairManager::Instance();
@@ -504,14 +518,174 @@ class CustomerGoingToDestroyState : public CustomerStateBase {
 public:
     using CustomerStateBase::CustomerStateBase;
     void Enter(Customer& c) override { GoTo(c, c.doorExitToDestroyTransform.Get()); }
+    void Update(Customer& c) override { EndVisitAt(c, c.doorExitToDestroyTransform.Get()); }
+};
+
+// ---- Toilet route ----
+
+class CustomerToiletStateBase : public CustomerStateBase {
+public:
+    using CustomerStateBase::CustomerStateBase;
+
+protected:
+    static ToiletManager* Block() { return ToiletManager::Find(); }
+    static void Spawner(Customer& c, engine::Ref<engine::Transform> CustomerSpawner::*point) {
+        if (CustomerSpawner* s = c.customerSpawner.Get()) GoTo(c, (s->*point).Get());
+    }
+};
+
+class CustomerGoingToChangePointState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).GoingToToilet = true;
+        Spawner(c, &CustomerSpawner::chairExitToChangePointTransform);
+    }
     void Update(Customer& c) override {
-        const engine::Transform* exit = c.doorExitToDestroyTransform.Get();
-        if (!exit || !c.ReachedDestination() || Customer::Distance(c.transform()->position(), exit->position()) >= 0.5f)
-            return;
-        if (c.customerResource) c.customerResource->Clear();
-        if (Hospital()) Anim(c).isHospitalAfterEatRunning = false;
-        Change(CustomerState::GoingToCashDesk);
-        if (PoolsManager* pools = PoolsManager::Instance()) pools->ReturnObjectToPool(c.gameObject());
+        if (!c.ReachedDestination()) return;
+        // The toilet chosen at the chair may have been taken on the way, or there was none then: ask again, so the
+        // customer never walks to the door without a toilet of its own.
+        if (const Toilet* t = c.toilet.Get(); !t || !t->IsUsable())
+            if (ToiletManager* block = Block()) c.toilet = block->ReturnToilet();
+        Change(c.toilet ? CustomerState::GoingToToiletDoor : CustomerState::GoingToWaitingToilet);
+    }
+};
+
+class CustomerGoingToToiletDoorState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).GoingToToilet = true;
+        if (Toilet* t = c.toilet.Get()) t->isUsing = true;
+        if (ToiletManager* block = Block()) GoTo(c, block->toiletDoorTran.Get());
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::GoingToToilet);
+    }
+};
+
+class CustomerGoingToWaitingToiletState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).GoingToToilet = true;
+        ToiletManager* block = Block();
+        if (!block) return;
+        block->UpdateWaitingTransform(&c);
+        if (!block->customerWaitingList.empty()) c.SetAgentDestination(block->customerWaitingList.back());
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::WaitingToilet);
+    }
+};
+
+class CustomerWaitingToiletState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).GoingToToilet = false;
+        Anim(c).WaitingToilet = true;
+    }
+    void Update(Customer& c) override {
+        ToiletManager* block = Block();
+        const engine::Transform* door = block ? block->toiletDoorTran.Get() : nullptr;
+        if (!door || Customer::Distance(c.transform()->position(), door->position()) >= 0.55f) return;
+        Toilet* free = block->ReturnToilet();
+        if (!free) return;
+        c.toilet = free;
+        Change(CustomerState::GoingToToilet);
+        if (!block->customerList.empty())
+            if (Customer* front = block->customerList.front().Get(); front && front->customerAnimation) {
+                front->customerAnimation->WaitingToilet = false;
+                front->customerAnimation->GoingToToilet = true;
+            }
+        free->isUsing = true;
+        block->UpdateCustomerWaitTransform();
+    }
+};
+
+class CustomerWaitingToiletMovingState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override {
+        Anim(c).GoingToToilet = true;
+        Anim(c).WaitingToilet = false;
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::WaitingToilet);
+    }
+};
+
+class CustomerGoingToToiletState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override {
+        Toilet* t = c.toilet.Get();
+        if (!t) return;
+        GoTo(c, t->toiletTran.Get());
+        t->customer = &c;
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::UsingToilet);
+    }
+};
+
+class CustomerUsingToiletState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override {
+        if (Toilet* t = c.toilet.Get()) t->isStartTimeCounter = true;
+        Anim(c).GoingToToilet = false;
+        Anim(c).UsingToilet = true;
+    }
+};
+
+class CustomerAfterUsedToiletGoingToToiletDoorState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    static constexpr int kNotes = 8;
+    static constexpr int kBaseValue = 20;
+    void Enter(Customer& c) override {
+        Anim(c).UsingToilet = false;
+        (Hospital() ? Anim(c).isHospitalAfterEatRunning : Anim(c).isMoving) = true;
+        ToiletManager* block = Block();
+        if (!block) return;
+        if (MoneyManager* money = MoneyManager::Instance())
+            money->CreateMoney(kNotes, block->toiletCreateMoneyPoint.Get(), 0, kBaseValue, false);
+        GoTo(c, block->toiletDoorTran.Get());
+    }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::AfterUsedToiletGoingToGoingToDoor);
+    }
+};
+
+class CustomerAfterUsedToiletGoingToGoingToDoorState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override { Spawner(c, &CustomerSpawner::toiletDoorExitToDoorTransform); }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination())
+            Change(Factory() ? CustomerState::AfterUsedToiletDoorGoingToChangePoint
+                             : CustomerState::GoingToAfterUsedToiletDestroy);
+    }
+};
+
+class CustomerAfterUsedToiletDoorGoingToChangePointState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override { Spawner(c, &CustomerSpawner::toiletDoorExitToChangePointTransform); }
+    void Update(Customer& c) override {
+        if (c.ReachedDestination()) Change(CustomerState::GoingToAfterUsedToiletDestroy);
+    }
+};
+
+class CustomerGoingToAfterUsedToiletDestroyState : public CustomerToiletStateBase {
+public:
+    using CustomerToiletStateBase::CustomerToiletStateBase;
+    void Enter(Customer& c) override { Spawner(c, &CustomerSpawner::toiletExitToDestroyTransform); }
+    void Update(Customer& c) override {
+        const CustomerSpawner* s = c.customerSpawner.Get();
+        EndVisitAt(c, s ? s->toiletExitToDestroyTransform.Get() : nullptr);
     }
 };
 
@@ -540,6 +714,17 @@ void CustomerFSM::FSMAddStatus() {
     Add<CustomerSleepingState>(*this, S::Sleeping);
     Add<CustomerGoingToCashDeskChangePointState>(*this, S::GoingToCashDeskChangePoint);
     Add<CustomerGoingToTableChangePointState>(*this, S::GoingToTableChangePoint);
+    Add<CustomerGoingToChangePointState>(*this, S::GoingToChangePoint);
+    Add<CustomerGoingToToiletDoorState>(*this, S::GoingToToiletDoor);
+    Add<CustomerGoingToWaitingToiletState>(*this, S::GoingToWaitingToilet);
+    Add<CustomerWaitingToiletState>(*this, S::WaitingToilet);
+    Add<CustomerWaitingToiletMovingState>(*this, S::WaitingToiletMoving);
+    Add<CustomerGoingToToiletState>(*this, S::GoingToToilet);
+    Add<CustomerUsingToiletState>(*this, S::UsingToilet);
+    Add<CustomerAfterUsedToiletGoingToToiletDoorState>(*this, S::AfterUsedToiletGoingToToiletDoor);
+    Add<CustomerAfterUsedToiletGoingToGoingToDoorState>(*this, S::AfterUsedToiletGoingToGoingToDoor);
+    Add<CustomerAfterUsedToiletDoorGoingToChangePointState>(*this, S::AfterUsedToiletDoorGoingToChangePoint);
+    Add<CustomerGoingToAfterUsedToiletDestroyState>(*this, S::GoingToAfterUsedToiletDestroy);
 }
 
 }  // namespace gg

@@ -22,7 +22,6 @@ struct GlobalSaveParts {
     /// The owned resources.
     std::function<void()> loadOwnedResources;
     std::function<void()> saveOwnedResources;
-    std::function<void()> loadOwnedGoods;
     /// The layout rows and the player position of build index `index`.
     std::function<void(int)> saveLayoutRows;
     std::function<void(int)> savePlayerPosition;

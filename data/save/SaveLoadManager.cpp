@@ -254,7 +254,8 @@ void SaveLoadManager::OnComeBack() {
     const GlobalSaveParts& parts = GlobalSaveParts::Installed();
     if (parts.loadOfflineTime) Guarded("the offline time", [&] { parts.loadOfflineTime(); });
     if (GlobalData* global = GlobalData::Instance()) Guarded("loading the goods", [&] { global->LoadGoods(); });
-    if (parts.loadOwnedGoods) Guarded("loading the owned goods", [&] { parts.loadOwnedGoods(); });
+    // The owned goods are not read back: memory is their truth while the process lives, and grants made while the
+    // app was away (an advert's reward) would be lost to the last stored record.
 }
 
 void SaveLoadManager::OnApplicationFocus(bool focused) {

@@ -1,6 +1,8 @@
 #include "restaurant/furniture/HamburgerMachine.h"
 
 #include <algorithm>
+#include "actors/Waiter.h"
+#include "actors/WaiterResource.h"
 
 #include "core/HudLink.h"
 #include "core/PoolsManager.h"
@@ -109,6 +111,18 @@ engine::Vector3 HamburgerMachine::PopToPool() {
         break;
     }
     return from;
+}
+
+void HamburgerMachine::WaiterTakeBurger(Waiter* taker) {
+    WaiterResource* hands = taker ? taker->waiterResource.Get() : nullptr;
+    if (!hands || hamburgerStack.empty() || hands->currentResCount >= taker->currentCapacity) return;
+    const engine::Vector3 from = PopToPool();
+    hands->AddResourceFrom(ItemPoolIndex(), from);
+    currentCount = std::max(0, currentCount - 1);
+    if (currentCount < capacity) {
+        ShowFull(false);
+        isCreating = true;
+    }
 }
 
 void HamburgerMachine::TakeHamburger() {

@@ -44,6 +44,8 @@ public:
 
     /// The player takes one item (called every 0.1 s by the pickup trigger).
     void TakeHamburger();
+    /// A waiter takes one item, unless the machine is empty or the waiter carries its capacity.
+    void WaiterTakeBurger(Waiter* taker);
     /// The two machine rows of the furniture status rules.
     void GetFurnitureStatusAndWaiter();
     /// Local position of the item at 0-based stack position `count`, by scene and kind.

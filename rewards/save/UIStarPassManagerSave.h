@@ -1,8 +1,6 @@
 #pragma once
-// The star pass's global save.
-//
-// Only what the star-pass table's delayed step and the save manager need for now: the manager it holds, the load
-// entry point (which only counts its calls until the saved pass state is applied) and the save step.
+// The star pass's global save: the three column records and the three maps' star levels in one "|"-separated
+// value. A value that is not exactly six readable parts is logged and leaves the pass as it is.
 #include <string>
 
 #include "core/Singleton.h"
@@ -20,11 +18,12 @@ public:
     /// Fills the held manager's columns when the star-pass rows are in, and builds its panel and applies the saved
     /// pass state when the table allows it.
     void Awake() override;
-    /// Applies the saved pass state to the pass panel.
-    void LoadGlobalData() { ++loadGlobalDataCount; }
-    /// Writes the star-pass records (the rewards subsystem gives it its work).
-    void SaveGlobalData() {}
+    /// Applies the saved pass state to the pass panel; nothing when none is stored or it does not read.
+    void LoadGlobalData();
+    /// Writes the pass state and flushes the preferences.
+    void SaveGlobalData();
 
+    /// How often a load was asked for (the star-pass table asks once, 3.1 s after its request).
     int loadGlobalDataCount = 0;
 };
 

@@ -44,6 +44,9 @@ void BuildCustomer(engine::GameObject& root) {
     root.AddComponent<CustomerAnimation>();
     auto* c = root.AddComponent<Customer>();
     root.AddComponent<CustomerFSM>();
+    // The toilet doors know a customer by the tag on its sensor's parent.
+    root.tag = "Customer";
+    prefab::DoorSensor(root);
     engine::GameObject* body = Child(root, "Body");
     engine::GameObject* skeleton = Child(*body, "Skeleton");
     Look(*skeleton, "Customer", Layer::Characters);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
@@ -11,9 +12,13 @@
 #include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/Door.h"
+#include "restaurant/furniture/DoorAnim.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/furniture/Toilet.h"
+#include "restaurant/furniture/ToiletDoorCollider.h"
+#include "restaurant/furniture/ToiletManager.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
@@ -122,6 +127,63 @@ void BuildDoorTemplate(GameObject& root) {
     Look(*fire, "UpgradeEffect", Layer::Effects, 15);
     door->fire = fire;
     door->particle_Create = Child(root, "Particle_Create", {}, false);
+    // The sliding wings, open while a walker's sensor is in the doorway.
+    GameObject* doorway = Child(root, "Doorway");
+    prefab::DoorTrigger(*doorway, {1.6f, 1.6f});
+    auto* anim = doorway->AddComponent<DoorAnim>();
+    GameObject* left = Child(root, "LeftDoor", {anim->leftDoorInitialX, 0, 0});
+    Look(*left, "DoorWing", Layer::Furniture, 2);
+    GameObject* right = Child(root, "RightDoor", {anim->rightDoorInitialX, 0, 0});
+    Look(*right, "DoorWing", Layer::Furniture, 2);
+    anim->leftDoor = door->leftDoor = left;
+    anim->rightDoor = door->rightDoor = right;
+}
+
+/// A block of two toilets with their doors, the waiting line below the block and the pile where visits pay. The
+/// first place of the line lies within reach of the door point, so the front customer is asked in from there.
+void BuildToiletBlockTemplate(GameObject& root) {
+    Look(root, "ToiletBlock", Layer::Floor, 1);
+    auto* block = root.AddComponent<ToiletManager>();
+    block->toiletDoorTran = Child(root, "ToiletDoorPoint", {0, -1.0f, 0})->transform();
+    block->customerWaitingArea = Child(root, "WaitingArea", {0, -0.7f, 0})->transform();
+    GameObject* pile = Child(root, "ToiletMoneyPoint", {-1.6f, -1.0f, 0});
+    Trigger(*pile);
+    pile->AddComponent<MoneyCollider>();
+    block->toiletCreateMoneyPoint = pile->transform();
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? -0.5f : 0.5f;
+        GameObject* seat = Child(root, "Toilet" + std::to_string(i), {x, 0.3f, 0});
+        auto* toilet = seat->AddComponent<Toilet>();
+        toilet->index = i;
+        toilet->normalSprite = "Toilet";
+        toilet->dirtySprite = "ToiletDirty";
+        toilet->spriteRenderer = Look(*seat, "Toilet", Layer::Furniture, 3);
+        GameObject* sign = Child(*seat, "Sign", {0, 0.6f, 0}, false);
+        Look(*sign, "ToiletSign", Layer::Effects, 20);
+        toilet->sign = sign;
+        toilet->toiletTran = Child(*seat, "ToiletPoint", {0, 0.05f, 0})->transform();
+        // The player cleans by walking in; the Toilet sits on this trigger's parent.
+        GameObject* clean = Child(*seat, "CleanTrigger", {0, -0.3f, 0});
+        Trigger(*clean, {0.8f, 0.6f});
+        clean->AddComponent<ColliderComp>()->mColliderActionType = ColliderActionType::Toilet;
+
+        GameObject* door = Child(root, "ToiletDoor" + std::to_string(i), {x, -0.4f, 0});
+        Look(*door, "ToiletDoor", Layer::Furniture, 4);
+        block->doorAnimList.emplace_back(door->AddComponent<engine::Animator>());
+        GameObject* enter = Child(*door, "EnterTrigger", {0, -0.1f, 0});
+        prefab::DoorTrigger(*enter, {0.8f, 0.25f});
+        auto* entry = enter->AddComponent<ToiletDoorCollider>();
+        entry->index = i;
+        entry->toiletManager = block;
+        entry->isEnter = true;
+        GameObject* exit = Child(*door, "ExitTrigger", {0, 0.2f, 0}, false);
+        prefab::DoorTrigger(*exit, {0.8f, 0.25f});
+        auto* leave = exit->AddComponent<ToiletDoorCollider>();
+        leave->index = i;
+        leave->toiletManager = block;
+        leave->isEnter = false;
+        block->doorExitCollider.emplace_back(exit);
+    }
 }
 
 /// The pile a new restaurant starts with: one banknote showing, its value and trigger set when it wakes.
@@ -158,6 +220,8 @@ void RegisterFurniturePrefabs() {
     for (std::string_view prefix : kFurnitureMapPrefixes) {
         engine::PrefabRegistry::Register(std::string(prefix) + "Door",
                                          [](GameObject& root) { BuildDoorTemplate(root); });
+        engine::PrefabRegistry::Register(std::string(prefix) + "Toilet",
+                                         [](GameObject& root) { BuildToiletBlockTemplate(root); });
         engine::PrefabRegistry::Register(std::string(prefix) + "InitMoney",
                                          [](GameObject& root) { BuildInitMoneyTemplate(root); });
     }

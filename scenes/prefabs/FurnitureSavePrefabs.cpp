@@ -5,6 +5,7 @@
 #include "restaurant/save/CashSaveData.h"
 #include "restaurant/save/GarbageBinSave.h"
 #include "restaurant/save/TableSaveData.h"
+#include "restaurant/save/ToiletSaveData.h"
 
 namespace gg {
 
@@ -32,6 +33,7 @@ FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder) {
     saves.desks = Holder<CashSave>(holder, "CashSave");
     saves.tables = Holder<TableSave>(holder, "TableSave");
     saves.bins = Holder<GarbageBinSave>(holder, "GarbageBinSave");
+    saves.toilets = Holder<ToiletSave>(holder, "ToiletSave");
     return saves;
 }
 
@@ -39,6 +41,7 @@ void BuildFurnitureSaveData(engine::GameObject* saveRoot) {
     PersistentHalf<BurgerMachineSaveData>(saveRoot, "BurgerMachineSaveData", kBurgerMachineSaveGuid);
     PersistentHalf<CashSaveData>(saveRoot, "CashSaveData", kCashSaveGuid);
     PersistentHalf<TableSaveData>(saveRoot, "TableSaveData", kTableSaveGuid);
+    PersistentHalf<ToiletSaveData>(saveRoot, "ToiletSaveData", kToiletSaveGuid);
 }
 
 }  // namespace gg

@@ -13,12 +13,14 @@ class BurgerMachineSave;
 class CashSave;
 class TableSave;
 class GarbageBinSave;
+class ToiletSave;
 
 struct FurnitureSaves {
     BurgerMachineSave* machines = nullptr;
     CashSave* desks = nullptr;
     TableSave* tables = nullptr;
     GarbageBinSave* bins = nullptr;
+    ToiletSave* toilets = nullptr;
 };
 
 FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder = nullptr);
@@ -28,5 +30,6 @@ void BuildFurnitureSaveData(engine::GameObject* saveRoot);
 inline constexpr const char* kBurgerMachineSaveGuid = "3f525061-a622-444d-afbc-4275c36067dd";
 inline constexpr const char* kCashSaveGuid = "122fa08f-b63b-483d-9fa8-cea00b3aa628";
 inline constexpr const char* kTableSaveGuid = "c5e187ae-d54b-4a80-a640-8dce3c056069";
+inline constexpr const char* kToiletSaveGuid = "8b4e2c71-3d5a-4f9e-a6b0-7c1d2e3f4a58";
 
 }  // namespace gg

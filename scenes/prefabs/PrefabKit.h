@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace gg::prefab {
@@ -52,6 +53,35 @@ inline engine::NavMeshObstacle2D* Obstacle(engine::GameObject& go, engine::Vecto
     auto* obstacle = go.AddComponent<engine::NavMeshObstacle2D>();
     obstacle->SetRect({0, 0}, size);
     return obstacle;
+}
+
+/// Physics layers of the walkers' door sensors and of the door triggers. They meet only each other, so a sensor is
+/// never a stay of a furniture trigger (those pace by stays) and a door trigger sees nothing but sensors.
+inline constexpr int kWalkerSensorLayer = 8;
+inline constexpr int kDoorTriggerLayer = 9;
+
+inline void SetDoorLayers() {
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(kWalkerSensorLayer, layer, layer != kDoorTriggerLayer);
+        engine::Physics2D::IgnoreLayerCollision(kDoorTriggerLayer, layer, layer != kWalkerSensorLayer);
+    }
+}
+
+/// A walker's door sensor: a small trigger tagged "DoorCollider" that opens the doors it passes.
+inline engine::GameObject* DoorSensor(engine::GameObject& walker) {
+    SetDoorLayers();
+    engine::GameObject* sensor = Child(walker, "DoorSensor");
+    sensor->tag = "DoorCollider";
+    sensor->layer = kWalkerSensorLayer;
+    Trigger(*sensor, {0.3f, 0.3f});
+    return sensor;
+}
+
+/// A door trigger of `size`, on the layer that sees only the walkers' sensors.
+inline engine::BoxCollider2D* DoorTrigger(engine::GameObject& go, engine::Vector2 size) {
+    SetDoorLayers();
+    go.layer = kDoorTriggerLayer;
+    return Trigger(go, size);
 }
 
 }  // namespace gg::prefab

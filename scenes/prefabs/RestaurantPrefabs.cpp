@@ -1,5 +1,11 @@
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
+#include "actors/Waiter.h"
+#include "actors/WaiterResource.h"
+#include "actors/waiter/WaiterFSM.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+
 #include "actors/PlayerCollider.h"
 #include "actors/PlayerController.h"
 #include "core/PoolTool.h"
@@ -21,12 +27,28 @@ const char* const kItems[] = {"Hamburger", "Garbage", "Money", "PackBox", "IceCr
 
 }  // namespace
 
+/// A waiter: tagged "Waiter", with its agent, animator, look, sleep effect and carry point (nothing else under it).
+void BuildWaiterTemplate(engine::GameObject& root) {
+    root.tag = "Waiter";
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = 0.7f;
+    root.AddComponent<engine::Animator>();
+    prefab::Look(*prefab::Child(root, "Body"), "Waiter", prefab::Layer::Characters, 5);
+    auto* waiter = root.AddComponent<Waiter>();
+    root.AddComponent<WaiterFSM>();
+    waiter->partical_Sleep = prefab::Child(root, "Particle_Sleep", {0, 1.0f, 0}, false);
+    prefab::Look(*waiter->partical_Sleep, "WaiterSleep", prefab::Layer::Effects, 20);
+    prefab::Child(root, "CarryPoint", {0, 0.5f, 0})->AddComponent<WaiterResource>();
+    prefab::DoorSensor(root);
+}
+
 void RegisterRestaurantPrefabs() {
     for (const char* item : kItems) {
         const std::string sprite = item;
         engine::PrefabRegistry::Register(
             item, [sprite](engine::GameObject& root) { prefab::Look(root, sprite, prefab::Layer::Instance); });
     }
+    engine::PrefabRegistry::Register("Waiter", BuildWaiterTemplate);
 }
 
 void AddRestaurantPoolTools(PoolsManager& pools, bool withCharacters) {
@@ -64,6 +86,7 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     prefab::Trigger(*trigger, def.triggerSize);
     engine::GameObject* point = engine::GameObject::Create("ResourcePoint", player->transform());
     point->transform()->SetLocalPosition({0, 0.5f, 0});
+    prefab::DoorSensor(*player);
     auto* animation = player->AddComponent<PlayerAnimation>();
     auto* playerCollider = trigger->AddComponent<PlayerCollider>();
     playerCollider->playerAnimation = animation;

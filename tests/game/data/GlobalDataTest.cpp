@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GlobalSaveSteps.h"
+#include "progression/MapManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
@@ -168,7 +169,9 @@ TEST_F(GlobalDataTest, TheGlobalSaveWritesCompactRecordsAndReadsThemBack) {
     global->LoadGlobalData();
     skins->skinSaveDataDetails.saveIndex = 3;
     skins->skinSaveDataDetails.cumulative_Speed_Witer = 0.45f;
-    map->mapManagerGlobalDataDetails.mapUnlockCount = 2;
+    auto* maps = GameObject::Create("Maps")->AddComponent<MapManager>();
+    maps->unLockMapCount = 2;
+    map->mapManager = maps;
     info->specialVehicleTime = 12.5f;
     info->isOpenSpecialVehicle = true;
     global->isBuyFirstPackage = 1;

@@ -20,6 +20,7 @@
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/Table.h"
+#include "restaurant/furniture/ToiletManager.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "support/CaseName.h"
 
@@ -27,7 +28,7 @@ namespace gg {
 namespace {
 
 /// Rows of the hospital's shipped layout.
-constexpr std::size_t kHospitalEntries = 32;
+constexpr std::size_t kHospitalEntries = 34;
 
 class AAPackLoaderTest : public testworld::GameWorldTest {
 protected:
@@ -55,8 +56,8 @@ TEST_F(AAPackLoaderTest, TheBarCountsThroughTheLoadListThenTheSceneBecomesPlayab
         3));
     EXPECT_TRUE(loading) << "saves are held while the scene is built";
     // The hospital's starter layout (tools/gen_layouts.py): its panels, the objects they build, two signs and the
-    // starting money, 32 entries.
-    for (const char* text : {"3.1%", "50.0%", "96.9%", "100.0%"})
+    // starting money, 34 entries.
+    for (const char* text : {"2.9%", "50.0%", "97.1%", "100.0%"})
         EXPECT_TRUE(shown.count(text)) << text << " in " << ::testing::PrintToString(shown);
     EXPECT_FLOAT_EQ(Global()->processImg->fillAmount, 1.0f);
     EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), kHospitalEntries);
@@ -407,7 +408,7 @@ TEST_F(AAPackLoaderTest, TheHospitalBuildsEveryObjectOfItsShippedLayout) {
             continue;
         // Furniture of a kind with a template of ours carries its piece; the starting money is a pile.
         EXPECT_TRUE(obj->GetComponent<FurnitureManager>() || obj->GetComponent<Office>() ||
-                    obj->GetComponent<MoneyCollider>())
+                    obj->GetComponent<MoneyCollider>() || obj->GetComponent<ToiletManager>())
             << entry.Name;
     }
     EXPECT_NE(AllObjectManager::Instance()->ReturnNowObjActiveWithName("Cash-01")->GetComponent<CashDesk>(), nullptr);

@@ -1,0 +1,52 @@
+#pragma once
+// The waiter's states, by value (saved nowhere, but their order is the table of the state machine).
+
+namespace gg {
+
+enum class WaiterState {
+    Waiting = 0,
+    LeavingRoom = 1,
+    GoingToMachine = 2,
+    TakingBurger = 3,
+    TakingBurgerToCash = 4,
+    PuttingDownBurger = 5,
+    SwitchTable = 6,
+    GoingToBurgerTable = 7,
+    GoingToBurgerTableChangePoint = 8,
+    GoingToIceTable = 9,
+    GoingToIceTableChangePoint = 10,
+    TakingGarbage = 11,
+    GoingToBurgerGarbageBin = 12,
+    GoingToIceGarbageBin = 13,
+    PuttingDownGarbage = 14,
+    GoingToCashDesk = 15,
+    CashDeskCashing = 16,
+    PackTableGTM = 17,
+    PackTableTB = 18,
+    PackTableGTP = 19,
+    PackTablePDB = 20,
+    PackTableGTPCash = 21,
+    PackTableGTPCashing = 22,
+    PackCashDeskGTP = 23,
+    PackCashDeskGTPTP = 24,
+    PackCashDeskTPTP = 25,
+    PackCashDeskPDP = 26,
+    PackCashDeskGTPCash = 27,
+    PackCashDeskGTPCashing = 28,
+    SelfPackGTM = 29,
+    SelfPackGTMTB = 30,
+    SelfPackTBTS = 31,
+    SelfPackPDB = 32,
+    SelfPackGTI = 33,
+    SelfPackGTITI = 34,
+    SelfPackTITS = 35,
+    SelfPackPDI = 36,
+    IceCashDeskGTM = 37,
+    IceCashDeskGTMTI = 38,
+    IceCashDeskTITIC = 39,
+    IceCashDeskPDI = 40,
+    GoingToIceAreaChangePoint = 41,
+    Staring = 42,
+};
+
+}  // namespace gg
