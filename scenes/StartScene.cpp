@@ -25,6 +25,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "equipment/ResourceData.h"
 #include "flow/AppEnter.h"
 #include "flow/BtnManager.h"
@@ -419,7 +420,9 @@ void BuildOverlay(CanvasRoot& c, GlobalData* global) {
     // The publisher logo over everything for the first two seconds.
     GameObject* logoCanvas = OverlayCanvas("LogoCanvas", c.root->transform(), 40);
     auto* logoFade = logoCanvas->AddComponent<SorvelLogoFade>();
-    logoFade->logoImage = MakeImage("Logo", logoCanvas->transform(), {.size = {200, 60}}, "PublisherLogo");
+    logoFade->obj_SorvelFade = logoCanvas;
+    logoFade->canvasGroup = logoCanvas->AddComponent<engine::CanvasGroup>();
+    logoFade->img_SorvelLogo = MakeImage("Logo", logoCanvas->transform(), {.size = {200, 60}}, "PublisherLogo");
 }
 
 CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
