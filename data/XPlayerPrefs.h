@@ -106,6 +106,7 @@ public:
 
     /// The body text of the pools (the "IsLoaded" member last).
     std::string Serialize() const;
+    static std::string SerializePools(const XPrefsPools& pools, bool isLoaded);
     static std::vector<std::uint8_t> BuildChunk(std::string_view body);
     /// The pools of a whole chunk, or nullopt with the reason in `why` when it is short, tagged wrongly, checksummed
     /// wrongly, or its body is not the JSON of a model. Reads nothing outside `bytes`.
