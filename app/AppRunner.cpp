@@ -52,7 +52,14 @@ private:
     void Step(engine::Engine& engine, double dt) {
         if (feed_) feed_(static_cast<float>(elapsed_ + dt));
         if (LastFrame(dt) && !o_.screenshot.empty()) ArmScreenshot();
-        engine.Frame(static_cast<float>(dt));
+        // The engine guards every callback; what still escapes is logged, and the run goes on with the next frame.
+        try {
+            engine.Frame(static_cast<float>(dt));
+        } catch (const std::exception& e) {
+            engine::Log::Error("frame {} failed: {}", done_ + 1, e.what());
+        } catch (...) {
+            engine::Log::Error("frame {} failed", done_ + 1);
+        }
         ++done_;
         elapsed_ += dt;
     }
@@ -84,6 +91,7 @@ private:
     long done_ = 0;
     double elapsed_ = 0;
     InputFeed feed_;
+    SdlEventFeed events_;
     std::unique_ptr<engine::IRenderBackend> shotBackend_;
 };
 
@@ -99,7 +107,7 @@ void Run::RunWindowed(engine::Engine& engine) {
     while (true) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            if (DispatchSdlEvent(e, engine::Screen::height()) == SdlEventResult::Quit) SendQuit();
+            if (events_.Dispatch(e) == SdlEventResult::Quit) SendQuit();
         if (ShouldStop()) break;
         if (engine::Application::isPaused()) {
             // A paused application gets no frames, as on a phone in the background; time away is not a frame.
@@ -175,12 +183,17 @@ int Run::Execute() {
         bo.width = o_.width;
         bo.height = o_.height;
         bo.offscreen = !windowed_;
+        bo.fitToDisplay = windowed_;
         auto backend = engine::SdlRenderBackend::Create(bo);
         if (!backend && windowed_) {
             engine::Log::Warn("No window could be opened: running headless");
             windowed_ = false;
             bo.offscreen = true;
             if (!o_.screenshot.empty()) backend = engine::SdlRenderBackend::Create(bo);
+        }
+        if (backend) {
+            engine::PixelRect window = backend->windowSize();
+            events_.SetWindowSize(window.w, window.h);
         }
         // The software renderer costs far more than a frame of play: a headless run draws only the frame its
         // screenshot keeps. Nothing the game does depends on whether a frame was drawn.

@@ -1,6 +1,6 @@
 #pragma once
-// The action kit: delays, sequences, repeats and conditions bound to an owner, as the application framework offers
-// them to game code:
+// The action kit: delays, sequences, repeats and conditions bound to an owner, as game code
+// writes them:
 //   ActionKit::Delay(0.1f, [this] { LoadNext(); }).Start(this);
 //   ActionKit::Sequence().Delay(0.25f).Callback([this] { Freeze(); }).Delay(0.3f).Start(this, [this] { Release(); });
 //   revealer = ActionKit::Repeat(count).Callback([this] { Reveal(); }).Delay(0.4f).Start(this, onDone);
@@ -10,8 +10,8 @@
 //    hold run at once, up to the first step that takes time. Later steps run in the frame's timers phase (after
 //    Update and the routines), on Time::deltaTime, or on unscaled time after IgnoreTimeScale().
 //  - An action stops for good, silently (no further step, no onFinish), when its owner is destroyed or when its
-//    controller is stopped. While the owner's GameObject is inactive the action waits and resumes on reactivation, as
-//    the framework's per-object executor does; a disabled behaviour does not pause it.
+//    controller is stopped. While the owner's GameObject is inactive the action waits and resumes on reactivation, so a
+//    hidden panel picks up where it was; a disabled behaviour does not pause it.
 //  - StartGlobal binds to nothing: the action runs until it finishes or its controller stops it.
 #include <cstdint>
 #include <functional>

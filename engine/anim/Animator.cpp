@@ -37,7 +37,7 @@ const char* TypeName(AnimatorControllerParameterType t) {
 
 bool Compatible(AnimatorControllerParameterType have, AnimatorControllerParameterType want) {
     if (have == want) return true;
-    // Reading a trigger as a bool is allowed, as in the original engine.
+    // Reading a trigger as a bool is allowed: a trigger is a bool that resets itself once a transition takes it.
     return have == AnimatorControllerParameterType::Trigger && want == AnimatorControllerParameterType::Bool;
 }
 }  // namespace
@@ -262,7 +262,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (AnimationSystem* system = AnimationSystem::Find()) system->Unregister(this);
-    // The original engine forgets parameter values when an animator's object is switched off.
+    // Parameter values are run-time state: an animator switched off comes back at its defaults, as pooled ones must.
     if (!keepAnimatorStateOnDisable) Rebind();
 }
 

@@ -12,7 +12,7 @@
 //    default state. Assigning the controller already in place changes nothing. Without a controller the animator is
 //    open.
 //  - Disabling the animator, or deactivating its object, rebinds it too unless keepAnimatorStateOnDisable is set
-//    (pooled characters come back with default parameters, as in the original engine).
+//    (so pooled characters come back with default parameters).
 //  - Layer weights are kept as given (the base layer too), clamped to 0..1.
 //  - Play(state) switches a layer's state at once; states advance by speed × deltaTime over their length (1 s when
 //    the controller does not say).
@@ -39,11 +39,11 @@ struct AnimatorStateInfo {
 class Animator : public Behaviour {
 public:
     Animator() = default;
-    /// A copy (Instantiate) takes the controller and settings and starts from the controller's defaults, as a clone
-    /// does in the original engine: parameter values are run-time state.
+    /// A copy (Instantiate) takes the controller and settings and starts from the controller's defaults: parameter
+    /// values are run-time state of the original, not part of what is copied.
     Animator(const Animator& other);
 
-    /// A stable id for a parameter or state name (32-bit FNV-1a), as the original engine's StringToHash is used.
+    /// A stable id for a parameter or state name (32-bit FNV-1a), the same in every run, for ids kept in fields.
     static int StringToHash(std::string_view name);
 
     const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const { return controller_; }
@@ -52,7 +52,7 @@ public:
     void SetRuntimeAnimatorController(std::string_view controllerName);
 
     float speed = 1;
-    /// False (the original engine's default): switching the animator or its object off rebinds it.
+    /// False by default: switching the animator or its object off rebinds it, so a pooled object starts afresh.
     bool keepAnimatorStateOnDisable = false;
 
     void SetBool(std::string_view name, bool value);

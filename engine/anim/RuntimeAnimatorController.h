@@ -2,7 +2,7 @@
 // RuntimeAnimatorController: what an Animator runs. The states and transitions behind a controller are art; the code
 // sees only its name, parameters, layers and state names. A controller is either
 //  - declared (registered with its parameters, layers and states): setting a parameter it lacks, or one of another
-//    type, is refused with a warning, as the original engine does; or
+//    type, is refused with a warning, so a misspelt name shows at once instead of doing nothing; or
 //  - open (only a name): parameters come into being on first use, and any layer index is accepted.
 // AnimatorControllers::Get answers a registered controller, else an open one of that name (kept, so two asks give
 // the same controller).
@@ -25,7 +25,7 @@ struct AnimatorControllerParameter {
 
 struct AnimatorControllerLayer {
     std::string name;
-    float defaultWeight = 0;   // layer 0 is the base layer; the original engine gives it 1
+    float defaultWeight = 0;   // layer 0 is the base layer; a controller without layers weights it 1
     std::string defaultState;  // the state the layer starts in
 };
 

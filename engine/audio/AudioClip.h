@@ -17,7 +17,7 @@ public:
     /// `samples` interleaved, `channels` per frame; a trailing partial frame is dropped.
     AudioClip(std::string name, int frequency, int channels, std::vector<float> samples);
 
-    /// A silent clip of `lengthSamples` frames (the original engine's AudioClip.Create).
+    /// A silent clip of `lengthSamples` frames, for code that fills or only times a clip.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
     /// A silent clip lasting `seconds` at 44100 Hz mono: what tests and placeholders need.
     static std::shared_ptr<AudioClip> CreateSilent(std::string name, float seconds);
@@ -29,7 +29,7 @@ public:
     float length() const { return frequency_ > 0 ? static_cast<float>(frames_) / static_cast<float>(frequency_) : 0; }
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
-    /// Frames (one sample per channel each), as the original engine counts "samples".
+    /// Frames (one sample per channel each), so a length in samples does not depend on the channel count.
     int samples() const { return frames_; }
     const std::vector<float>& data() const { return data_; }
 

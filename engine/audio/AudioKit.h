@@ -1,5 +1,5 @@
 #pragma once
-// AudioKit: the application framework's audio facade. Three channels, each with an on/off switch and a volume:
+// AudioKit: the audio facade of game code. Three channels, each with an on/off switch and a volume:
 //  - music: one track at a time, looping by default (PlayMusic replaces the track);
 //  - sound: short effects, any number at once, each on a pooled source;
 //  - voice: one spoken line at a time (PlayVoice replaces it).

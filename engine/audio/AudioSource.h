@@ -4,7 +4,7 @@
 // holds a sound in place without ending it). The clock advances at the start of each frame by that frame's unscaled
 // time, so a sound started during frame N has played one frame's time when frame N+1 begins.
 //
-// Choices where the original engine leaves room:
+// Behaviour at the edges:
 //  - Play() restarts the clip from the start (or from a time set with SetTime while stopped); UnPause resumes.
 //  - isPlaying() is true while the main clip or any one-shot plays and is not paused. Stop, Pause and UnPause act
 //    on one-shots too.

@@ -36,14 +36,24 @@ public:
     }
 
     void Invoke(Args... args) {
-        ++depth_;
+        InvokeEach([](auto&& call) { call(); }, args...);
+    }
+    /// Raises the event through `wrap(call)` for each handler (the engine guards each one this way).
+    template <class Wrap>
+    void InvokeEach(Wrap&& wrap, Args... args) {
+        struct Depth {
+            Event& e;
+            explicit Depth(Event& ev) : e(ev) { ++e.depth_; }
+            ~Depth() {
+                if (--e.depth_ == 0) e.Compact();
+            }
+        } depth(*this);
         std::size_t count = handlers_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (handlers_[i].token == 0) continue;
             Handler h = handlers_[i].handler;  // a copy: the handler may unsubscribe itself
-            h(args...);
+            wrap([&] { h(args...); });
         }
-        if (--depth_ == 0) Compact();
     }
 
 private:

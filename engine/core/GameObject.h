@@ -14,7 +14,8 @@ class Scene;
 
 class GameObject final : public Object {
 public:
-    /// Creates an active object in the active scene (the scene being built, during a load), or under `parent`.
+    /// Creates an active object under `parent`, else in the active scene: during a load, the scene being torn down
+    /// until its teardown ends (so the object goes with it), then the scene being built.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr,
                               std::unique_ptr<Transform> transform = nullptr);
     ~GameObject() override;

@@ -11,8 +11,8 @@ namespace engine {
 Lifecycle::Lifecycle() = default;
 Lifecycle::~Lifecycle() = default;
 
-void Lifecycle::LogException(std::string_view what, const Object* source, const char* message) {
-    Log::Error("exception in {} of {}: {}", what, source ? source->name() : std::string("<none>"), message);
+void Lifecycle::LogException(std::string_view what, const std::string& source, const char* message) {
+    Log::Error("exception in {} of {}: {}", what, source, message);
 }
 
 void Lifecycle::SyncComponent(Component& c) {
@@ -149,9 +149,10 @@ void Lifecycle::RunFixedUpdates() {
 }
 
 void Lifecycle::CallOnDestroy(GameObject& go) {
-    for (auto& c : go.components_)
-        if (c->awoken_) Guard("OnDestroy", &go, [&] { c->InvokeOnDestroy(); });
-    for (auto& ch : go.children_) CallOnDestroy(*ch);
+    // By index: OnDestroy may add components to its dying object (they never wake, so they need no call).
+    for (std::size_t i = 0; i < go.components_.size(); ++i)
+        if (Component* c = go.components_[i].get(); c->awoken_) Guard("OnDestroy", &go, [&] { c->InvokeOnDestroy(); });
+    for (std::size_t i = 0; i < go.children_.size(); ++i) CallOnDestroy(*go.children_[i]);
 }
 
 void Lifecycle::Broadcast(const std::vector<GameObject*>& roots, const char* what,

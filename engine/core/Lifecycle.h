@@ -4,10 +4,13 @@
 // (create, SetActive, enable, destroy, scene load) goes through one choke point.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 
@@ -22,16 +25,32 @@ public:
     Lifecycle();
     ~Lifecycle();
 
-    /// Runs `f` and logs any exception with its source, so one faulty callback cannot stop the frame.
+    /// Runs `f` and logs any exception with its source, so one faulty callback cannot stop the frame. False when `f`
+    /// threw.
     template <class F>
-    static void Guard(std::string_view what, const Object* source, F&& f) {
+    static bool Guard(std::string_view what, const Object* source, F&& f) {
+        auto name = [source] { return source ? source->name() : std::string("<none>"); };
+        return GuardNamed(what, name, std::forward<F>(f));
+    }
+    /// As Guard, for sources that are not objects (a scene, a system): `sourceName()` is asked only on failure.
+    template <class Name, class F>
+    static bool GuardNamed(std::string_view what, Name&& sourceName, F&& f) {
         try {
             f();
+            return true;
         } catch (const std::exception& e) {
-            LogException(what, source, e.what());
+            LogException(what, sourceName(), e.what());
         } catch (...) {
-            LogException(what, source, "unknown exception");
+            LogException(what, sourceName(), "unknown exception");
         }
+        return false;
+    }
+    /// Raises `event` with every handler inside its own guard, so one failing handler does not silence the rest.
+    template <class... A>
+    static void RaiseGuarded(Event<A...>& event, std::string_view what, std::string_view sourceName,
+                             std::type_identity_t<A>... args) {
+        auto name = [sourceName] { return std::string(sourceName); };
+        event.InvokeEach([&](auto&& call) { GuardNamed(what, name, call); }, args...);
     }
 
     void SyncComponent(Component& c);
@@ -67,7 +86,7 @@ public:
     void Broadcast(const std::vector<GameObject*>& roots, const char* what, const std::function<void(Behaviour&)>& f);
 
 private:
-    static void LogException(std::string_view what, const Object* source, const char* message);
+    static void LogException(std::string_view what, const std::string& source, const char* message);
     void RunTicks(std::vector<Ref<Behaviour>>& list, std::uint8_t bit, void (Behaviour::*fn)(), const char* what);
     void Register(Behaviour& b);
     void DestroyObject(GameObject& go, std::unique_ptr<GameObject> owned);

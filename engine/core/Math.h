@@ -42,7 +42,7 @@ inline int FloorToInt(float v) {
 inline int CeilToInt(float v) {
     return static_cast<int>(std::ceil(v));
 }
-/// Rounds half to even, as the original engine does.
+/// Rounds half to even, so rounding many halves has no upward bias.
 inline int RoundToInt(float v) {
     return static_cast<int>(std::nearbyint(v));
 }
@@ -85,7 +85,7 @@ struct Vector3 {
     float x = 0, y = 0, z = 0;
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit, as in the original engine
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit, so 2D points pass as positions
     constexpr explicit operator Vector2() const { return {x, y}; }
     constexpr Vector2 xy() const { return {x, y}; }
     static constexpr Vector3 zero() { return {0, 0, 0}; }
@@ -134,7 +134,7 @@ inline constexpr Vector3 operator*(float s, const Vector3& v) {
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
-    /// Rotation by z, then x, then y degrees (the original engine's order).
+    /// Rotation by z, then x, then y degrees: the order the angles in scene data are written for.
     static Quaternion Euler(float ex, float ey, float ez);
     static Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
     static Quaternion AngleAxis(float degrees, const Vector3& axis);

@@ -14,7 +14,7 @@ public:
     Object(const Object& other);  // a copy is a new object with a slot of its own
     Object& operator=(const Object&) = delete;
 
-    /// A component answers its object's name, as in the original engine.
+    /// A component answers its object's name, so logs and finds name the object a component sits on.
     virtual const std::string& name() const { return name_; }
     virtual void SetName(std::string value) { name_ = std::move(value); }
 

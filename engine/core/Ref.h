@@ -1,6 +1,6 @@
 #pragma once
-// Ref<T>: a weak handle to an engine Object. It reads null as soon as its target is destroyed, the way a destroyed
-// object compares equal to null in the original engine. Keep a Ref in any field that can outlive its target.
+// Ref<T>: a weak handle to an engine Object. It reads null as soon as its target is destroyed, so game code tests a
+// target with a plain null check. Keep a Ref in any field that can outlive its target.
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -14,7 +14,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: implicit, so a Ref can be reset with nullptr
-    Ref(T* target) {        // NOLINT: implicit, so fields take raw pointers as the original code does
+    Ref(T* target) {        // NOLINT: implicit, so a field is set from a raw pointer
         if (target && target->alive()) {
             slot_ = target->refSlot();
             generation_ = target->refGeneration();

@@ -93,6 +93,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObject();
     if (!go || go->destroyed_) return;
     if (newParent == parent()) return;
+    if (newParent && newParent->gameObject() && newParent->gameObject()->destroyed_) {
+        // A destroyed parent frees its children at the end of the frame without their callbacks.
+        Log::Warn("SetParent refused: {} cannot join {}, which is destroyed", go->name(),
+                  newParent->gameObject()->name());
+        return;
+    }
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("SetParent refused: {} cannot become a child of its own descendant {}", go->name(),
                    newParent->gameObject()->name());

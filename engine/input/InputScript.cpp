@@ -33,10 +33,6 @@ bool Number(std::string_view s, double& out) {
     return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
 
-Vector2 ToInput(Vector2 topLeft) {
-    return {topLeft.x, static_cast<float>(Screen::height()) - topLeft.y};
-}
-
 class LineReader {
 public:
     LineReader(std::string_view source, int line) : source_(source), line_(line) {}
@@ -124,8 +120,22 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             continue;
         }
 
+        // "finger <n>" before a pointer command gives it to an extra finger.
+        int finger = 0;
+        std::size_t first = 2;
+        if (cmd == "finger") {
+            double n = 0;
+            if (all.size() < 4 || !Number(all[2], n) || n != std::floor(n) || n < 1 || n >= Input::kMaxTouches)
+                return Refuse(r, fmt::format("finger takes a finger number from 1 to {} and a pointer command",
+                                             Input::kMaxTouches - 1));
+            finger = static_cast<int>(n);
+            cmd = all[3];
+            first = 4;
+            if (cmd != "down" && cmd != "move" && cmd != "up" && cmd != "tap" && cmd != "drag" && cmd != "hold")
+                return Refuse(r, fmt::format("finger {} cannot take '{}': only pointer commands", finger, cmd));
+        }
         std::vector<std::string_view> args;
-        for (std::size_t i = 2; i < all.size(); ++i) {
+        for (std::size_t i = first; i < all.size(); ++i) {
             if (all[i].front() == '#') break;
             args.push_back(all[i]);
         }
@@ -138,6 +148,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             e.time = at;
             e.kind = k;
             e.point = p;
+            e.finger = finger;
             e.line = lineNo;
             script.events_.push_back(e);
             return script.events_.back();
@@ -159,7 +170,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             if (!want(5) || !r.Coord(args[0], a.x, "x1") || !r.Coord(args[1], a.y, "y1") ||
                 !r.Coord(args[2], b.x, "x2") || !r.Coord(args[3], b.y, "y2") || !r.Duration(args[4], d))
                 return std::nullopt;
-            script.gestures_.push_back({t, t + d, {a, b}});
+            script.gestures_.push_back({t, t + d, {a, b}, finger});
             add(Kind::Down, a, t).gesture = static_cast<int>(script.gestures_.size() - 1);
             add(Kind::Up, b, t + d);
         } else if (cmd == "hold") {
@@ -173,7 +184,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 if (!r.Coord(args[i], p.x, "x") || !r.Coord(args[i + 1], p.y, "y")) return std::nullopt;
                 pts.push_back(p);
             }
-            script.gestures_.push_back({t, t + d, pts});
+            script.gestures_.push_back({t, t + d, pts, finger});
             add(Kind::Down, pts.front(), t).gesture = static_cast<int>(script.gestures_.size() - 1);
             add(Kind::Up, pts.back(), t + d);
         } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
@@ -199,17 +210,39 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     return script;
 }
 
+Vector2 InputScript::ToScreen(Vector2 p) const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {p.x * w / reference_.x, h - p.y * h / reference_.y};
+}
+
+void InputScript::SetReferenceResolution(Vector2 size) {
+    if (size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y)) reference_ = size;
+}
+
+void InputScript::Move(int finger, Vector2 p) const {
+    if (finger == 0)
+        Input::FeedPointer(ToScreen(p));
+    else
+        Input::FeedTouchMove(finger, ToScreen(p));
+}
+
 void InputScript::Apply(Event& e) {
     switch (e.kind) {
         case Kind::Down:
-            Input::FeedPointerDown(ToInput(e.point));
+            if (e.finger == 0)
+                Input::FeedPointerDown(ToScreen(e.point));
+            else
+                Input::FeedTouchDown(e.finger, ToScreen(e.point));
             if (e.gesture >= 0) gestures_[static_cast<std::size_t>(e.gesture)].started = true;
             break;
         case Kind::Move:
-            Input::FeedPointer(ToInput(e.point));
+            Move(e.finger, e.point);
             break;
         case Kind::Up:
-            Input::FeedPointerUp(ToInput(e.point));
+            if (e.finger == 0)
+                Input::FeedPointerUp(ToScreen(e.point));
+            else
+                Input::FeedTouchUp(e.finger, ToScreen(e.point));
             break;
         case Kind::KeyDown:
             Input::FeedKeyDown(e.key);
@@ -233,7 +266,7 @@ void InputScript::Feed(double now) {
         if (now + kEpsilon >= g.end)
             g.done = true;
         else
-            Input::FeedPointer(ToInput(g.At(now)));
+            Move(g.finger, g.At(now));
     }
     std::size_t due = next_;
     while (due < events_.size() && events_[due].time <= now + kEpsilon) ++due;

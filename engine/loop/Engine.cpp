@@ -1,8 +1,12 @@
 #include "engine/loop/Engine.h"
 
+#include <cxxabi.h>
+
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -48,7 +52,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    for (auto& s : systems_) Lifecycle::Guard("system shutdown", nullptr, [&] { s->OnShutdown(); });
+    ForEachSystem("OnShutdown", [](EngineSystem& s) { s.OnShutdown(); });
     scenes_->UnloadAll();
     routines_.StopEverything();
     lifecycle_.FlushDestroys();
@@ -63,6 +67,7 @@ void Engine::Frame(float unscaledDt) {
     if (unscaledDt < 0) unscaledDt = 0;
     Time::frameCount_++;
     Time::unscaledDeltaTime_ = unscaledDt;
+    // A stall is not a jump: the frame counts at most maximumDeltaTime before the scale.
     Time::deltaTime_ = std::min(unscaledDt, Time::maximumDeltaTime_) * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
     Time::unscaledTime_ += unscaledDt;
@@ -70,17 +75,18 @@ void Engine::Frame(float unscaledDt) {
 
     // 1. Input.
     Input::BeginFrame();
-    ForEachSystem([&](EngineSystem& s) { s.OnInput(); });
+    ForEachSystem("OnInput", [&](EngineSystem& s) { s.OnInput(); });
 
-    // 2. Fixed steps, accumulated from scaled time.
-    fixedAccumulator_ += Time::deltaTime_;
+    // 2. Fixed steps, accumulated from scaled time; at most maximumDeltaTime of it per frame, whatever the scale,
+    // so a slow frame in fast play cannot snowball into a long run of steps.
+    fixedAccumulator_ += std::min(Time::deltaTime_, Time::maximumDeltaTime_);
     const double fixed = Time::fixedDeltaTime_;
     while (fixedAccumulator_ + 1e-7 >= fixed) {
         fixedAccumulator_ -= fixed;
         Time::fixedTime_ += fixed;
         Time::inFixedStep_ = true;
         lifecycle_.RunFixedUpdates();
-        ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(static_cast<float>(fixed)); });
+        ForEachSystem("OnFixedStep", [&](EngineSystem& s) { s.OnFixedStep(static_cast<float>(fixed)); });
         routines_.RunFixedWaits();
         routines_.fixedStepIndex++;
         Time::inFixedStep_ = false;
@@ -94,33 +100,44 @@ void Engine::Frame(float unscaledDt) {
     routines_.RunFrameWaits();
     Resources::Tick();
     lifecycle_.RunDelayedDestroys(Time::time_);
-    ForEachSystem([&](EngineSystem& s) { s.OnTimers(); });
+    ForEachSystem("OnTimers", [&](EngineSystem& s) { s.OnTimers(); });
 
     // 6. Navigation.  7. Tweens.  8. LateUpdate.
-    ForEachSystem([&](EngineSystem& s) { s.OnNavigation(Time::deltaTime_); });
-    ForEachSystem([&](EngineSystem& s) { s.OnTweens(); });
+    ForEachSystem("OnNavigation", [&](EngineSystem& s) { s.OnNavigation(Time::deltaTime_); });
+    ForEachSystem("OnTweens", [&](EngineSystem& s) { s.OnTweens(); });
     lifecycle_.RunLateUpdates();
 
     // 9. UI events.  10. Rendering.
-    ForEachSystem([&](EngineSystem& s) { s.OnUIEvents(); });
-    ForEachSystem([&](EngineSystem& s) { s.OnRender(); });
+    ForEachSystem("OnUIEvents", [&](EngineSystem& s) { s.OnUIEvents(); });
+    ForEachSystem("OnRender", [&](EngineSystem& s) { s.OnRender(); });
 
     // 11. End of frame.  12. Deferred destroys.  13. A requested scene load.
     routines_.RunEndOfFrame();
-    ForEachSystem([&](EngineSystem& s) { s.OnEndOfFrame(); });
+    ForEachSystem("OnEndOfFrame", [&](EngineSystem& s) { s.OnEndOfFrame(); });
     lifecycle_.FlushDestroys();
     scenes_->AdvanceAsync();
     scenes_->ApplyPendingLoad();
 }
 
+std::string Engine::SystemName(const EngineSystem& system) {
+    const char* mangled = typeid(system).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
 template <class F>
-void Engine::ForEachSystem(F&& f) {
+void Engine::ForEachSystem(const char* phase, F&& f) {
     // By index: a phase may create a system (the first agent of a scene, say), which appends to the list.
-    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem& s = *systems_[i];
+        auto name = [&s] { return SystemName(s); };
+        Lifecycle::GuardNamed(phase, name, [&] { f(s); });
+    }
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
-    for (auto& s : systems_) Lifecycle::Guard("scene unloading", nullptr, [&] { s->OnSceneUnloading(scene); });
+    ForEachSystem("OnSceneUnloading", [&](EngineSystem& s) { s.OnSceneUnloading(scene); });
 }
 
 namespace {
@@ -144,7 +161,7 @@ void Engine::SendApplicationFocus(bool focused) {
 
 void Engine::SendApplicationQuit() {
     lifecycle_.Broadcast(Roots(*scenes_), "OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
-    // The original engine saves the preferences when the application quits.
+    // Quitting is the last moment the player's progress can be written, so the preferences are saved here.
     PlayerPrefs::Save();
 }
 

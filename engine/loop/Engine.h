@@ -94,8 +94,10 @@ public:
     void NotifySceneUnloading(Scene& scene);
 
 private:
+    /// Runs `f` on every system, each inside its own guard.
     template <class F>
-    void ForEachSystem(F&& f);
+    void ForEachSystem(const char* phase, F&& f);
+    static std::string SystemName(const EngineSystem& system);
     static inline Engine* current_ = nullptr;
     EngineConfig config_;
     Lifecycle lifecycle_;

@@ -47,21 +47,21 @@ void Application::Pause() {
     paused_ = true;
     if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationPause(true);
     focused_ = false;
-    FocusEvent().Invoke(false);
+    Lifecycle::RaiseGuarded(FocusEvent(), "focusChanged", "Application", false);
     if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationFocus(false);
 }
 
 void Application::Resume() {
     if (!paused_) return;
     focused_ = true;
-    FocusEvent().Invoke(true);
+    Lifecycle::RaiseGuarded(FocusEvent(), "focusChanged", "Application", true);
     if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationFocus(true);
     paused_ = false;
     if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationPause(false);
 }
 
 void Application::RequestQuitFromPlatform() {
-    QuitEvent().Invoke();
+    Lifecycle::RaiseGuarded(QuitEvent(), "quitting", "Application");
     if (Engine* e = Engine::CurrentOrNull()) e->SendApplicationQuit();
     quitRequested_ = true;
 }

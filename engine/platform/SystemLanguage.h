@@ -1,7 +1,8 @@
 #pragma once
-// The device's language, as the original engine reports it, and how a POSIX or BCP 47 locale text maps onto it:
-// "zh_CN.UTF-8" and "zh-Hans" are ChineseSimplified, "zh_TW" / "zh_HK" / "zh-Hant" ChineseTraditional, a bare "zh"
-// the undifferentiated Chinese, "fr_FR@euro" French. Anything unrecognised (also "C" and "POSIX") is Unknown.
+// The device's language as the game reads it (one value per language it may offer), and how a POSIX or BCP 47 locale
+// text maps onto it: "zh_CN.UTF-8" and "zh-Hans" are ChineseSimplified, "zh_TW" / "zh_HK" / "zh-Hant"
+// ChineseTraditional, a bare "zh" the undifferentiated Chinese, "fr_FR@euro" French. Anything unrecognised (also "C"
+// and "POSIX") is Unknown.
 #include <string_view>
 
 namespace engine {

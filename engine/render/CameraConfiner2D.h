@@ -3,8 +3,8 @@
 //
 // The polygon is world space and comes from m_BoundingShape2D: a fixed list of points, or a getter bound to the
 // object that owns the shape (for example a polygon collider's outline); a getter whose owner is destroyed reads as
-// no shape. The shape is read once and cached, like the original framing package: after changing the points or the
-// getter's answer, call InvalidateCache(). The setters below invalidate for you.
+// no shape. The shape is read once and cached, so a moving camera does not rebuild it every frame: after changing the
+// points or the getter's answer, call InvalidateCache(). The setters below invalidate for you.
 //
 // Confinement uses the polygon's bounding box: the view (half extents = lens size and lens size x aspect) is kept
 // inside the box, and centred on an axis where the box is smaller than the view. Concave or slanted outlines are

@@ -53,8 +53,8 @@ int CircleSegments(float radiusPx) {
     return std::clamp(static_cast<int>(std::lround(radiusPx * 0.6f)), 16, 96);
 }
 
-int LabelFontSize(float boxHeight) {
-    return std::clamp(static_cast<int>(boxHeight * 0.35f), 6, 72);
+float LabelFontSize(float boxHeight) {
+    return static_cast<float>(std::clamp(static_cast<int>(boxHeight * 0.35f), 6, 72));
 }
 
 void AppendArc(std::vector<Vector2>& out, Vector2 c, float r, float a0, float a1, int steps) {
@@ -64,7 +64,7 @@ void AppendArc(std::vector<Vector2>& out, Vector2 c, float r, float a0, float a1
     }
 }
 
-RenderItem TextItem(const std::string& text, const Color& color, int fontSize, const Rect& box, float angle,
+RenderItem TextItem(const std::string& text, const Color& color, float fontSize, const Rect& box, float angle,
                     const Rect& clip) {
     RenderItem t;
     t.kind = RenderItem::Kind::Text;
@@ -152,6 +152,7 @@ void AddUIItem(RenderList& out, const UIDrawItem& ui) {
         t.vAlign = ui.vAlign;
         t.color = ui.color;
         t.clip = ui.clip;
+        t.gradient = ui.gradient;
         out.items.push_back(std::move(t));
         return;
     }

@@ -41,7 +41,7 @@ public:
     MainModule main;
     EmissionModule emission;
 
-    // The obsolete shortcuts of the original API, read-only here: set them on `main`.
+    // Read-only shortcuts for code that reads these on the system itself: one place, `main`, sets them.
     float duration() const { return main.duration; }
     bool loop() const { return main.loop; }
     bool playOnAwake() const { return main.playOnAwake; }
@@ -53,7 +53,8 @@ public:
               ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
     /// Removes every living particle; playback goes on.
     void Clear(bool withChildren = true);
-    /// Fast-forwards by `t` seconds (from the beginning when `restart`), then pauses, as the original does.
+    /// Fast-forwards by `t` seconds (from the beginning when `restart`), then pauses, so a still effect can show a
+    /// chosen moment.
     void Simulate(float t, bool withChildren = true, bool restart = true, bool fixedTimeStep = true);
 
     bool isPlaying() const { return state_ == State::Playing; }

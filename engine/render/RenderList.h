@@ -27,6 +27,7 @@ struct RenderItem {
     UIHorizontalAlign hAlign = UIHorizontalAlign::Center;
     UIVerticalAlign vAlign = UIVerticalAlign::Middle;
     float angle = 0;
+    PackedGradient gradient;
 };
 
 struct RenderList {

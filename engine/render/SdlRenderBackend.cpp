@@ -16,7 +16,21 @@ namespace {
 
 // Rendered glyph runs unused for this many frames are released.
 constexpr long kTextCacheFrames = 180;
-constexpr std::size_t kTextCacheMax = 1024;
+// Glyph coverage is asked of each font at this size (in quarter pixels); it does not depend on the size.
+constexpr int kProbeQuarters = 64;
+
+int Quarters(float pixels) {
+    if (!(pixels >= 1)) return 4;  // NaN too
+    return static_cast<int>(std::lround(std::min(pixels, 512.0f) * 4));
+}
+
+Color Lerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
@@ -88,12 +102,16 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlBackendOptio
     }
     b->videoInit_ = true;
     int w = std::clamp(options.width, 1, 16384), h = std::clamp(options.height, 1, 16384);
-    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const bool fit = options.fitToDisplay && !options.offscreen;
+    // A fitted window opens hidden, so it is never shown at a size that spills off the display.
+    Uint32 flags = options.offscreen || fit ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (fit) flags |= SDL_WINDOW_RESIZABLE;
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!b->window_) {
         Log::Error("SDL window could not open: {}", SDL_GetError());
         return nullptr;
     }
+    if (fit) b->FitToDisplay(w, h);
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) {
         Log::Error("SDL software renderer could not start: {}", SDL_GetError());
@@ -115,12 +133,46 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlBackendOptio
     return b;
 }
 
+void SdlRenderBackend::FitToDisplay(int w, int h) {
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        Log::Warn("The display's usable area is unknown ({}); the window keeps {}x{}", SDL_GetError(), w, h);
+        SDL_ShowWindow(window_);
+        return;
+    }
+    const PixelRect area{usable.x, usable.y, usable.w, usable.h};
+    auto place = [&](const PixelRect& borders) {
+        PixelRect r = FitWindow(w, h, area, borders);
+        SDL_SetWindowSize(window_, r.w, r.h);
+        SDL_SetWindowPosition(window_, r.x, r.y);
+        return r;
+    };
+    PixelRect r = place({});
+    SDL_ShowWindow(window_);
+    // Decorations are known only once the window manager has framed the window.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0)
+        r = place({left, top, right, bottom});
+    Log::Info("Window {}x{} for a {}x{} screen on a usable area of {}x{}", r.w, r.h, w, h, usable.w, usable.h);
+}
+
+PixelRect SdlRenderBackend::windowSize() const {
+    PixelRect r;
+    if (window_) SDL_GetWindowSize(window_, &r.w, &r.h);
+    return r;
+}
+
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
     for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     fonts_.clear();
+    for (TTF_Font* f : probes_)
+        if (f) TTF_CloseFont(f);
+    probes_.clear();
+    if (target_) SDL_DestroyTexture(target_);
     if (ttfInit_) TTF_Quit();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -140,46 +192,63 @@ std::string SdlRenderBackend::videoDriver() const {
     return d ? d : "";
 }
 
-TTF_Font* SdlRenderBackend::Font(std::size_t index, int size) {
-    auto key = std::make_pair(index, size);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPaths_[index].c_str(), size);
-    if (!f) Log::Warn("Font {} did not open at size {}: {}", fontPaths_[index].string(), size, TTF_GetError());
-    fonts_[key] = f;
+TTF_Font* SdlRenderBackend::Font(std::size_t index, int quarters) {
+    auto key = std::make_pair(index, quarters);
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
+    TTF_Font* f = nullptr;
+    if (quarters % 4 == 0) {
+        f = TTF_OpenFont(fontPaths_[index].c_str(), quarters / 4);
+    } else {
+        // A point is a pixel at 72 dpi, so `quarters` points at 18 dpi is the size in quarter pixels. Full hinting
+        // would snap the glyphs back to whole pixel sizes; light hinting keeps the fraction.
+        f = TTF_OpenFontDPI(fontPaths_[index].c_str(), quarters, 18, 18);
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    if (!f)
+        Log::Warn("Font {} did not open at size {}: {}", fontPaths_[index].string(), quarters / 4.0, TTF_GetError());
+    fonts_[key] = {f, frame_};
     return f;
 }
 
-std::size_t SdlRenderBackend::FontFor(const std::string& text, int size) {
+std::size_t SdlRenderBackend::FontFor(const std::string& text, int quarters) {
+    if (probes_.size() != fontPaths_.size()) {
+        probes_.assign(fontPaths_.size(), nullptr);
+        for (std::size_t i = 0; i < fontPaths_.size(); ++i)
+            probes_[i] = TTF_OpenFont(fontPaths_[i].c_str(), kProbeQuarters / 4);
+    }
     std::vector<char32_t> cps = Codepoints(text);
     std::size_t fallback = fontPaths_.size();
     for (std::size_t i = 0; i < fontPaths_.size(); ++i) {
-        TTF_Font* f = Font(i, size);
-        if (!f) continue;
+        TTF_Font* probe = probes_[i];
+        if (!probe || !Font(i, quarters)) continue;
         if (fallback == fontPaths_.size()) fallback = i;
         bool covers = std::all_of(cps.begin(), cps.end(),
-                                  [&](char32_t cp) { return cp < 0x20 || TTF_GlyphIsProvided32(f, cp) != 0; });
+                                  [&](char32_t cp) { return cp < 0x20 || TTF_GlyphIsProvided32(probe, cp) != 0; });
         if (covers) return i;
     }
     // No font has every glyph: the last one that opened is the widest (the CJK font comes last).
     for (std::size_t i = fontPaths_.size(); i-- > 0;)
-        if (Font(i, size)) return i;
+        if (probes_[i] && Font(i, quarters)) return i;
     return fallback;
 }
 
-const SdlRenderBackend::CachedText* SdlRenderBackend::TextTexture(const std::string& text, int size) {
-    std::size_t font = FontFor(text, size);
+const SdlRenderBackend::CachedText* SdlRenderBackend::TextTexture(const std::string& text, int quarters) {
+    std::size_t font = FontFor(text, quarters);
     if (font >= fontPaths_.size()) {
         if (!warnedNoFont_) Log::Warn("No font could be opened; text is not drawn");
         warnedNoFont_ = true;
         return nullptr;
     }
-    std::string key = std::to_string(font) + ':' + std::to_string(size) + ':' + text;
+    std::string key = std::to_string(font) + ':' + std::to_string(quarters) + ':' + text;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
     // White glyphs, tinted per draw, so one texture serves every colour.
-    SDL_Surface* s = TTF_RenderUTF8_Blended(Font(font, size), text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(Font(font, quarters), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     CachedText t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -189,18 +258,43 @@ const SdlRenderBackend::CachedText* SdlRenderBackend::TextTexture(const std::str
     SDL_FreeSurface(s);
     if (!t.texture) return nullptr;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    textBytes_ += static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
     return &texts_.emplace(std::move(key), t).first->second;
 }
 
 void SdlRenderBackend::EvictTexts() {
-    bool full = texts_.size() > kTextCacheMax;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextCacheFrames || (full && it->second.lastUsed != frame_)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
+    auto drop = [&](std::map<std::string, CachedText>::iterator it) {
+        textBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+        SDL_DestroyTexture(it->second.texture);
+        return texts_.erase(it);
+    };
+    for (auto it = texts_.begin(); it != texts_.end();)
+        it = frame_ - it->second.lastUsed > kTextCacheFrames ? drop(it) : std::next(it);
+    if (texts_.size() <= kMaxCachedTexts && textBytes_ <= kMaxCachedTextBytes) return;
+    // Over a bound (a size that changes every frame makes new runs each frame): the least recently used go first,
+    // never a run this frame drew.
+    std::vector<std::pair<long, std::string>> byAge;
+    byAge.reserve(texts_.size());
+    for (const auto& [key, t] : texts_)
+        if (t.lastUsed != frame_) byAge.emplace_back(t.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [age, key] : byAge) {
+        if (texts_.size() <= kMaxCachedTexts && textBytes_ <= kMaxCachedTextBytes) break;
+        drop(texts_.find(key));
+    }
+}
+
+void SdlRenderBackend::EvictFonts() {
+    if (fonts_.size() <= kMaxOpenFonts) return;
+    std::vector<std::pair<long, std::pair<std::size_t, int>>> byAge;
+    for (const auto& [key, f] : fonts_)
+        if (f.lastUsed != frame_) byAge.emplace_back(f.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [age, key] : byAge) {
+        if (fonts_.size() <= kMaxOpenFonts) break;
+        auto it = fonts_.find(key);
+        if (it->second.font) TTF_CloseFont(it->second.font);
+        fonts_.erase(it);
     }
 }
 
@@ -263,21 +357,21 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
         int height = 0;
     };
     std::vector<Line> lines(1);
-    auto lineSkip = [&](int size) {
-        std::size_t f = FontFor("", size);
-        TTF_Font* font = f < fontPaths_.size() ? Font(f, size) : nullptr;
-        return font ? TTF_FontLineSkip(font) : size;
+    auto lineSkip = [&](int quarters) {
+        std::size_t f = FontFor("", quarters);
+        TTF_Font* font = f < fontPaths_.size() ? Font(f, quarters) : nullptr;
+        return font ? TTF_FontLineSkip(font) : quarters / 4;
     };
     for (const UITextRun& run : item.runs) {
-        int size = std::clamp(run.fontSize, 1, 512);
+        int quarters = Quarters(run.fontSize);
         std::size_t start = 0;
         while (start <= run.text.size()) {
             std::size_t nl = run.text.find('\n', start);
             std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             Line& line = lines.back();
-            line.height = std::max(line.height, lineSkip(size));
+            line.height = std::max(line.height, lineSkip(quarters));
             if (!part.empty())
-                if (const CachedText* t = TextTexture(part, size)) {
+                if (const CachedText* t = TextTexture(part, quarters)) {
                     line.pieces.push_back({t, run.color});
                     line.width += t->width;
                     line.height = std::max(line.height, t->height);
@@ -294,22 +388,51 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
     if (item.vAlign == UIVerticalAlign::Middle) y = box.y + (box.height - static_cast<float>(total)) / 2;
     if (item.vAlign == UIVerticalAlign::Bottom) y = box.yMax() - static_cast<float>(total);
     Vector2 pivot = box.center();
+    // Copies `rows` of a glyph run's texture starting at `row`, tinted `color`, at `dst` (rotated about the pivot).
+    auto copy = [&](const CachedText* tex, int row, int rows, const SDL_FRect& dst, const Color& color) {
+        SDL_Color c = ToSdl(color);
+        SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex->texture, c.a);
+        SDL_Rect src{0, row, tex->width, rows};
+        const SDL_Rect* srcp = row == 0 && rows == tex->height ? nullptr : &src;
+        if (item.angle == 0) {
+            SDL_RenderCopyF(renderer_, tex->texture, srcp, &dst);
+        } else {
+            SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+            SDL_RenderCopyExF(renderer_, tex->texture, srcp, &dst, item.angle, &centre, SDL_FLIP_NONE);
+        }
+    };
+    const std::optional<VerticalGradient> gradient = item.gradient.get();
     for (const Line& l : lines) {
         float x = box.x;
         if (item.hAlign == UIHorizontalAlign::Center) x = box.x + (box.width - static_cast<float>(l.width)) / 2;
         if (item.hAlign == UIHorizontalAlign::Right) x = box.xMax() - static_cast<float>(l.width);
         for (const Piece& p : l.pieces) {
-            SDL_Color c = ToSdl(p.color);
-            SDL_SetTextureColorMod(p.tex->texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(p.tex->texture, c.a);
             // Whole pixels keep glyphs sharp and the output identical from run to run.
+            const int top = (l.height - p.tex->height) / 2;
             SDL_FRect dst{std::round(x), std::round(y + static_cast<float>(l.height - p.tex->height) / 2),
                           static_cast<float>(p.tex->width), static_cast<float>(p.tex->height)};
-            if (item.angle == 0) {
-                SDL_RenderCopyF(renderer_, p.tex->texture, nullptr, &dst);
+            if (!gradient) {
+                copy(p.tex, 0, p.tex->height, dst, p.color);
             } else {
-                SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
-                SDL_RenderCopyExF(renderer_, p.tex->texture, nullptr, &dst, item.angle, &centre, SDL_FLIP_NONE);
+                // Row by row down the line's height; rows whose colour comes out the same share one copy.
+                const float lineH = static_cast<float>(std::max(l.height, 1));
+                auto rowColor = [&](int row) {
+                    float t = Mathf::Clamp01((static_cast<float>(top + row) + 0.5f) / lineH);
+                    return ToSdl(Multiply(p.color, Lerp(gradient->top, gradient->bottom, t)));
+                };
+                auto same = [](SDL_Color a, SDL_Color b) {
+                    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+                };
+                int row = 0;
+                while (row < p.tex->height) {
+                    SDL_Color c = rowColor(row);
+                    int rows = 1;
+                    while (row + rows < p.tex->height && same(rowColor(row + rows), c)) ++rows;
+                    SDL_FRect band{dst.x, dst.y + static_cast<float>(row), dst.w, static_cast<float>(rows)};
+                    copy(p.tex, row, rows, band, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+                    row += rows;
+                }
             }
             x += static_cast<float>(p.tex->width);
         }
@@ -341,8 +464,55 @@ bool SdlRenderBackend::SavePng(const std::filesystem::path& path, int width, int
     return true;
 }
 
+bool SdlRenderBackend::BeginFrame(int frameW, int frameH) {
+    int outW = 0, outH = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (frameW <= 0 || frameH <= 0 || (outW == frameW && outH == frameH)) {
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        return true;
+    }
+    if (!target_ || targetW_ != frameW || targetH_ != frameH) {
+        if (target_) SDL_DestroyTexture(target_);
+        // The window's own format (no alpha channel), so the frame blends and reads back as it would drawn there.
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_RGB888;
+        target_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, frameW, frameH);
+        targetW_ = frameW;
+        targetH_ = frameH;
+        if (!target_) {
+            Log::Error("The frame cannot be drawn at {}x{} for a {}x{} window: {}", frameW, frameH, outW, outH,
+                       SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    }
+    return SDL_SetRenderTarget(renderer_, target_) == 0;
+}
+
+void SdlRenderBackend::PresentFrame() {
+    if (target_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        Rect r = FrameInWindow(targetW_, targetH_, outW, outH);
+        SDL_FRect dst{r.x, r.y, r.width, r.height};
+        SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
 bool SdlRenderBackend::Render(const RenderList& frame, const std::filesystem::path& screenshot) {
     ++frame_;
+    if (!BeginFrame(frame.width, frame.height)) {
+        SDL_RenderPresent(renderer_);
+        return screenshot.empty();
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     outputHeight_ = h;
@@ -366,8 +536,9 @@ bool SdlRenderBackend::Render(const RenderList& frame, const std::filesystem::pa
     }
     bool ok = true;
     if (!screenshot.empty()) ok = SavePng(screenshot, w, h);
-    SDL_RenderPresent(renderer_);
+    PresentFrame();
     EvictTexts();
+    EvictFonts();
     return ok;
 }
 

@@ -3,7 +3,12 @@
 // Xvfb or SDL's dummy driver) and SDL2_ttf text, and writes PNG screenshots with SDL2_image.
 //
 // Text uses DejaVu Sans for runs it covers and WenQuanYi Micro Hei (which covers Chinese) for the rest, both from
-// their Debian packages; fonts are opened once per pixel size and rendered glyph runs are cached for a few seconds.
+// their Debian packages. Sizes are drawn to a quarter pixel: whole sizes with the fonts' full hinting, fractional
+// ones (a world-space number of 1.2 units) with light hinting, which keeps their width true to the size. Open font
+// sizes and rendered glyph runs are cached, each cache bounded (least recently used first out), runs also by age.
+//
+// The frame is always drawn at its own size (the Screen's). A window of another size (fitted to a smaller display, or
+// resized) shows it scaled uniformly and centred; screenshots keep the frame's size.
 // SDL's video subsystem is process-wide: keep one backend alive at a time.
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/WindowFit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -30,6 +36,8 @@ struct SdlBackendOptions {
     bool offscreen = false;
     /// Fonts in order of preference; empty: DejaVu Sans, then WenQuanYi Micro Hei.
     std::vector<std::filesystem::path> fonts;
+    /// A shown window is made to fit the usable area of its display (keeping the aspect), and may be resized.
+    bool fitToDisplay = false;
 };
 
 class SdlRenderBackend : public IRenderBackend {
@@ -50,6 +58,16 @@ public:
     std::string videoDriver() const;
     /// Fonts that opened; text is skipped (logged once) when none did.
     std::size_t fontCount() const { return fontPaths_.size(); }
+    /// The window's size in window coordinates (what pointer events are given in).
+    PixelRect windowSize() const;
+    /// Open font sizes and cached glyph runs, for checks of the caches' bounds.
+    std::size_t openFontCount() const { return fonts_.size(); }
+    std::size_t cachedTextCount() const { return texts_.size(); }
+    std::size_t cachedTextBytes() const { return textBytes_; }
+
+    static constexpr std::size_t kMaxOpenFonts = 48;
+    static constexpr std::size_t kMaxCachedTexts = 1024;
+    static constexpr std::size_t kMaxCachedTextBytes = std::size_t{48} << 20;
 
 private:
     SdlRenderBackend() = default;
@@ -59,21 +77,37 @@ private:
         int height = 0;
         long lastUsed = 0;
     };
-    TTF_Font* Font(std::size_t index, int size);
-    std::size_t FontFor(const std::string& text, int size);
-    const CachedText* TextTexture(const std::string& text, int size);
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        long lastUsed = 0;
+    };
+    // Sizes are in quarter pixels.
+    TTF_Font* Font(std::size_t index, int quarters);
+    std::size_t FontFor(const std::string& text, int quarters);
+    const CachedText* TextTexture(const std::string& text, int quarters);
     void DrawPolygon(const RenderItem& item);
     void DrawText(const RenderItem& item);
     bool SavePng(const std::filesystem::path& path, int width, int height);
     void EvictTexts();
+    void EvictFonts();
+    /// Draws into the frame-sized target when the window is of another size; false when that target cannot be made.
+    bool BeginFrame(int frameW, int frameH);
+    void PresentFrame();
+    void FitToDisplay(int w, int h);
+
+    SDL_Texture* target_ = nullptr;  // the frame, when the window is not its size
+    int targetW_ = 0;
+    int targetH_ = 0;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoInit_ = false;
     bool ttfInit_ = false;
     std::vector<std::filesystem::path> fontPaths_;
-    std::map<std::pair<std::size_t, int>, TTF_Font*> fonts_;
+    std::map<std::pair<std::size_t, int>, OpenFont> fonts_;
+    std::vector<TTF_Font*> probes_;  // one size of each font, for glyph coverage (the same at every size)
     std::map<std::string, CachedText> texts_;
+    std::size_t textBytes_ = 0;
     std::vector<SDL_Rect> spans_;  // scratch rows of the polygon being filled
     long frame_ = 0;
     int outputHeight_ = 0;

@@ -113,6 +113,7 @@ void RoutineScheduler::Finish(RoutineSlot& s) {
         return;
     }
     s.id = 0;
+    ++finished_;
     if (auto it = perOwner_.find(s.ownerKey); it != perOwner_.end() && --it->second <= 0) perOwner_.erase(it);
     Routine::Handle root = std::exchange(s.root, {});
     s.leaf = {};
@@ -131,16 +132,21 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
     if (perOwner_.find(owner) == perOwner_.end()) return;
+    // Freeing a routine runs the destructors of its locals, which may start or stop routines: slots stay in place.
+    ++depth_;
     for (std::size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i]->id != 0 && slots_[i]->ownerKey == owner) Finish(*slots_[i]);
+    --depth_;
     Compact();
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& s : slots_) {
-        s->running = false;
-        Finish(*s);
+    ++depth_;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i]->running = false;
+        Finish(*slots_[i]);
     }
+    --depth_;
     Compact();
 }
 
@@ -156,56 +162,82 @@ std::size_t RoutineScheduler::count() const {
     return n;
 }
 
-void RoutineScheduler::Run(bool (*ready)(const RoutineSlot&)) {
+void RoutineScheduler::Run(Phase phase) {
     // Candidates are chosen before any resumes, so a routine that waits again in this pass waits for the next one.
-    std::vector<std::uint64_t> ids;
-    for (auto& s : slots_)
-        if (s->id != 0 && !s->running && ready(*s)) ids.push_back(s->id);
-    if (ids.empty()) return;
+    // Predicates run inside the choice: slots stay in place meanwhile, and routines they start wait for a later pass.
     ++depth_;
-    std::size_t cursor = 0;
-    for (std::uint64_t id : ids) {
-        while (cursor < slots_.size() && slots_[cursor]->id != id) ++cursor;
-        if (cursor == slots_.size()) break;
-        Step(*slots_[cursor]);
+    std::vector<std::pair<RoutineSlot*, std::uint64_t>> chosen;
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineSlot& s = *slots_[i];
+        if (s.id != 0 && !s.running && Ready(s, phase)) chosen.emplace_back(&s, s.id);
     }
+    // A slot whose routine an earlier one stopped keeps its place with id 0, so the check below skips only it.
+    for (auto [slot, id] : chosen)
+        if (slot->id == id && !slot->running) Step(*slot);
     --depth_;
     Compact();
 }
 
+bool RoutineScheduler::Ready(RoutineSlot& s, Phase phase) {
+    switch (phase) {
+        case Phase::Fixed:
+            return s.wait == WaitKind::FixedStep && fixedStepIndex >= s.suspendedFixedStep;
+        case Phase::EndOfFrame:
+            return s.wait == WaitKind::EndOfFrame;
+        case Phase::Frame:
+            break;
+    }
+    if (s.suspendedFrame >= Time::frameCount()) return false;
+    switch (s.wait) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return Time::timeAsDouble() + 1e-9 >= s.wakeAt;
+        case WaitKind::RealSeconds:
+            return static_cast<double>(Time::unscaledTime()) + 1e-9 >= s.wakeAt;
+        case WaitKind::Until:
+            return TestPredicate(s, true);
+        case WaitKind::While:
+            return TestPredicate(s, false);
+        default:
+            return false;
+    }
+}
+
+bool RoutineScheduler::TestPredicate(RoutineSlot& s, bool until) {
+    if (!s.predicate) return !until;
+    const Behaviour* owner = s.owner.Get();
+    const GameObject* source = owner ? owner->gameObject() : nullptr;
+    // Marked running while it runs, as a step is: a stop from inside (deactivating or destroying the owner, stopping
+    // the routine) waits until it returns, because its captures and the routine's locals must outlive the call.
+    bool result = false;
+    s.running = true;
+    bool ok = Lifecycle::Guard(until ? "WaitUntil" : "WaitWhile", source, [&] { result = s.predicate(); });
+    s.running = false;
+    if (!ok) s.stopRequested = true;  // a routine whose wait fails ends, as one whose body throws does
+    if (s.stopRequested) {
+        Finish(s);
+        return false;
+    }
+    return result == until;
+}
+
 void RoutineScheduler::RunFrameWaits() {
-    Run([](const RoutineSlot& s) {
-        const std::int64_t frame = Time::frameCount();
-        if (s.suspendedFrame >= frame) return false;
-        switch (s.wait) {
-            case WaitKind::NextFrame:
-                return true;
-            case WaitKind::ScaledSeconds:
-                return Time::timeAsDouble() + 1e-9 >= s.wakeAt;
-            case WaitKind::RealSeconds:
-                return static_cast<double>(Time::unscaledTime()) + 1e-9 >= s.wakeAt;
-            case WaitKind::Until:
-                return s.predicate && s.predicate();
-            case WaitKind::While:
-                return !s.predicate || !s.predicate();
-            default:
-                return false;
-        }
-    });
+    Run(Phase::Frame);
 }
 
 void RoutineScheduler::RunFixedWaits() {
-    Run([](const RoutineSlot& s) {
-        return s.wait == WaitKind::FixedStep && Engine::Current().routines().fixedStepIndex >= s.suspendedFixedStep;
-    });
+    Run(Phase::Fixed);
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    Run([](const RoutineSlot& s) { return s.wait == WaitKind::EndOfFrame; });
+    Run(Phase::EndOfFrame);
 }
 
 void RoutineScheduler::Compact() {
-    if (depth_ > 0) return;
+    if (depth_ > 0 || finished_ == 0) return;
+    finished_ = 0;
     std::erase_if(slots_, [](const std::unique_ptr<RoutineSlot>& s) { return s->id == 0; });
 }
 

@@ -169,13 +169,17 @@ public:
     std::int64_t fixedStepIndex = 0;
 
 private:
+    enum class Phase { Frame, Fixed, EndOfFrame };
     void Step(RoutineSlot& s);
     void Finish(RoutineSlot& s);
-    void Run(bool (*ready)(const RoutineSlot&));
+    void Run(Phase phase);
+    bool Ready(RoutineSlot& s, Phase phase);
+    bool TestPredicate(RoutineSlot& s, bool until);
     void Compact();
     std::vector<std::unique_ptr<RoutineSlot>> slots_;
     std::unordered_map<const Behaviour*, int> perOwner_;
     std::uint64_t nextId_ = 0;
+    std::size_t finished_ = 0;  // finished slots not yet compacted away
     int depth_ = 0;
 };
 

@@ -122,6 +122,27 @@ void SceneManager::AdvanceAsync() {
     }
 }
 
+void SceneManager::TearDown(std::initializer_list<Scene*> scenes) {
+    // The scenes stay where they are while they go, so teardown code that creates objects puts them in the active
+    // one, and they go in the next round. A teardown that keeps creating is cut off; what it made last goes
+    // without its callbacks.
+    Lifecycle& lc = Engine::Current().lifecycle();
+    auto left = [&] {
+        int n = 0;
+        for (Scene* s : scenes) n += s->rootCount();
+        return n;
+    };
+    constexpr int kRounds = 64;
+    for (int round = 0; round < kRounds && left() > 0; ++round) {
+        for (Scene* s : scenes)
+            for (GameObject* root : s->GetRootGameObjects()) lc.DestroyRoot(*root);
+        lc.FlushDestroys();
+    }
+    if (int n = left(); n > 0)
+        Log::Error("scene {} kept making objects while it was torn down: {} released without their callbacks",
+                   active_->name(), n);
+}
+
 void SceneManager::ApplyPendingLoad() {
     if (pendingIndex_ < 0) return;
     int index = pendingIndex_;
@@ -129,39 +150,37 @@ void SceneManager::ApplyPendingLoad() {
     Engine& engine = Engine::Current();
     Lifecycle& lc = engine.lifecycle();
 
-    std::unique_ptr<Scene> old = std::move(active_);
-    engine.NotifySceneUnloading(*old);
-    for (GameObject* root : old->GetRootGameObjects()) lc.DestroyRoot(*root);
-    lc.FlushDestroys();
-    old->loaded_ = false;
-    unloaded_.Invoke(*old);
-    old.reset();
+    // The old scene answers as the active one until its objects and its unloaded handlers are done.
+    Scene& old = *active_;
+    engine.NotifySceneUnloading(old);
+    TearDown({&old});
+    old.loaded_ = false;
+    Lifecycle::RaiseGuarded(unloaded_, "sceneUnloaded", old.name(), old);
+    TearDown({&old});
 
-    const Entry& entry = builds_[static_cast<std::size_t>(index)];
+    // A copy: the builder may register scenes, which can move the list.
+    const Entry entry = builds_[static_cast<std::size_t>(index)];
     active_ = std::make_unique<Scene>(entry.name, index);
     lc.BeginBuild();
-    Lifecycle::Guard("scene builder", nullptr, [&] { entry.builder(*active_); });
+    auto sceneName = [&entry] { return entry.name; };
+    Lifecycle::GuardNamed("scene builder", sceneName, [&] { entry.builder(*active_); });
     lc.EndBuild(nullptr);
     for (GameObject* root : active_->GetRootGameObjects()) lc.SyncTree(*root);
     active_->loaded_ = true;
     Log::Debug("scene {} ({}) loaded", active_->name(), index);
-    loaded_.Invoke(*active_, LoadSceneMode::Single);
+    Lifecycle::RaiseGuarded(loaded_, "sceneLoaded", active_->name(), *active_, LoadSceneMode::Single);
 
     std::vector<std::shared_ptr<AsyncOperation>> done;
     done.swap(activating_);
     for (auto& op : done) {
         op->progress_ = 1.0f;
         op->done_ = true;
-        op->completed.Invoke(*op);
+        Lifecycle::RaiseGuarded(op->completed, "AsyncOperation.completed", entry.name, *op);
     }
 }
 
 void SceneManager::UnloadAll() {
-    Lifecycle& lc = Engine::Current().lifecycle();
-    for (Scene* s : {active_.get(), keep_.get()}) {
-        for (GameObject* root : s->GetRootGameObjects()) lc.DestroyRoot(*root);
-    }
-    lc.FlushDestroys();
+    TearDown({active_.get(), keep_.get()});
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // SceneManager: scenes by build index, built by code. Loads replace the active scene at the end of the frame that
-// asked for them; the keep-across-loads scene survives.
+// asked for them; the keep-across-loads scene survives. The old scene stays the active one while it is torn down, so
+// code running in its teardown finds a scene, and whatever it makes goes with the old scene.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +65,8 @@ private:
         Builder builder;
     };
     void Request(int buildIndex);
+    /// Destroys every object of `scenes`, again while teardown callbacks make more.
+    void TearDown(std::initializer_list<Scene*> scenes);
     std::vector<Entry> builds_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> keep_;

@@ -1,6 +1,6 @@
 #pragma once
 // Time as game code sees it. Scaled values follow timeScale; unscaled and real values do not. Inside a fixed step,
-// deltaTime answers the fixed step, as the original engine does.
+// deltaTime answers the fixed step, so code called from both Update and FixedUpdate moves by the right amount.
 #include <cstdint>
 
 namespace engine {
@@ -22,7 +22,8 @@ public:
     static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
     static std::int64_t frameCount() { return frameCount_; }
-    /// Frames can take at most this long in scaled time for the fixed steps (seconds).
+    /// The longest frame time deltaTime counts (before the scale), and the most scaled time the fixed steps of one
+    /// frame may cover (seconds).
     static float maximumDeltaTime() { return maximumDeltaTime_; }
     static bool inFixedTimeStep() { return inFixedStep_; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The tween calls game code makes, named as in the tweening library it was written against:
+// The tween calls game code makes, under the names game code uses for them:
 //   DOMove(transform(), end, 0.5f).SetEase(Ease::OutBack).OnComplete([this] { ... });
 //   DOTween::To([this] { return shown; }, [this](float v) { shown = v; }, 100.0f, 1.0f).SetLink(gameObject());
 //   Sequence s = DOTween::Sequence(); s.Append(DOScale(t, 1.2f, 0.2f)).AppendInterval(1).AppendCallback(f);

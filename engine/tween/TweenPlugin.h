@@ -66,7 +66,7 @@ inline float TweenBlend(float s, float c, float k) {
 inline double TweenBlend(double s, double c, float k) {
     return s + c * static_cast<double>(k);
 }
-/// Ints round half to even, as the original counters do.
+/// Ints round half to even, as RoundToInt does, so a tweened counter and a rounded float show the same number.
 inline int TweenBlend(int s, int c, float k) {
     return static_cast<int>(std::nearbyint(static_cast<double>(s) + static_cast<double>(c) * k));
 }

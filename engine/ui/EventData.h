@@ -46,8 +46,10 @@ public:
     Vector2 scrollDelta;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
-    /// The object under the pointer (the current raycast's).
+    /// The object under the pointer (the current raycast's), the one the last enter went to.
     Ref<GameObject> pointerEnter;
+    /// Every object the pointer is over: pointerEnter and its parents, each told of the enter.
+    std::vector<Ref<GameObject>> hovered;
     /// The object that took the press (a pointer-down handler, else a click handler); null once a drag of another
     /// object started.
     Ref<GameObject> pointerPress;
@@ -73,6 +75,19 @@ public:
     Camera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera.Get(); }
 };
 
+/// The pointer came over this object or one of its children (sent to each object of the chain from the hit up that
+/// was not already under the pointer, child first).
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+/// The pointer left this object and all its children, or a touch that was over it lifted.
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

@@ -61,6 +61,12 @@ Vector2 PointerNow() {
     Vector3 p = Input::mousePosition();
     return {p.x, p.y};
 }
+
+bool Holds(const std::vector<Ref<GameObject>>& list, const GameObject* go) {
+    for (const Ref<GameObject>& r : list)
+        if (r.Get() == go) return true;
+    return false;
+}
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -125,6 +131,17 @@ bool EventSystem::IsPointerOverGameObject() const {
     return !hits.empty() && hits.front().isUI;
 }
 
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    PointerSample p;
+    if (!Input::GetPointer(pointerId, p) || !p.present) return false;
+    auto hits = RaycastAll(p.position);
+    return !hits.empty() && hits.front().isUI;
+}
+
+const PointerEventData& EventSystem::pointerEventData(int pointerId) const {
+    return pointers_[static_cast<std::size_t>(std::clamp(pointerId, 0, Input::kMaxTouches - 1))];
+}
+
 GameObject* EventSystem::ObjectUnderPointer() const {
     auto hits = RaycastAll(PointerNow());
     return hits.empty() ? nullptr : hits.front().gameObject.Get();
@@ -137,7 +154,14 @@ void EventSystem::OnInput() {
 void EventSystem::OnUIEvents() {
     detail::UpdateCanvasRoots();
     LayoutRebuilder::RebuildAll(false);
-    ProcessPointer();
+    for (int id = 0; id < Input::kMaxTouches; ++id) {
+        PointerSample p;
+        if (Input::GetPointer(id, p)) {
+            ProcessPointer(p);
+        } else if (!pointers_[static_cast<std::size_t>(id)].hovered.empty()) {
+            EnterAndExit(pointers_[static_cast<std::size_t>(id)], nullptr);
+        }
+    }
     float dt = Time::unscaledDeltaTime();
     for (ScrollRect* s : detail::UIRegistry<ScrollRect>::Live())
         Lifecycle::Guard("ScrollRect", s, [&] { s->UpdateScroll(dt); });
@@ -145,17 +169,20 @@ void EventSystem::OnUIEvents() {
     LayoutRebuilder::RebuildAll(false);
 }
 
-void EventSystem::ProcessPointer() {
-    PointerEventData& d = pointer_;
-    Vector2 pos = PointerNow();
-    if (!pointerKnown_) {
-        d.position = pos;
-        pointerKnown_ = true;
+void EventSystem::ProcessPointer(const PointerSample& p) {
+    auto index = static_cast<std::size_t>(p.id);
+    PointerEventData& d = pointers_[index];
+    Vector2 pos = p.position;
+    // A finger starts where it lands: no movement from where the last touch of that id lifted.
+    if (!pointerKnown_[index] || p.pressed) {
+        if (p.touch || !pointerKnown_[index]) d.position = pos;
+        pointerKnown_[index] = true;
     }
+    d.pointerId = p.id;
     d.delta = pos - d.position;
     d.position = pos;
     d.button = PointerButton::Left;
-    d.scrollDelta = {0, Input::mouseScrollDelta()};
+    d.scrollDelta = {0, p.id == 0 ? Input::mouseScrollDelta() : 0.0f};
     d.Reset();
     std::vector<RaycastResult> hits;
     RaycastAll(d, hits);
@@ -164,20 +191,40 @@ void EventSystem::ProcessPointer() {
     else
         d.pointerCurrentRaycast = hits.front();
     GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
-    d.pointerEnter = over;
 
-    bool pressed = Input::GetMouseButtonDown(0);
-    bool held = Input::GetMouseButton(0);
-    bool released = Input::GetMouseButtonUp(0);
-    if (pressed) Press(over);
+    // A mouse never fed points at nothing; a finger is over things only while it touches (its lift frame too).
+    if (p.present) EnterAndExit(d, over);
+    if (p.pressed) Press(d, over);
     // On the release frame a drag under way still gets the last movement, but none begins.
-    if (held || released) Drag(held && !pressed);
-    if (released) Release(over);
+    if (p.held || p.released) Drag(d, p.held && !p.pressed);
+    if (p.released) Release(d, over);
+    if (p.released && p.touch) {
+        EnterAndExit(d, nullptr);
+        pointerKnown_[index] = false;
+    }
     if (d.IsScrolling() && over) ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](auto& h) { h.OnScroll(d); });
 }
 
-void EventSystem::Press(GameObject* over) {
-    PointerEventData& d = pointer_;
+void EventSystem::EnterAndExit(PointerEventData& d, GameObject* over) {
+    if (over == d.pointerEnter.Get() && (over || d.hovered.empty())) return;
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* g = over; g; g = g->parentObject()) chain.emplace_back(g);
+    // The chain is settled before any handler runs, so a handler that moves or destroys objects cannot skip one.
+    std::vector<Ref<GameObject>> left;
+    for (const Ref<GameObject>& h : d.hovered)
+        if (h && !Holds(chain, h.Get())) left.push_back(h);
+    std::vector<Ref<GameObject>> entered;
+    for (const Ref<GameObject>& g : chain)
+        if (!Holds(d.hovered, g.Get())) entered.push_back(g);
+    d.hovered = chain;
+    d.pointerEnter = over;
+    for (const Ref<GameObject>& h : left)
+        ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&](auto& e) { e.OnPointerExit(d); });
+    for (const Ref<GameObject>& g : entered)
+        ExecuteEvents::Execute<IPointerEnterHandler>(g.Get(), [&](auto& e) { e.OnPointerEnter(d); });
+}
+
+void EventSystem::Press(PointerEventData& d, GameObject* over) {
     d.eligibleForClick = true;
     d.delta = {};
     d.dragging = false;
@@ -206,8 +253,7 @@ void EventSystem::Press(GameObject* over) {
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.OnInitializePotentialDrag(d); });
 }
 
-void EventSystem::Drag(bool startAllowed) {
-    PointerEventData& d = pointer_;
+void EventSystem::Drag(PointerEventData& d, bool startAllowed) {
     GameObject* drag = d.pointerDrag.Get();
     if (!drag || !d.IsPointerMoving()) return;
     if (!d.dragging && startAllowed) {
@@ -229,8 +275,7 @@ void EventSystem::Drag(bool startAllowed) {
         ExecuteEvents::Execute<IDragHandler>(target, [&](auto& h) { h.OnDrag(d); });
 }
 
-void EventSystem::Release(GameObject* over) {
-    PointerEventData& d = pointer_;
+void EventSystem::Release(PointerEventData& d, GameObject* over) {
     if (GameObject* press = d.pointerPress.Get())
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(d); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);

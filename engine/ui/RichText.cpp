@@ -12,14 +12,14 @@ enum class Kind { Color, Size, Bold, Italic };
 struct OpenTag {
     Kind kind;
     Color color;
-    int size = 0;
+    float size = 0;
 };
 
 struct Tag {
     bool closing = false;
     Kind kind = Kind::Bold;
     Color color;
-    int size = 0;
+    float size = 0;
     std::size_t length = 0;  // characters from '<' to '>' inclusive
 };
 
@@ -80,15 +80,13 @@ std::optional<Tag> ReadTag(std::string_view text) {
     }
     if (name == "size") {
         tag.kind = Kind::Size;
-        int n = 0;
-        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-        if (ec != std::errc{} || n <= 0 || n > 10000) return std::nullopt;
-        // "<size=20.5>": the integer part is taken, the rest must be a fraction.
-        if (p != value.data() + value.size()) {
-            if (*p != '.') return std::nullopt;
-            for (const char* q = p + 1; q < value.data() + value.size(); ++q)
-                if (*q < '0' || *q > '9') return std::nullopt;
-        }
+        // Plain decimals only ("20", "20.5"): no signs, exponents or other spellings of a number.
+        if (value.empty() || value.front() < '0' || value.front() > '9') return std::nullopt;
+        for (char c : value)
+            if ((c < '0' || c > '9') && c != '.') return std::nullopt;
+        float n = 0;
+        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n, std::chars_format::fixed);
+        if (ec != std::errc{} || p != value.data() + value.size() || !(n > 0) || n > 10000) return std::nullopt;
         tag.size = n;
         return tag;
     }

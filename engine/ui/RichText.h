@@ -2,10 +2,10 @@
 // Rich text: the <color>, <size>, <b> and <i> tags of UI texts, parsed into runs of one style.
 //
 //   <color=#RRGGBB>, <color=#RRGGBBAA>, <color=red> (the usual colour names), quotes around the value allowed;
-//   <size=N> (pixels, N > 0); <b>, <i>; and their closing tags. Tags nest; a closing tag ends the innermost open
-//   tag of its kind; tags left open run to the end of the text.
-//   Anything else that looks like a tag (an unknown name, a bad value, a closing tag with nothing to close) is kept
-//   as literal text, so a stray "<" never eats a message.
+//   <size=N> (canvas units, N > 0, fractions allowed: "1.5"); <b>, <i>; and their closing tags. Tags nest; a closing
+//   tag ends the innermost open tag of its kind; tags left open run to the end of the text. Anything else that looks
+//   like a tag (an unknown name, a bad value, a closing tag with nothing to close) is kept as literal text, so a stray
+//   "<" never eats a message.
 // A tag's colour replaces the text colour, but its alpha is multiplied by the text colour's alpha, so fading a text
 // fades its coloured parts too.
 // Lines: each line's runs, lines separated by a run holding exactly "\n".
@@ -20,7 +20,7 @@ namespace engine::RichText {
 
 struct Style {
     Color color = Color::white();
-    int fontSize = 14;
+    float fontSize = 14;
     bool bold = false;
     bool italic = false;
 };

@@ -38,7 +38,7 @@ bool IsWide(char32_t cp) {
            (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x1F300;
 }
 
-float EstimateWidth(std::string_view text, int size, bool bold) {
+float EstimateWidth(std::string_view text, float size, bool bold) {
     float w = 0;
     for (std::size_t i = 0; i < text.size();) {
         char32_t cp = NextCodePoint(text, i);
@@ -51,11 +51,11 @@ float EstimateWidth(std::string_view text, int size, bool bold) {
         else
             w += 0.6f;
     }
-    return w * static_cast<float>(size) * (bold ? 1.05f : 1.0f);
+    return w * size * (bold ? 1.05f : 1.0f);
 }
 
 TextMetrics DefaultMetrics() {
-    return {EstimateWidth, [](int size) { return 1.15f * static_cast<float>(size); }};
+    return {EstimateWidth, [](float size) { return 1.15f * size; }};
 }
 
 bool SameStyle(const UITextRun& a, const UITextRun& b) {
@@ -118,7 +118,7 @@ void Text::ResetMetrics() {
 std::vector<UITextRun> Text::Runs() const {
     RichText::Style base;
     base.color = color;
-    base.fontSize = fontSize > 0 ? fontSize : 1;
+    base.fontSize = fontSize > 0 ? fontSize : 1;  // NaN and negatives too
     base.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     base.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     return RichText::Parse(text, base, richText);
@@ -174,7 +174,7 @@ float Text::preferredHeight() const {
         if (RectTransform* rt = rectTransform()) width = rt->rect().width;
     float h = 0;
     for (const auto& line : Lines(width)) {
-        int size = fontSize > 0 ? fontSize : 1;
+        float size = fontSize > 0 ? fontSize : 1;
         if (!line.empty()) {
             size = 0;
             for (const UITextRun& r : line) size = std::max(size, r.fontSize);
@@ -192,7 +192,7 @@ bool Text::BuildDrawItem(UIDrawItem& item, float ppu) const {
     item.runs = Runs();
     for (UITextRun& r : item.runs) {
         r.color = {r.color.r * rc.r, r.color.g * rc.g, r.color.b * rc.b, r.color.a * rc.a};
-        r.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.fontSize) * ppu)));
+        r.fontSize = std::max(1.0f, r.fontSize * ppu);
     }
     int a = static_cast<int>(alignment);
     item.hAlign = static_cast<UIHorizontalAlign>(a % 3);
@@ -200,6 +200,7 @@ bool Text::BuildDrawItem(UIDrawItem& item, float ppu) const {
     item.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     item.lineSpacing = lineSpacing;
     item.font = font;
+    item.gradient = PackedGradient(gradient);
     return true;
 }
 

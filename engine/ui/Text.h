@@ -3,6 +3,7 @@
 // Sizes for layout come from TextMetrics: a rough per-character estimate by default; a backend with real fonts
 // installs its own measure so layouts and the drawn text agree.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,9 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 struct TextMetrics {
     /// Width in pixels of one line of plain UTF-8 text at `fontSize`.
-    std::function<float(std::string_view text, int fontSize, bool bold)> lineWidth;
+    std::function<float(std::string_view text, float fontSize, bool bold)> lineWidth;
     /// Height in pixels of a line at `fontSize`.
-    std::function<float(int fontSize)> lineHeight;
+    std::function<float(float fontSize)> lineHeight;
 };
 
 class Text : public Graphic, public ILayoutElement {
@@ -29,7 +30,8 @@ public:
     std::string text;
     /// The font the game asked for (a name; empty: the default font).
     std::string font;
-    int fontSize = 14;
+    /// In canvas units; fractions are kept (a world-space canvas's damage number of 1.2 units is drawn at 1.2).
+    float fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -38,6 +40,9 @@ public:
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     /// Accepted for source compatibility; the size is not fitted.
     bool resizeTextForBestFit = false;
+    /// A vertical colour gradient over each line (top colour at its top, bottom colour at its bottom), multiplying
+    /// the text's colours; empty: plain colours.
+    std::optional<VerticalGradient> gradient;
 
     /// The measure in use; replace its functions to use real font metrics.
     static TextMetrics& metrics();

@@ -193,6 +193,35 @@ TEST_F(LifecycleTest, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(log.begin(), log.end(), "r.Update"), log.end());
 }
 
+TEST_F(LifecycleTest, OnDestroyMayAddComponentsToItsDyingObjectAndAdoptNothing) {
+    // Enough additions to move the component list while the teardown walks it.
+    struct Grower : Behaviour {
+        Transform* stray = nullptr;
+        void OnDestroy() override {
+            for (int i = 0; i < 16; ++i) gameObject()->AddComponent<Recorder>()->id = "late";
+            stray->SetParent(transform());
+        }
+    };
+    const std::size_t liveBefore = ObjectTable::LiveCount();
+    GameObject* go = GameObject::Create("dying");
+    GameObject* stray = GameObject::Create("stray");
+    go->AddComponent<Grower>()->stray = stray->transform();
+    go->AddComponent<Recorder>()->id = "after";
+    log.clear();
+    LogCapture capture;
+    Destroy(go);
+    StepFrame();
+    EXPECT_EQ(log, (Lines{"after.OnDisable", "after.OnDestroy"})) << "what OnDestroy added never wakes";
+    Ref<GameObject> strayRef(stray);
+    StepFrame();
+    EXPECT_TRUE(strayRef) << "a live object is not taken down by the dying one it was parented under";
+    EXPECT_EQ(stray->transform()->parent(), nullptr);
+    EXPECT_TRUE(capture.Contains("SetParent refused", LogLevel::Warn));
+    Destroy(stray);
+    StepFrame();
+    EXPECT_EQ(ObjectTable::LiveCount(), liveBefore) << "the late components were freed with their object";
+}
+
 TEST_F(LifecycleTest, ApplicationEventsReachAwakeBehavioursInOrder) {
     struct Listener : Behaviour {
         std::vector<std::string>* out = nullptr;

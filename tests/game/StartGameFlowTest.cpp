@@ -132,5 +132,31 @@ TEST(StartGameProgramTest, AScriptedRunEntersTheHospitalAndStoresTheGame) {
     EXPECT_EQ(text2.find("does not read"), std::string::npos) << text2;
 }
 
+TEST(StartGameProgramTest, OnALowScreenTheWindowFitsAndTheScriptStillPressesStart) {
+    if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    testsupport::TempDir dir;
+    const std::filesystem::path log = dir.path() / "log.txt";
+    const std::filesystem::path shot = dir.path() / "shot.png";
+    // An 800-pixel-high display: the 540 x 960 screen is shown at 450 x 800, and the script's taps are in the
+    // game's own pixels, so the start button is hit all the same. (Leak checks: see the other windowed run.)
+    int rc =
+        Shell("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 1024x800x24' " +
+              std::string(GG_BINARY) + " --seconds 6 --data-dir " + Quote(dir.path() / "data") + " --input " +
+              Quote(kScript) + " --screenshot " + Quote(shot) + " >" + Quote(log) + " 2>&1");
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(rc, 0) << text;
+    EXPECT_NE(text.find("(window"), std::string::npos) << text;
+    EXPECT_NE(text.find("Window 450x800 for a 540x960 screen"), std::string::npos) << text;
+    EXPECT_NE(text.find("开始加载物体"), std::string::npos) << "the start button took the tap: the hospital loads\n"
+                                                            << text;
+    testworld::StoredTable stored = testworld::ReadStoredTable(dir.path() / "data");
+    EXPECT_EQ(stored["sceneIndex"], std::make_tuple(0, std::string("1")));
+    auto img = testsupport::PngImage::Load(shot);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 540) << "screenshots keep the game's size";
+    EXPECT_EQ(img->height, 960);
+}
+
 }  // namespace
 }  // namespace gg

@@ -112,8 +112,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputScriptBadLineTest,
                                            BadLine{"holdHalfPoint", "1 hold 2 3 4 5", "hold takes a duration"},
                                            BadLine{"unknownKey", "1 key Hyper", "unknown key 'Hyper'"},
                                            BadLine{"emptyText", "1 text", "text needs"},
-                                           BadLine{"timeOnly", "1", "needs a time and a command"}),
+                                           BadLine{"timeOnly", "1", "needs a time and a command"},
+                                           BadLine{"fingerZero", "1 finger 0 tap 5 5", "finger number from 1 to 9"},
+                                           BadLine{"fingerTen", "1 finger 10 tap 5 5", "finger number from 1 to 9"},
+                                           BadLine{"fingerHalf", "1 finger 1.5 tap 5 5", "finger number"},
+                                           BadLine{"fingerAlone", "1 finger 2", "finger number"},
+                                           BadLine{"fingerKey", "1 finger 1 key W", "only pointer commands"},
+                                           BadLine{"fingerShort", "1 finger 1 tap 5", "tap takes 2 values"}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(InputScriptTest, ASecondFingerTouchesWhileThePrimaryPointerHolds) {
+    auto script = InputScript::Parse(
+        "0 hold 1 100 100 100 300\n"
+        "0.25 finger 1 tap 400 50\n"
+        "0.5 finger 2 drag 10 10 10 110 0.25\n");
+    ASSERT_TRUE(script);
+    std::vector<std::vector<std::pair<int, TouchPhase>>> phases;
+    Vector2 finger2At;
+    for (int i = 0; i < 62; ++i) {
+        script->FeedNextFrame(kFrame);
+        StepFrame();
+        std::vector<std::pair<int, TouchPhase>> now;
+        for (int k = 0; k < Input::touchCount(); ++k) {
+            Touch t = Input::GetTouch(k);
+            now.emplace_back(t.fingerId, t.phase);
+            if (t.fingerId == 2 && i == 37) finger2At = t.position;
+        }
+        phases.push_back(now);
+        if (i == 14) {
+            EXPECT_EQ(Input::GetTouch(1).position, (Vector2{400, 910})) << "top-left script pixels, as the pointer's";
+            EXPECT_TRUE(Input::GetMouseButton(0)) << "the extra finger leaves the primary pointer alone";
+            EXPECT_EQ(Input::mousePosition().x, 100);
+        }
+    }
+    using P = std::vector<std::pair<int, TouchPhase>>;
+    // Frame 14 ends at 0.25 s: the tap's press; the release shows in the next frame.
+    EXPECT_EQ(phases[14], (P{{0, TouchPhase::Moved}, {1, TouchPhase::Began}}));
+    EXPECT_EQ(phases[15], (P{{0, TouchPhase::Moved}, {1, TouchPhase::Ended}}));
+    EXPECT_EQ(phases[16], (P{{0, TouchPhase::Moved}}));
+    EXPECT_EQ(phases[29], (P{{0, TouchPhase::Moved}, {2, TouchPhase::Began}}));
+    EXPECT_NEAR(finger2At.y, 960 - 10 - 100 * (38.0f / 60 - 0.5f) / 0.25f, 0.01f) << "the drag moves finger 2 alone";
+    EXPECT_EQ(Input::touchCount(), 0) << "everything lifted by the end";
+}
+
+TEST_F(InputScriptTest, PointsAreInTheReferenceResolutionWhateverTheScreen) {
+    Screen::SetResolution(270, 480);
+    auto script = InputScript::Parse("0 down 270 720\n");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->referenceResolution(), (Vector2{540, 960}));
+    script->FeedNextFrame(kFrame);
+    StepFrame();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{135, 120, 0}));
+    Screen::SetResolution(540, 960);
+}
 
 TEST_F(InputScriptTest, MissingFileIsAnError) {
     LogCapture capture;

@@ -548,4 +548,27 @@ TEST_F(TriggerReceiversTest, SceneUnloadEndsPairsWithSurvivorsBeforeObjectsGo) {
     EXPECT_EQ(Physics2DWorld::Current().pendingExitCount(), 0u);
 }
 
+TEST_F(TriggerReceiversTest, ASurvivorsExitDuringAnUnloadSeesTheOldSceneAndWhatItMakesGoesWithIt) {
+    SceneManager::RegisterScene(0, "Empty", [](Scene&) {});
+    GameObject* t = Object("T", {0, 0});
+    Box(t, {2, 2}, true);
+    GameObject* survivor = Object("Survivor", {0, 0});
+    Circle(survivor, 0.5f);
+    std::string seen;
+    Ref<GameObject> made;
+    AddProbe(survivor)->onEvent = [&](const std::string& event, Collider2D*) {
+        if (event != "Exit") return;
+        seen = SceneManager::GetActiveScene().name();
+        made = GameObject::Create("dust");
+    };
+    DontDestroyOnLoad(survivor);
+    StepFixed(1);
+    const std::string before = SceneManager::GetActiveScene().name();
+    SceneManager::LoadScene(0);
+    StepFrame();
+    EXPECT_EQ(seen, before) << "the scene being unloaded is still the active one";
+    EXPECT_FALSE(made) << "what the exit made went with the old scene";
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
 }  // namespace

@@ -44,10 +44,10 @@ protected:
         EngineTest::TearDown();
         Screen::SetResolution(540, 960);
     }
-    void UseSdl(std::vector<std::filesystem::path> fonts = {}) {
+    void UseSdl(std::vector<std::filesystem::path> fonts = {}, int windowSize = 200) {
         SdlBackendOptions o;
-        o.width = 200;
-        o.height = 200;
+        o.width = windowSize;
+        o.height = windowSize;
         o.offscreen = true;
         o.fonts = std::move(fonts);
         auto backend = SdlRenderBackend::Create(o);
@@ -129,6 +129,18 @@ TEST_F(SdlRenderTest, FramesRepeatPixelForPixel) {
     PngImage a = Shoot("a.png");
     PngImage b = Shoot("b.png");
     EXPECT_EQ(a.rgba, b.rgba);
+}
+
+TEST_F(SdlRenderTest, AWindowOfAnotherSizeStillDrawsAndShootsTheWholeFrame) {
+    Sprite("Square", {1, 1, 0}, {0.3f, 0.7f, 0.2f, 1});
+    Sprite("Sign", {0, -2, 0}, Color::white());
+    UseSdl({}, 200);
+    PngImage same = Shoot("same.png");
+    UseSdl({}, 120);  // the frame is the Screen's 200 x 200, shown scaled in a 120 x 120 window
+    PngImage scaled = Shoot("scaled.png");
+    ASSERT_EQ(scaled.width, 200);
+    ASSERT_EQ(scaled.height, 200);
+    EXPECT_EQ(scaled.rgba, same.rgba);
 }
 
 TEST_F(SdlRenderTest, AnUnwritableScreenshotReportsFailure) {
@@ -216,6 +228,75 @@ TEST_F(SdlUIRenderTest, TextIsAlignedInsideItsBox) {
     EXPECT_EQ(Bright(img, 0, 100, 100, 140), 0) << "right-aligned text stays on the right";
     EXPECT_GT(Bright(img, 0, 150, 30, 165), 5) << "first line at the top";
     EXPECT_GT(Bright(img, 0, 165, 30, 185), 5) << "second line below it";
+}
+
+TEST_F(SdlUIRenderTest, FractionalSizesAreDrawnAtTheirSize) {
+    UseSdl();
+    auto width = [&](float size) {
+        UIDrawItem t = Item(UIDrawItem::Kind::Text, {0, 0, 200, 60}, Color::white());
+        t.runs = {{"88888888", Color::white(), size}};
+        t.hAlign = UIHorizontalAlign::Left;
+        PngImage img = RenderUI({t});
+        int x0 = 200, x1 = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (img.At(x, y).r > 128) x0 = std::min(x0, x), x1 = std::max(x1, x);
+        return x1 - x0;
+    };
+    int w30 = width(30), w305 = width(30.5f), w31 = width(31);
+    EXPECT_LT(w30, w305) << "30.5 px is not drawn as 30";
+    EXPECT_LT(w305, w31) << "nor as 31";
+}
+
+TEST_F(SdlUIRenderTest, AGradientRunsFromTheTopColourToTheBottomColour) {
+    UseSdl();
+    UIDrawItem t = Item(UIDrawItem::Kind::Text, {0, 0, 200, 200}, Color::white());
+    t.runs = {{"\u2588", Color::white(), 120}};  // a full block: solid from top to bottom
+    t.gradient = PackedGradient(VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}});
+    UIDrawItem plain = t;
+    plain.gradient = PackedGradient();
+    plain.screenRect = {150, 0, 50, 200};
+    plain.hAlign = UIHorizontalAlign::Left;
+    PngImage img = RenderUI({t, plain});
+    // The block's own rows, down its centre column.
+    auto lit = [](Rgba c) { return c.g < 40 && c.r + c.b > 150; };  // not the blue-grey background
+    int top = -1, bottom = -1;
+    for (int y = 0; y < 200; ++y)
+        if (lit(img.At(100, y))) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GT(bottom - top, 40) << "the block is drawn";
+    Rgba high = img.At(100, top + 2), low = img.At(100, bottom - 2), mid = img.At(100, (top + bottom) / 2);
+    EXPECT_GT(high.r, 150);
+    EXPECT_LT(high.b, 100);
+    EXPECT_GT(low.b, 150);
+    EXPECT_LT(low.r, 100);
+    EXPECT_GT(mid.r, 60);
+    EXPECT_GT(mid.b, 60);
+    EXPECT_EQ(high.g, 0);
+    EXPECT_TRUE(img.At(160, (top + bottom) / 2).Near({255, 255, 255, 255}, 2)) << "a text without one stays white";
+}
+
+TEST_F(SdlUIRenderTest, TextCachesStayBoundedWhileSizesChangeEveryFrame) {
+    UseSdl();
+    auto& backend = dynamic_cast<SdlRenderBackend&>(RenderSystem::Current().backend());
+    std::size_t mostFonts = 0, mostTexts = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        std::vector<UIDrawItem> items;
+        for (int k = 0; k < 12; ++k) {
+            UIDrawItem t = Item(UIDrawItem::Kind::Text, {0, static_cast<float>(k * 16), 200, 16}, Color::white());
+            t.runs = {{std::to_string(frame * 12 + k), Color::white(), 10 + 0.25f * static_cast<float>(frame)}};
+            items.push_back(t);
+        }
+        RenderUI(items);
+        mostFonts = std::max(mostFonts, backend.openFontCount());
+        mostTexts = std::max(mostTexts, backend.cachedTextCount());
+    }
+    EXPECT_LE(mostFonts, SdlRenderBackend::kMaxOpenFonts);
+    EXPECT_LE(mostTexts, SdlRenderBackend::kMaxCachedTexts);
+    EXPECT_GT(mostTexts, 1000u) << "the cache was filled up to its bound, not emptied each frame";
+    EXPECT_LE(backend.cachedTextBytes(), SdlRenderBackend::kMaxCachedTextBytes);
 }
 
 }  // namespace

@@ -156,6 +156,142 @@ TEST_F(RoutineTest, FixedAndEndOfFrameWaitsResumeInTheirPhases) {
     EXPECT_EQ(log, (std::vector<std::string>{"end 1", "fixed"}));
 }
 
+// ---- Predicates of WaitUntil / WaitWhile are callbacks like any other ----
+
+enum class InPredicate { DeactivateOwner, DestroyOwner, StopAllOfOwner, StopByHandle };
+
+struct PredicateCase {
+    const char* name;
+    InPredicate action;
+    bool waitWhile;
+};
+
+void PrintTo(const PredicateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PredicateStopsItsRoutine : public RoutineTest, public ::testing::WithParamInterface<PredicateCase> {};
+
+// The predicate ends its own routine and then goes on reading its captures and the routine's locals: both must still
+// be alive until it returns, and the routine must not resume.
+TEST_P(PredicateStopsItsRoutine, FinishesOnLiveMemoryAndTheRoutineNeverResumes) {
+    const PredicateCase& c = GetParam();
+    RoutineHandle self;
+    auto body = [](Host* h, PredicateCase pc, RoutineHandle* handle, std::vector<std::string>& out) -> Routine {
+        std::string local = "a routine-local text long enough to live on the heap";
+        auto predicate = [h, pc, handle, &local, &out, captured = std::string(local)] {
+            switch (pc.action) {
+                case InPredicate::DeactivateOwner:
+                    h->gameObject()->SetActive(false);
+                    break;
+                case InPredicate::DestroyOwner:
+                    Destroy(h->gameObject());
+                    break;
+                case InPredicate::StopAllOfOwner:
+                    h->StopAllCoroutines();
+                    break;
+                case InPredicate::StopByHandle:
+                    h->StopCoroutine(*handle);
+                    break;
+            }
+            out.push_back(captured == local ? "read after the stop" : "garbled");
+            return !pc.waitWhile;  // "go on" for either kind of wait
+        };
+        if (pc.waitWhile)
+            co_await WaitWhile{predicate};
+        else
+            co_await WaitUntil{predicate};
+        out.push_back("resumed");
+    };
+    self = host->StartCoroutine(body(host, c, &self, log));
+    StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"read after the stop"}));
+    EXPECT_FALSE(self.running());
+    EXPECT_EQ(eng->routines().count(), 0u);
+    if (c.action == InPredicate::DeactivateOwner) host->gameObject()->SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(log.size(), 1u) << "the routine never resumes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, PredicateStopsItsRoutine,
+                         ::testing::Values(PredicateCase{"DeactivatesItsOwner", InPredicate::DeactivateOwner, false},
+                                           PredicateCase{"DestroysItsOwner", InPredicate::DestroyOwner, true},
+                                           PredicateCase{"StopsAllOfItsOwner", InPredicate::StopAllOfOwner, true},
+                                           PredicateCase{"StopsItsOwnHandle", InPredicate::StopByHandle, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoutineTest, PredicatesThatStartRoutinesLeaveTheScanWhole) {
+    int children = 0;
+    auto child = [](int* n) -> Routine {
+        ++*n;
+        co_await NextFrame{};
+    };
+    // Each check starts enough routines to move the slot list; the third check of the first frame holds.
+    auto waiter = [child](Host* h, int* n, std::vector<std::string>& out) -> Routine {
+        co_await WaitUntil{[=] {
+            for (int i = 0; i < 64; ++i) h->StartCoroutine(child(n));
+            return *n >= 192;
+        }};
+        out.push_back("done");
+    };
+    auto bystander = [](std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        out.push_back("bystander");
+    };
+    for (int i = 0; i < 3; ++i) host->StartCoroutine(waiter(host, &children, log));
+    host->StartCoroutine(bystander(log));
+    StepFrame();
+    EXPECT_EQ(children, 192);
+    EXPECT_EQ(log, (std::vector<std::string>{"done", "bystander"}));
+    StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"done", "bystander", "done", "done"}));
+    StepFrame();
+    EXPECT_EQ(eng->routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, APredicateThatThrowsEndsItsRoutineWithALogLineAndTheFrameGoesOn) {
+    auto thrower = [](std::vector<std::string>& out) -> Routine {
+        co_await WaitWhile{[]() -> bool { throw std::runtime_error("bad predicate"); }};
+        out.push_back("never");
+    };
+    auto other = [](std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        out.push_back("other ran");
+    };
+    struct Late : Behaviour {
+        int ticks = 0;
+        void LateUpdate() override { ++ticks; }
+    };
+    auto* late = GameObject::Create("late")->AddComponent<Late>();
+    LogCapture capture;
+    host->StartCoroutine(thrower(log));
+    host->StartCoroutine(other(log));
+    StepFrames(2);
+    EXPECT_TRUE(capture.Contains("exception in WaitWhile of host: bad predicate", LogLevel::Error));
+    EXPECT_EQ(capture.Count("bad predicate"), 1) << "the routine ended at the first throw";
+    EXPECT_EQ(log, (std::vector<std::string>{"other ran"}));
+    EXPECT_EQ(late->ticks, 2);
+    EXPECT_EQ(eng->routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineStoppedByAnEarlierOneDoesNotHoldUpTheRest) {
+    RoutineHandle victim;
+    auto killer = [](Host* h, RoutineHandle* v, std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        h->StopCoroutine(*v);
+        out.push_back("killer");
+    };
+    auto waiter = [](const char* name, std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        out.push_back(name);
+    };
+    host->StartCoroutine(killer(host, &victim, log));
+    victim = host->StartCoroutine(waiter("victim", log));
+    host->StartCoroutine(waiter("later", log));
+    StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"killer", "later"})) << "the routine after the stopped one ran on time";
+}
+
 }  // namespace
 
 namespace {

@@ -43,14 +43,25 @@ TEST_F(TimeTest, FixedStepsAccumulateFromScaledTimeAndStopAtScaleZero) {
     EXPECT_GT(Time::unscaledDeltaTime(), 0.0f);
 }
 
-TEST_F(TimeTest, ALongFrameRunsAtMostAThirdOfASecondOfFixedSteps) {
+TEST_F(TimeTest, AFrameStepsAtMostAThirdOfASecondOfScaledTime) {
+    struct Case {
+        float frame;
+        float scale;
+        int steps;  // fixed steps of the second such frame, give or take one for the rounding of the leftover
+    };
     auto* c = GameObject::Create("f")->AddComponent<FixedCounter>();
     StepFrame();
-    eng->Frame(2.0f);  // drains what the first frame left over
-    c->steps = 0;
-    eng->Frame(2.0f);
-    EXPECT_GE(c->steps, 16);
-    EXPECT_LE(c->steps, 17) << "a 2 s frame runs only a third of a second of fixed steps";
+    for (Case k : {Case{2.0f, 1, 16}, Case{2.0f, 4, 16}, Case{0.2f, 4, 16}, Case{0.05f, 4, 10}, Case{2.0f, 0.5f, 8}}) {
+        Time::SetTimeScale(k.scale);
+        eng->Frame(k.frame);  // drains what the frames before left over
+        c->steps = 0;
+        eng->Frame(k.frame);
+        EXPECT_GE(c->steps, k.steps) << k.frame << " s at time scale " << k.scale;
+        EXPECT_LE(c->steps, k.steps + 1) << k.frame << " s at time scale " << k.scale;
+    }
+    Time::SetTimeScale(4);
+    eng->Frame(0.2f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.8f) << "deltaTime itself is capped before the scale, so fast play stays fast";
 }
 
 TEST(RandomTest, RangesAndSeedsBehaveAsDocumented) {

@@ -179,6 +179,28 @@ TEST_F(DrawListTest, TextRunsAreScaledWithTheCanvasAndAligned) {
     EXPECT_TRUE(Draw().empty());
 }
 
+TEST_F(DrawListTest, WorldTextKeepsFractionalSizesAndItsGradient) {
+    // Damage numbers on a world canvas: sizes in world units at 100 px per unit.
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->AddComponent<Camera>()->orthographicSize = 4.8f;
+    Canvas* world = MakeCanvas("World");
+    world->renderMode = RenderMode::WorldSpace;
+    RT(world)->SetSizeDelta({2, 1});
+    std::vector<float> sizes;
+    for (float size : {1.2f, 1.7f}) {
+        auto* t = MakeRect("n", world->transform(), 0, 0, 2, 1)->AddComponent<Text>();
+        t->text = "12";
+        t->fontSize = size;
+        t->gradient = VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}};
+    }
+    auto items = Draw();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items[0].runs[0].fontSize, 120, 1e-3f);
+    EXPECT_NEAR(items[1].runs[0].fontSize, 170, 1e-3f);
+    EXPECT_EQ(items[0].gradient.get(), (VerticalGradient{{1, 0, 0, 1}, {0, 0, 1, 1}}));
+}
+
 TEST_F(DrawListTest, RotatedImageKeepsItsSizeAndReportsTheTurn) {
     Canvas* c = MakeCanvas();
     GameObject* go = ui::CreateUIObject("needle", c->transform());

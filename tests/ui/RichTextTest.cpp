@@ -9,7 +9,7 @@ namespace {
 struct Run {
     std::string text;
     std::string color;  // "#RRGGBB"
-    int size;
+    float size;
     bool bold = false;
 };
 
@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"unknownTagIsLiteral", "a<sprite=1>b", {{"a<sprite=1>b", W, 14}}},
         RichCase{"badColorIsLiteral", "<color=#GG0000>x</color>", {{"<color=#GG0000>x</color>", W, 14}}},
         RichCase{"badSizeIsLiteral", "<size=0>x<size=abc>", {{"<size=0>x<size=abc>", W, 14}}},
+        RichCase{"fractionalSizeKept", "<size=1.7>x</size>", {{"x", W, 1.7f}}},
+        RichCase{"oddSizeSpellingsAreLiteral",
+                 "<size=-2>a<size=1e2>b<size=2.5.1>c",
+                 {{"<size=-2>a<size=1e2>b<size=2.5.1>c", W, 14}}},
         RichCase{"strayClosingIsLiteral", "x</b>y", {{"x</b>y", W, 14}}},
         RichCase{"loneBracket", "1 < 2 > 0", {{"1 < 2 > 0", W, 14}}},
         RichCase{"lines",
