@@ -13,11 +13,16 @@ constexpr std::string_view kOutOfRange = "键值超出TEventLayer的极限范围
 
 std::string EventKeyName(EventId key) {
     switch (key) {
-        case EventId::PAUSE_GAME: return "PAUSE_GAME";
-        case EventId::LIVE_GAME: return "LIVE_GAME";
-        case EventId::APP_ISBACKGROUND: return "APP_ISBACKGROUND";
-        case EventId::APP_ISFOCUS: return "APP_ISFOCUS";
-        case EventId::UI_LOCALIZE: return "UI_LOCALIZE";
+        case EventId::PAUSE_GAME:
+            return "PAUSE_GAME";
+        case EventId::LIVE_GAME:
+            return "LIVE_GAME";
+        case EventId::APP_ISBACKGROUND:
+            return "APP_ISBACKGROUND";
+        case EventId::APP_ISFOCUS:
+            return "APP_ISFOCUS";
+        case EventId::UI_LOCALIZE:
+            return "UI_LOCALIZE";
     }
     return std::to_string(static_cast<int>(key));
 }
@@ -94,8 +99,7 @@ bool EventBus::ListenerList::Fire(int key, const EventParams& param) {
         EventCallback fun = entry->fun;
         fun(key, param);
     }
-    if (--firing_ == 0)
-        std::erase_if(mEventList, [](const std::shared_ptr<Entry>& e) { return e->removed; });
+    if (--firing_ == 0) std::erase_if(mEventList, [](const std::shared_ptr<Entry>& e) { return e->removed; });
     return true;
 }
 

@@ -22,7 +22,13 @@ struct TEventLayer {
     using Layer = EventLayer;
 };
 
-enum class EventId { PAUSE_GAME = 1000, LIVE_GAME = 1001, APP_ISBACKGROUND = 1002, APP_ISFOCUS = 1003, UI_LOCALIZE = 1004 };
+enum class EventId {
+    PAUSE_GAME = 1000,
+    LIVE_GAME = 1001,
+    APP_ISBACKGROUND = 1002,
+    APP_ISFOCUS = 1003,
+    UI_LOCALIZE = 1004
+};
 
 std::string EventKeyName(EventId key);
 

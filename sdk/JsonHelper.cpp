@@ -37,7 +37,7 @@ std::string JsonHelper::GetRandomUserId() {
     }
     const char* prefix = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? "ios"
                          : engine::Application::platform() == engine::RuntimePlatform::Android    ? "android"
-                                                                                                   : "player";
+                                                                                                  : "player";
     id = prefix + NewGuidHex();
     engine::PlayerPrefs::SetString(kUserIdKey, id);
     engine::PlayerPrefs::Save();

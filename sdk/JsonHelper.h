@@ -23,8 +23,7 @@ public:
     static std::string JsonSerializeWithBase64(const T& value) {
         try {
             const std::string text = engine::ToJsonText(value);
-            return engine::crypto::Base64Encode(
-                {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+            return engine::crypto::Base64Encode({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
         } catch (const std::exception&) {
             return "";
         }

@@ -17,8 +17,8 @@ public:
 
 private:
     [[noreturn]] static void Fail(const std::string& method) {
-        throw engine::JavaException("java.lang.ClassNotFoundException: " + std::string(QBADSDK::MGR_CLASS_NAME) +
-                                    " (" + method + ")");
+        throw engine::JavaException("java.lang.ClassNotFoundException: " + std::string(QBADSDK::MGR_CLASS_NAME) + " (" +
+                                    method + ")");
     }
 };
 

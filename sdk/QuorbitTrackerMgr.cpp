@@ -55,8 +55,10 @@ double AttributionTrackerAddon::ParseEcpm(const std::string& text) {
 void AttributionTrackerAddon::SubscribeImpressionFromAdInfo(const std::map<std::string, std::any>& adInfo) {
     double ecpm = 0;
     if (auto it = adInfo.find("ecpm"); it != adInfo.end()) {
-        if (const auto* s = std::any_cast<std::string>(&it->second)) ecpm = ParseEcpm(*s);
-        else if (const auto* d = std::any_cast<double>(&it->second)) ecpm = std::isfinite(*d) ? *d : 0;
+        if (const auto* s = std::any_cast<std::string>(&it->second))
+            ecpm = ParseEcpm(*s);
+        else if (const auto* d = std::any_cast<double>(&it->second))
+            ecpm = std::isfinite(*d) ? *d : 0;
     }
     const double revenue = ecpm != 0 ? ecpm / 1000 : 0;
     engine::Analytics::TrackAdRevenue("TradPlus", revenue, "USD");

@@ -16,17 +16,22 @@ std::optional<AdvertStandIn::Setting> AdvertStandIn::Parse(std::string_view text
         const std::string_view digits = text.substr(kLate.size());
         int frames = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), frames);
-        if (ec == std::errc{} && end == digits.data() + digits.size() && frames >= 1) return Setting{Mode::Late, frames};
+        if (ec == std::errc{} && end == digits.data() + digits.size() && frames >= 1)
+            return Setting{Mode::Late, frames};
     }
     return std::nullopt;
 }
 
 std::string AdvertStandIn::Describe(const Setting& setting) {
     switch (setting.mode) {
-        case Mode::Succeed: return "succeed";
-        case Mode::Fail: return "fail";
-        case Mode::Never: return "never";
-        case Mode::Late: return "late:" + std::to_string(setting.frames);
+        case Mode::Succeed:
+            return "succeed";
+        case Mode::Fail:
+            return "fail";
+        case Mode::Never:
+            return "never";
+        case Mode::Late:
+            return "late:" + std::to_string(setting.frames);
     }
     return "succeed";
 }

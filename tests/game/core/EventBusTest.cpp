@@ -37,7 +37,8 @@ TEST_F(EventBusTest, KeysAndLayersAreSeparateEventsAndTheCompositeKeyIsDelivered
 TEST_F(EventBusTest, ListenersRunInSubscriptionOrderAndATokenSubscribesOnce) {
     const EventToken first = Listen(EventId::LIVE_GAME, EventLayer::AUDIO_EVT, "1");
     Listen(EventId::LIVE_GAME, EventLayer::AUDIO_EVT, "2");
-    EXPECT_FALSE(bus().Subscribe(EventId::LIVE_GAME, first, [](int, const EventParams&) {}, EventLayer::AUDIO_EVT));
+    EXPECT_FALSE(bus().Subscribe(
+        EventId::LIVE_GAME, first, [](int, const EventParams&) {}, EventLayer::AUDIO_EVT));
     bus().Send(EventId::LIVE_GAME, EventLayer::AUDIO_EVT);
     EXPECT_EQ(calls, (std::vector<std::string>{"1:132073", "2:132073"}));
     bus().Unsubscribe(EventId::LIVE_GAME, first, EventLayer::AUDIO_EVT);

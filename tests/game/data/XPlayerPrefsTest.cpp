@@ -1,7 +1,7 @@
 #include "data/XPlayerPrefs.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,15 +113,15 @@ TEST_P(DamagedFileTest, LoadsTheBackup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedFileTest,
-    ::testing::Values(Damage{"FlippedBodyByte", [](std::vector<std::uint8_t>& b) { b[20] ^= 0x01; }},
-                      Damage{"Truncated", [](std::vector<std::uint8_t>& b) { b.resize(b.size() / 2); }},
-                      Damage{"ShorterThanHeader", [](std::vector<std::uint8_t>& b) { b.resize(10); }},
-                      Damage{"WrongMagic", [](std::vector<std::uint8_t>& b) { b[0] = 'X'; }},
-                      // Each fault below left the store empty and the next save overwrote the good backup.
-                      Damage{"NegativeLength",
-                             [](std::vector<std::uint8_t>& b) { b[12] = b[13] = b[14] = b[15] = 0xFF; }},
-                      Damage{"BadJsonWithItsChecksum",
-                             [](std::vector<std::uint8_t>& b) { b = XPlayerPrefsSaveModel::BuildChunk("{\"strPool\":"); }}),
+    ::testing::Values(
+        Damage{"FlippedBodyByte", [](std::vector<std::uint8_t>& b) { b[20] ^= 0x01; }},
+        Damage{"Truncated", [](std::vector<std::uint8_t>& b) { b.resize(b.size() / 2); }},
+        Damage{"ShorterThanHeader", [](std::vector<std::uint8_t>& b) { b.resize(10); }},
+        Damage{"WrongMagic", [](std::vector<std::uint8_t>& b) { b[0] = 'X'; }},
+        // Each fault below left the store empty and the next save overwrote the good backup.
+        Damage{"NegativeLength", [](std::vector<std::uint8_t>& b) { b[12] = b[13] = b[14] = b[15] = 0xFF; }},
+        Damage{"BadJsonWithItsChecksum",
+               [](std::vector<std::uint8_t>& b) { b = XPlayerPrefsSaveModel::BuildChunk("{\"strPool\":"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XPlayerPrefsTest, AHeaderLengthBeyondTheFileReadsOnlyWhatTheFileHolds) {

@@ -36,8 +36,8 @@ TEST_F(TrackerTest, EcpmTexts) {
         const char* text;
         double revenue;
     };
-    for (const Case& c : {Case{"2500", 2.5}, Case{"2,500", 2.5}, Case{" 1e3 ", 1.0}, Case{"garbage", 0},
-                          Case{"NaN", 0}, Case{"Infinity", 0}, Case{"-Infinity", 0}, Case{"", 0}}) {
+    for (const Case& c : {Case{"2500", 2.5}, Case{"2,500", 2.5}, Case{" 1e3 ", 1.0}, Case{"garbage", 0}, Case{"NaN", 0},
+                          Case{"Infinity", 0}, Case{"-Infinity", 0}, Case{"", 0}}) {
         engine::Analytics::Clear();
         AttributionTrackerAddon addon;
         addon.SubscribeImpressionFromAdInfo({{"ecpm", std::any(std::string(c.text))}});
