@@ -1,5 +1,6 @@
 // libFuzzer target: the save-file store's chunk parser, on any bytes. It must return the pools or nothing, reading only
-// inside the bytes; pools it returns must write a chunk that reads back to the same body.
+// inside the bytes; pools it returns must write a chunk that reads back to the same body. The same bytes are also
+// read as a body alone, since a mutated chunk seldom keeps its checksum.
 #include <cstdint>
 #include <span>
 
@@ -11,12 +12,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+void RoundTrips(const gg::XPrefsPools& pools) {
     using gg::XPlayerPrefsSaveModel;
-    auto pools = XPlayerPrefsSaveModel::ParseChunk(std::span<const std::uint8_t>(data, size));
-    if (!pools) return 0;
-    const std::string body = XPlayerPrefsSaveModel::SerializePools(*pools, false);
+    const std::string body = XPlayerPrefsSaveModel::SerializePools(pools, false);
     auto again = XPlayerPrefsSaveModel::ParseChunk(XPlayerPrefsSaveModel::BuildChunk(body));
     if (!again || XPlayerPrefsSaveModel::SerializePools(*again, false) != body) __builtin_trap();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using gg::XPlayerPrefsSaveModel;
+    if (auto pools = XPlayerPrefsSaveModel::ParseChunk(std::span<const std::uint8_t>(data, size))) RoundTrips(*pools);
+    if (auto pools = XPlayerPrefsSaveModel::ParseBody(std::string_view(reinterpret_cast<const char*>(data), size)))
+        RoundTrips(*pools);
     return 0;
 }

@@ -171,6 +171,8 @@ TEST(XPlayerPrefsSaveLoop, DISABLED_Child) {
         XPlayerPrefs::SetInt("n", n);
         XPlayerPrefs::SetString("copy", std::string(200 + n % 50, 'x') + std::to_string(n));
         XPlayerPrefs::Save();
+        // Tells the parent the loop is saving, so its kill lands among the saves.
+        if (n % 16 == 0) std::ofstream(std::string(dir) + "/saving").put('1');
     }
 }
 
@@ -182,7 +184,9 @@ TEST_F(XPlayerPrefsTest, AKilledSaveLoopAlwaysReopensWithAWholeSave) {
     self[len] = 0;
     const std::string dir = data.path().string() + "/loop";
     int last = 0;
+    const std::filesystem::path saving = dir + "/saving";
     for (int round = 0; round < 50; ++round) {
+        std::filesystem::remove(saving);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -194,7 +198,9 @@ TEST_F(XPlayerPrefsTest, AKilledSaveLoopAlwaysReopensWithAWholeSave) {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(60 + rng() % 60));
+        for (int wait = 0; wait < 20000 && !std::filesystem::exists(saving); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

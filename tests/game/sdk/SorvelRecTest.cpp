@@ -26,9 +26,9 @@ TEST_F(SorvelRecTest, TheGamesStartSceneBringsTheServicesUpOnce) {
     EXPECT_TRUE(GameAdManager::Instance()->isInit());
     EXPECT_NE(QBAppState::InstanceOrNull(), nullptr);
     SorvelRec* first = SorvelRec::Instance();
-    auto* second = engine::GameObject::Create("Later")->AddComponent<SorvelRec>();
+    engine::Ref<SorvelRec> second(engine::GameObject::Create("Later")->AddComponent<SorvelRec>());
     StepFrame();
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<SorvelRec>(second)));
+    EXPECT_FALSE(second) << "a second one destroys itself";
     EXPECT_EQ(SorvelRec::Instance(), first);
 }
 
