@@ -5,12 +5,12 @@
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerAnimation.h"
 #include "actors/customer/CustomerFSM.h"
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/save/CashSave.h"
 
@@ -112,7 +112,7 @@ Customer* CustomerSpawner::SpawnOneCustomer() {
     obj->transform()->SetLocalPosition({0, 0, 0});
 
     const int skin = DrawSkin();
-    const int level = std::max(1, RestaurantHud::StarLevel());
+    const int level = std::max(1, HudLink::StarLevel());
     int order = 1;
     if (skin <= 4) {
         c->customerType = CustomerType::Normal;

@@ -1,5 +1,7 @@
 #include "actors/PlayerCollider.h"
 
+#include "core/HudLink.h"
+
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerController.h"
 #include "actors/customer/Customer.h"
@@ -7,11 +9,6 @@
 #include "data/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "flow/UIManager.h"
-#include "flow/save/UIBtnManagerSave.h"
-#include "flow/save/UIManagerSave.h"
-#include "progression/save/UIStaffPanelManagerSave.h"
-#include "progression/save/UIUpgradeOfficeManagerSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CirCleCollider.h"
@@ -19,7 +16,6 @@
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/PackTable.h"
 #include "restaurant/furniture/Toilet.h"
-#include "rewards/save/SkinSave.h"
 
 namespace gg {
 
@@ -213,13 +209,7 @@ void PlayerCollider::StartToiletCleaning(engine::Collider2D* other) {
 }
 
 void PlayerCollider::EnterSkinRoom() {
-    UIManagerSave* hud = UIManagerSave::Instance();
-    UIManager* ui = hud ? hud->UIManager.Get() : nullptr;
-    if (!ui) return;
-    ui->Fade([] {
-        const SkinSave* skins = SkinSave::Instance();
-        if (SkinManager* manager = skins ? skins->skinManager.Get() : nullptr) manager->OpenSkinPanel();
-    });
+    HudLink::EnterSkinRoom();
 }
 
 void PlayerCollider::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -227,15 +217,12 @@ void PlayerCollider::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!trigger) return;
     switch (trigger->mColliderActionType) {
         case ColliderActionType::HROffice:
-            if (UIStaffPanelManagerSave* save = UIStaffPanelManagerSave::Instance())
-                if (StaffPanelManager* panel = save->staffPanelManager.Get()) panel->OpenStaffPanel();
-            UIBtnManagerSave::SetTipButtonActive(false);
+            HudLink::ShowOfficePanel(OfficePanel::Staff, true);
+            HudLink::SetTipButtonActive(false);
             break;
         case ColliderActionType::UpgradeOffice:
-            if (UIUpgradeOfficeManagerSave* save = UIUpgradeOfficeManagerSave::Instance())
-                if (UpgradeOfficePanelManager* panel = save->upgradeOfficePanelManager.Get())
-                    panel->OpenUpgradeOfficePanel();
-            UIBtnManagerSave::SetTipButtonActive(false);
+            HudLink::ShowOfficePanel(OfficePanel::UpgradeOffice, true);
+            HudLink::SetTipButtonActive(false);
             break;
         case ColliderActionType::Toilet:
             StartToiletCleaning(other);
@@ -257,7 +244,7 @@ void PlayerCollider::OnTriggerStay2D(engine::Collider2D* other) {
             break;
         case ColliderActionType::HROffice:
         case ColliderActionType::UpgradeOffice:
-            UIBtnManagerSave::SetTipButtonActive(false);
+            HudLink::SetTipButtonActive(false);
             break;
         case ColliderActionType::PackBurger:
             PackTableCheck(other);
@@ -279,13 +266,10 @@ void PlayerCollider::OnTriggerExit2D(engine::Collider2D* other) {
             LeaveSpot<CashDesk>(other, isCashing);
             break;
         case ColliderActionType::HROffice:
-            if (UIStaffPanelManagerSave* save = UIStaffPanelManagerSave::Instance())
-                if (StaffPanelManager* panel = save->staffPanelManager.Get()) panel->CloseStaffPanel();
+            HudLink::ShowOfficePanel(OfficePanel::Staff, false);
             break;
         case ColliderActionType::UpgradeOffice:
-            if (UIUpgradeOfficeManagerSave* save = UIUpgradeOfficeManagerSave::Instance())
-                if (UpgradeOfficePanelManager* panel = save->upgradeOfficePanelManager.Get())
-                    panel->CloseUpgradeOfficePanel();
+            HudLink::ShowOfficePanel(OfficePanel::UpgradeOffice, false);
             break;
         case ColliderActionType::PackBurger:
             PackTableExit(other);

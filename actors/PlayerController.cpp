@@ -3,11 +3,11 @@
 #include "actors/Joystick.h"
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerCollider.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "restaurant/FloorNavigation.h"
-#include "rewards/save/SkinSave.h"
 
 namespace gg {
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/Game.h"
 #include "app/InputScriptHook.h"
 #include "app/SdlEvents.h"
 #include "engine/loop/Engine.h"
@@ -16,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/Game.h"
 
 namespace gg::app {
 

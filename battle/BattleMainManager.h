@@ -1,10 +1,10 @@
 #pragma once
 // STAND-IN for the battle flow: only the way out of a battle that was not cleared. Replace with the full class.
+#include "core/HudLink.h"
 #include "core/Singleton.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "flow/SceneLoadManager.h"
 
 namespace gg {
 
@@ -17,10 +17,8 @@ public:
         if (engine::Button* back = btn_Back.Get()) back->onClick.AddListener([] { LeaveBattle(); });
     }
 
-    /// Back to the restaurant the battle was started from, through the one scene loader among the loaded objects.
-    static void LeaveBattle() {
-        if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->BackToMainScene();
-    }
+    /// Back to the restaurant the battle was started from.
+    static void LeaveBattle() { HudLink::BackToMainScene(); }
 };
 
 }  // namespace gg

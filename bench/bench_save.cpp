@@ -14,6 +14,7 @@
 #include "data/save/DataGUID.h"
 #include "data/save/ISaveable.h"
 #include "data/save/SaveLoadManager.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/loop/Engine.h"
@@ -21,8 +22,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/AppEnter.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "rewards/save/SkinSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace {
 

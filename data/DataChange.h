@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "data/LookAtStatus.h"
 #include "engine/core/Math.h"
-#include "progression/LookAtStatus.h"
 
 namespace gg::DataCollection {
 

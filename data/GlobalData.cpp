@@ -9,12 +9,10 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
 #include "data/PlayerPrefsKeys.h"
+#include "data/save/GlobalSaveParts.h"
+#include "data/save/SkinSave.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "flow/save/UIBtnManagerSave.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "rewards/save/SkinSave.h"
-#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 
@@ -128,8 +126,8 @@ void GlobalData::LoadGlobalData() {
         if (tableSteps.KillStreakRewardsConfig_LoadConfigData) tableSteps.KillStreakRewardsConfig_LoadConfigData();
     });
     Step("the map state", [] {
-        UIMapManagerSave* map = UIMapManagerSave::Instance();
-        if (map && PlayerPrefs::HasKey(PlayerPrefsKeys::UIMapManagerSaveGlobalData)) map->LoadGlobalData();
+        if (PlayerPrefs::HasKey(PlayerPrefsKeys::UIMapManagerSaveGlobalData))
+            RunPart(GlobalSaveParts::Installed().loadMapState);
     });
     Step("the player info", [] {
         if (PlayerInfo* info = PlayerInfo::Instance()) info->LoadGlobalData();
@@ -138,9 +136,7 @@ void GlobalData::LoadGlobalData() {
         if (tableSteps.TreasureHuntConfig_LoadGlobalData) tableSteps.TreasureHuntConfig_LoadGlobalData();
     });
     isBuyFirstPackage = PlayerPrefs::GetInt(PlayerPrefsKeys::IsBuyFirstPackage, 0);
-    Step("the main buttons", [] {
-        if (UIBtnManagerSave* buttons = UIBtnManagerSave::Instance()) buttons->LoadGlobalData();
-    });
+    Step("the main buttons", [] { RunPart(GlobalSaveParts::Installed().loadMainButtons); });
     globalDataLoaded_ = true;
 }
 
@@ -153,19 +149,12 @@ void GlobalData::SaveGlobalData() {
     Step("the skins", [skins] {
         if (skins) skins->SaveGlobalData();
     });
-    Step("the star pass", [] {
-        if (UIStarPassManagerSave* pass = UIStarPassManagerSave::Instance()) pass->SaveGlobalData();
-    });
+    Step("the star pass", [] { RunPart(GlobalSaveParts::Installed().saveStarPass); });
     // Without a skin save there is no state to write; the stored record stays.
     Step("the skin record", [skins] {
         if (skins) WriteString(PlayerPrefsKeys::SkinSaveGlobalData, engine::ToJsonText(skins->skinSaveDataDetails));
     });
-    Step("the map state", [] {
-        UIMapManagerSave* map = UIMapManagerSave::Instance();
-        if (!map) return;
-        map->SaveGlobalData();
-        WriteString(PlayerPrefsKeys::UIMapManagerSaveGlobalData, engine::ToJsonText(map->mapManagerGlobalDataDetails));
-    });
+    Step("the map state", [] { RunPart(GlobalSaveParts::Installed().saveMapState); });
     Step("the player info", [] {
         if (PlayerInfo* info = PlayerInfo::Instance()) info->SaveGlobalData();
     });
@@ -174,9 +163,7 @@ void GlobalData::SaveGlobalData() {
         if (tableSteps.SevenDayRewardConfig_SaveGlobalData) tableSteps.SevenDayRewardConfig_SaveGlobalData();
     });
     engine::PlayerPrefs::SetInt(PlayerPrefsKeys::IsBuyFirstPackage, isBuyFirstPackage);
-    Step("the main buttons", [] {
-        if (UIBtnManagerSave* buttons = UIBtnManagerSave::Instance()) buttons->SaveGlobalData();
-    });
+    Step("the main buttons", [] { RunPart(GlobalSaveParts::Installed().saveMainButtons); });
 }
 
 }  // namespace gg

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "data/config/AttributeNameConfig.h"
 #include "data/config/TechnologyTreeConfig.h"
 
 namespace gg {
+
+void ResourceData::Awake() {
+    Singleton::Awake();
+    AttributeNameConfig::WhenLoaded(this, [this] { totalInstituteAttributeList.Init(); });
+    TechnologyTreeConfig::WhenLoaded(this, [this] { TechnologyTreeInit(); });
+}
 
 namespace {
 void AddOnce(std::vector<std::shared_ptr<TechnologyTree>>& list, const std::shared_ptr<TechnologyTree>& node) {

@@ -15,6 +15,10 @@ namespace gg {
 class ResourceData : public Singleton<ResourceData> {
 public:
     TotalBattleInstituteAttribute totalInstituteAttributeList;
+
+    /// The institute totals (only while they hold none) and the technology nodes take their tables' rows once
+    /// those are in.
+    void Awake() override;
     /// The battle level id the next battle of the current map starts at.
     int currentZombieLevelID = 0;
     /// The build index of the restaurant the battle was entered from.

@@ -2,6 +2,7 @@
 
 #include "actors/PlayerController.h"
 #include "core/ResourceLoader.h"
+#include "core/SceneIds.h"
 #include "data/AppConfig.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsKeys.h"
@@ -16,7 +17,7 @@ namespace gg {
 
 namespace {
 
-constexpr int kBattleScene = 4;
+constexpr int kBattleScene = BuildIndex(SceneId::Battle);
 
 void RegisterKey(std::string_view key) {
     if (AppConfig* config = AppConfig::Instance()) config->AddKeyInPlayerPrefsList(key);

@@ -11,6 +11,7 @@
 #include "actors/save/PackCustomerSave.h"
 #include "actors/save/WaiterSave.h"
 #include "core/PoolsManager.h"
+#include "core/SceneIds.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
@@ -28,7 +29,7 @@ namespace gg {
 
 namespace {
 
-constexpr int kBattleScene = 4;
+constexpr int kBattleScene = BuildIndex(SceneId::Battle);
 
 template <class T>
 void Relink() {

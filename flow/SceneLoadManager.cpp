@@ -30,11 +30,11 @@
 #include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/MapManager.h"
-#include "progression/save/UIMapManagerSave.h"
 #include "progression/save/UIStaffPanelManagerSave.h"
 #include "progression/save/UIUpgradeOfficeManagerSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/RandomPropsManager.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "sdk/ADManager.h"
 
 namespace gg {

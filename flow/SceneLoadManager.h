@@ -7,6 +7,7 @@
 // on a persistent object, so its delayed steps outlive the scene change they belong to.
 #include <functional>
 
+#include "core/SceneIds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -39,8 +40,8 @@ public:
     bool isLoadBattleScene = false;
     engine::Ref<SaveController> saveController;
 
-    static constexpr int kStartScene = 0;
-    static constexpr int kBattleScene = 4;
+    static constexpr int kStartScene = BuildIndex(SceneId::Start);
+    static constexpr int kBattleScene = BuildIndex(SceneId::Battle);
     /// Seconds between asking for a scene and loading it.
     static constexpr float kLoadDelay = 0.1f;
     /// Seconds the battle loading bar runs.

@@ -9,15 +9,14 @@
 #include "actors/save/CarSave.h"
 #include "actors/save/CasherSave.h"
 #include "actors/save/CustomerSave.h"
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/SceneManager.h"
-#include "flow/SceneLoadManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "restaurant/FloorNavigation.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/PropsSpawner.h"
 #include "restaurant/RandomPropsManager.h"
 #include "restaurant/furniture/CashDesk.h"
@@ -53,7 +52,6 @@ void AllObjectManager::Start() {
 }
 
 void AllObjectManager::FindSceneManagers() {
-    sceneLoadManager = engine::FindObjectOfType<SceneLoadManager>();
     randomPropsManager = engine::FindObjectOfType<RandomPropsManager>();
     propsSpawner = engine::FindObjectOfType<PropsSpawner>();
     takeAwayCustomerSpawner = engine::FindObjectOfType<TakeAwayCustomerSpawner>();

@@ -24,7 +24,6 @@ class CustomerSave;
 class CustomerSpawner;
 class PropsSpawner;
 class RandomPropsManager;
-class SceneLoadManager;
 class TakeAwayCustomerSpawner;
 
 class AllObjectManager : public Singleton<AllObjectManager> {
@@ -35,7 +34,6 @@ public:
     engine::Ref<CustomerSpawner> iceCustomerSpawner;
     /// A camera visit of the open build panel (the tip button) is running.
     bool isLookAtPanel = false;
-    engine::Ref<SceneLoadManager> sceneLoadManager;
     engine::Ref<RandomPropsManager> randomPropsManager;
     engine::Ref<PropsSpawner> propsSpawner;
     engine::Ref<TakeAwayCustomerSpawner> takeAwayCustomerSpawner;

@@ -7,14 +7,12 @@
 #include "actors/PlayerController.h"
 #include "actors/save/CasherSave.h"
 #include "core/AudioManager.h"
+#include "core/HudLink.h"
 #include "data/GlobalData.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/UIManager.h"
-#include "flow/save/UIBtnManagerSave.h"
-#include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CounterUpgradeTipItem.h"
@@ -91,11 +89,6 @@ void SetNativeSize(engine::Image& picture) {
     rect->SetSizeDelta(catalog.Find(picture.sprite).size * engine::SpriteCatalog::kPixelsPerUnit);
 }
 
-UIManager* Hud() {
-    UIManagerSave* save = UIManagerSave::Instance();
-    return save ? save->UIManager.Get() : nullptr;
-}
-
 }  // namespace
 
 std::span<const CounterUpgradeManager::Kind> CounterUpgradeManager::Kinds() {
@@ -158,7 +151,7 @@ void CounterUpgradeManager::OpenCounterUpgradePanel(engine::GameObject* obj, boo
     if (isOpen) return;
     isOpen = true;
     if (ADManager* ads = ADManager::Instance()) ads->RemoveBanner();
-    SetActive(UIBtnManagerSave::TipButton(), false);
+    HudLink::SetTipButtonActive(false);
 
     counterUpgradeObj = obj;
     counterUpgradeSprite.clear();
@@ -222,7 +215,7 @@ void CounterUpgradeManager::ShowPanel() {
 void CounterUpgradeManager::CloseCounterUpgradePanel() {
     isOpen = false;
     if (ADManager* ads = ADManager::Instance()) ads->ShowBanner();
-    SetActive(UIBtnManagerSave::TipButton(), true);
+    HudLink::SetTipButtonActive(true);
 
     CameraLookAtManager* camera = CameraLookAtManager::Instance();
     if (lookAtObjectName.empty()) {
@@ -265,7 +258,7 @@ void CounterUpgradeManager::AfterUpgradeAction() {
             engine::Log::Warn("[CounterUpgradeManager] no cashier manager; the cashier waits for the next restore");
         }
     }
-    if (UIManager* hud = Hud()) hud->AddStartCount(0, true);
+    HudLink::AddStarsWithBar(0, true);
     isAddStarCount = false;
     if (!lookAtObjectName.empty()) {
         if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(lookAtObjectName, 1.0f);
@@ -322,16 +315,15 @@ void CounterUpgradeManager::ChooseAction(int index) {
 void CounterUpgradeManager::DiamondAction() {
     engine::GameObject* obj = counterUpgradeObj.Get();
     GlobalData* global = GlobalData::Instance();
-    UIManager* hud = Hud();
     // A charge that cannot be made unlocks nothing, and nothing is charged for a piece without looks.
-    if (!HasLooks(FurnitureOf(obj)) || !global || !hud || global->GetDiamond() < kPremiumPrice) {
+    if (!HasLooks(FurnitureOf(obj)) || !global || !HudLink::HudPresent() || global->GetDiamond() < kPremiumPrice) {
         engine::Log::Warn("[CounterUpgradeManager] the premium look needs {} diamonds", kPremiumPrice);
         return;
     }
     const int before = global->GetDiamond();
     UnlockPremium(obj);
     // Charged last: the charge saves the game, which then holds the unlocked look.
-    hud->UpdateDiamondText(-kPremiumPrice);
+    HudLink::UpdateDiamondText(-kPremiumPrice);
     if (global->GetDiamond() != before - kPremiumPrice)
         engine::Log::Error("[CounterUpgradeManager] the premium charge of {} was not taken", kPremiumPrice);
 }

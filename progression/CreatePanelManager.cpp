@@ -5,6 +5,7 @@
 
 #include "actors/PlayerController.h"
 #include "core/AudioManager.h"
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "data/DataChange.h"
 #include "data/DataRows.h"
@@ -15,13 +16,10 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
-#include "flow/UIManager.h"
-#include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CounterUpgradeManager.h"
 #include "progression/StartAction.h"
 #include "restaurant/DailyResourceManager.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/HamburgerMachine.h"
@@ -38,11 +36,6 @@ namespace gg {
 using DataCollection::DataChange;
 
 namespace {
-
-UIManager* Hud() {
-    UIManagerSave* save = UIManagerSave::Instance();
-    return save ? save->UIManager.Get() : nullptr;
-}
 
 int PlayerMoney() {
     GlobalData* global = GlobalData::Instance();
@@ -187,13 +180,11 @@ void CreatePanelManager::Complete() {
     } else if (objName == "CounterUpgrade") {
         SwitchUpgradeType(upgradeType, upgradeTypeIndex, panel.find("-3") == std::string::npos);
     } else {
-        if (UIManager* hud = Hud()) hud->isFirst = false;
+        HudLink::SetHudFlag(HudFlag::FirstPanel, false);
         if (AllObjectManager* objects = AllObjectManager::Instance()) objects->SetGameObjectActive(objName, isNeedTip);
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayCreateFurnitureSound();
     }
-    if (isAddStartCount)
-        if (UIManager* hud = Hud())
-            hud->AddStartCount(addStartCount, panel.find("Panel-CreateSkin") == std::string::npos);
+    if (isAddStartCount) HudLink::AddStarsWithBar(addStartCount, panel.find("Panel-CreateSkin") == std::string::npos);
     if (StartAction* step = startAction.Get()) {
         step->StartLookAt(true);
         return;

@@ -2,8 +2,8 @@
 // What opening and closing an office panel does to the rest of the HUD: the player stands still while one is open,
 // and closing it brings the tip button back.
 #include "actors/Joystick.h"
+#include "core/HudLink.h"
 #include "engine/core/GameObject.h"
-#include "flow/save/UIBtnManagerSave.h"
 
 namespace gg::office {
 
@@ -14,7 +14,7 @@ inline void ShowPanel(engine::GameObject* panel) {
 
 inline void HidePanel(engine::GameObject* panel) {
     if (panel) panel->SetActive(false);
-    UIBtnManagerSave::SetTipButtonActive(true);
+    HudLink::SetTipButtonActive(true);
     if (Joystick* joystick = Joystick::Instance()) joystick->OnJoystickInput(true);
 }
 

@@ -4,14 +4,14 @@
 
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
+#include "core/HudLink.h"
+#include "core/SceneIds.h"
 #include "data/AppConfig.h"
 #include "engine/action/ActionKit.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "flow/UIManager.h"
-#include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/CounterUpgradeManager.h"
@@ -19,7 +19,6 @@
 #include "progression/GuideLinks.h"
 #include "progression/HospitalArea.h"
 #include "progression/save/AreaSave.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/furniture/Door.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/save/BurgerMachineSave.h"
@@ -34,14 +33,9 @@ using Op = StartAction::Op;
 using Ops = StartAction::Ops;
 using Callback = StartAction::Callback;
 
-constexpr int kHospital = 1;
-constexpr int kHamburger = 2;
-constexpr int kFactory = 3;
-
-UIManager* Hud() {
-    UIManagerSave* save = UIManagerSave::Instance();
-    return save ? save->UIManager.Get() : nullptr;
-}
+constexpr int kHospital = BuildIndex(SceneId::Hospital);
+constexpr int kHamburger = BuildIndex(SceneId::Hamburger);
+constexpr int kFactory = BuildIndex(SceneId::Factory);
 
 HamburgerMachine* Machine(int index) {
     BurgerMachineSaveData* data = BurgerMachineSaveData::Instance();
@@ -144,10 +138,8 @@ Op MachineSecondTip(int index) {
 }
 
 /// Sets one of the HUD's saved feature flags.
-Op HudFlag(const char* text, bool UIManager::*flag) {
-    return {text, [flag] {
-                if (UIManager* hud = Hud()) hud->*flag = true;
-            }};
+Op SetFlag(const char* text, HudFlag flag) {
+    return {text, [flag] { HudLink::SetHudFlag(flag, true); }};
 }
 
 Op PlayerHappy(bool happy) {
@@ -303,7 +295,7 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
         cb({Visit(l, {Tip("9999")}, {Tip("0005")})});
     } else if (v == 7) {
         Ops ops = showBoth();
-        ops.push_back(HudFlag("staff office", &UIManager::isOpenStaffOffice));
+        ops.push_back(SetFlag("staff office", HudFlag::StaffOffice));
         if (hospital) ops.push_back(FreeProps());
         cb(std::move(ops));
         plan.eventAfter = "StaffOffice";
@@ -351,11 +343,11 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
     } else if (v == 31) {
         cb({Area(6), Fire(4, 5)});
         cb({Simple("garbage bin 1", [] { CreateAreaManager::ShowGarbageBin(1); }),
-            HudFlag("garbage bins", &UIManager::setGarbageBinActive), Show(l)});
+            SetFlag("garbage bins", HudFlag::GarbageBins), Show(l)});
         cb({Visit(l)});
     } else if (v == 33) {
         cb(showBoth());
-        cb({Visit(l, {HudFlag("self-pack ice cream", &UIManager::isCreateSelfPackIceCream), MachineCreating(2)})});
+        cb({Visit(l, {SetFlag("self-pack ice cream", HudFlag::SelfPackIceCream), MachineCreating(2)})});
     } else if (v == 35) {
         cb({Area(7)});
         cb({});
@@ -372,7 +364,7 @@ StartAction::Plan StartAction::PlanFor(LookAtStatus status, const std::string& s
         cb({Show(l)});
     } else if (v == 44) {
         cb({Area(8), Fire(5, 6)});
-        cb({HudFlag("toilet", &UIManager::isOpenToilet), Show(s), Show(l)});
+        cb({SetFlag("toilet", HudFlag::Toilet), Show(s), Show(l)});
         cb({Visit(l)});
     } else if (v == 45) {
         cb(showBoth());

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "data/LookAtStatus.h"
 #include "engine/core/Component.h"
-#include "progression/LookAtStatus.h"
 
 namespace gg {
 

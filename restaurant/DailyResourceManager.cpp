@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
+#include "data/save/SkinSave.h"
 #include "engine/action/ActionKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ObjectOps.h"
@@ -14,8 +16,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
 #include "restaurant/FoodPointController.h"
-#include "restaurant/HudLink.h"
-#include "rewards/save/SkinSave.h"
 
 namespace gg {
 

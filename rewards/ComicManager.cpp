@@ -1,13 +1,12 @@
 #include "rewards/ComicManager.h"
 
 #include "core/AudioManager.h"
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "flow/MainMenuManager.h"
-#include "flow/SceneLoadManager.h"
 
 namespace gg {
 
@@ -16,7 +15,7 @@ void ComicManager::OpenComicPanel() {
     // The comic's end.
     if (GlobalData* global = GlobalData::Instance())
         if (engine::GameObject* fade = global->obj_Fade.Get()) fade->SetActive(true);
-    if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->StartButtonOnClick();
+    HudLink::StartGameFromMenu();
     if (AppConfig* config = AppConfig::Instance()) config->AddKeyInPlayerPrefsList(PlayerPrefsKeys::ComicFinish);
     engine::PlayerPrefs::SetString(PlayerPrefsKeys::ComicFinish, "1");
     if (AudioManager* audio = AudioManager::Instance()) audio->ChangeMusic(0, 0.3f);

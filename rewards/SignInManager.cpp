@@ -1,8 +1,14 @@
 #include "rewards/SignInManager.h"
 
+#include "data/config/SevenDayRewardConfig.h"
+
 #include "engine/platform/Log.h"
 
 namespace gg {
+
+void SignInManager::Awake() {
+    SevenDayRewardConfig::WhenLoaded(this, [this] { ReadData(SevenDayRewardConfig::StoredRows()); });
+}
 
 void SignInManager::ReadData(const std::vector<std::shared_ptr<SevenDayReward>>& dataList) {
     if (dataList.size() > signInItemList.size())

@@ -17,6 +17,9 @@ public:
     int currentSignInDay = 0;
     std::vector<engine::Ref<SignInItem>> signInItemList;  // the gifts, in board order
 
+    /// The board takes the sign-in table's rows, by position, once those are in.
+    void Awake() override;
+
     /// Gift i takes row i: its id, its first day and its reward. Rows beyond the board's gifts are left out, logged.
     void ReadData(const std::vector<std::shared_ptr<SevenDayReward>>& dataList);
     /// Shows or hides the sign-in button by "IsOpenSignIn" (the full board does the work).

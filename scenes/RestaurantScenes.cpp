@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/AAPackLoader.h"
+#include "flow/AAPackLoader.h"
 #include "progression/AllObjectManager.h"
 #include "restaurant/FloorNavigation.h"
 #include "restaurant/FoodPointController.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The scenes of the game by build index, and their builders (what an engine's editor would hold).
-#include <array>
-#include <string_view>
+// The scenes of the game by build index, and their builders: the objects, values and references each scene starts
+// with.
+#include "core/SceneIds.h"
 
 namespace engine {
 class Scene;
@@ -9,15 +9,13 @@ class Scene;
 
 namespace gg::scenes {
 
-inline constexpr int kStartScene = 0;
-inline constexpr int kHospitalScene = 1;
-inline constexpr int kHamburgerScene = 2;
-inline constexpr int kFactoryScene = 3;
-inline constexpr int kBattleScene = 4;
-
-/// One name per build index; the restaurant names also prefix the layout tables, preference keys and save slots.
-inline constexpr std::array<std::string_view, 5> kSceneNames{"StartScene", "HospitalScene", "HamburgerScene",
-                                                             "FactoryScene", "BattleScene"};
+// Short names for the builders; the ids and names are defined once, in core/SceneIds.h.
+inline constexpr int kStartScene = BuildIndex(SceneId::Start);
+inline constexpr int kHospitalScene = BuildIndex(SceneId::Hospital);
+inline constexpr int kHamburgerScene = BuildIndex(SceneId::Hamburger);
+inline constexpr int kFactoryScene = BuildIndex(SceneId::Factory);
+inline constexpr int kBattleScene = BuildIndex(SceneId::Battle);
+using gg::kSceneNames;
 
 /// The start scene: its five persistent roots (managers, data, canvas, main-camera data, save data), the start
 /// menu, the loading overlay and the HUD.

@@ -7,13 +7,13 @@
 #include "actors/customer/CustomerFSM.h"
 #include "actors/customer/CustomerResource.h"
 #include "actors/customer/CustomerSeat.h"
+#include "core/HudLink.h"
 #include "core/WaitTimeCounter.h"
 #include "data/AppConfig.h"
 #include "engine/action/ActionKit.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
-#include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/Table.h"
@@ -105,7 +105,7 @@ void Customer::Start() {
 }
 
 void Customer::Init() {
-    // The Moving request of the original start-up came before the machine started and did nothing; it is left out.
+    // No Moving request here: the state machine has not started yet, so it would change nothing.
     if (customerAnimation) customerAnimation->isMoving = true;
     if (foodSign) foodSign->SetActive(false);
     if (noChair) noChair->SetActive(false);

@@ -1,17 +1,19 @@
 #include "actors/save/CustomerSave.h"
 
+#include "core/SceneIds.h"
+#include "engine/core/ObjectOps.h"
+
 #include "actors/TakeAwayCustomerSpawner.h"
 #include "data/save/DataGUID.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "progression/AllObjectManager.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/save/CashSaveData.h"
 
 namespace gg {
 
 namespace {
-constexpr int kBattleScene = 4;
+constexpr int kBattleScene = BuildIndex(SceneId::Battle);
 }
 
 CustomerSave* CustomerSave::Find(bool isIceCream) {
@@ -58,8 +60,7 @@ void CustomerSave::RestoreData(const GameSaveData& saveData) {
     if (CashDesk* desk = spawner->cashDesk.Get(); desk && desk->gameObject()->activeSelf()) spawner->SpawnCustomer();
     spawner->isOpenSpecialCustomer = stored.isOpenSpecialCustomer;
     if (stored.isOpenSpecialCustomer) {
-        AllObjectManager* objects = AllObjectManager::Instance();
-        if (TakeAwayCustomerSpawner* takeAway = objects ? objects->takeAwayCustomerSpawner.Get() : nullptr)
+        if (auto* takeAway = engine::FindObjectOfType<TakeAwayCustomerSpawner>())
             takeAway->isStartCreateTakeAwayCustomerTimeCounter = true;
     }
     spawner->isOpenCustomerSpecialStatus = stored.isOpenCustomerSpecialStatus;

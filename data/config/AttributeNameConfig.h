@@ -19,10 +19,6 @@ public:
     std::shared_ptr<AttributeName> GetAttributeNameWithAttribute(const std::string& attribute) const {
         return FindBy<&AttributeName::Attribute>(attribute);
     }
-
-protected:
-    /// The institute totals take the rows (only while they hold none).
-    void AfterConfigLoaded() override;
 };
 
 }  // namespace gg

@@ -10,10 +10,14 @@
 //
 // A table file is one JSON array of row objects (a leading UTF-8 BOM is allowed). A file that is no such array is
 // logged and leaves the table empty, without its after-load step; a missing file is silent and leaves it empty.
+//
+// Consumers pull their rows: a manager asks a table to tell it when the rows are in (`WhenLoaded`) and then reads
+// them itself, so a table knows none of the managers that use it and the data folder includes none of theirs.
 // Lookups return the first row in file order whose key equals the argument, or null; they never log. Key columns
 // are not changed at run time (only `Addition`, `IsActivated` and `IsGet` are), which the per-key indexes rely on.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +127,17 @@ public:
     static const RecordList<Rec>& StoredRows() { return Store().rows; }
     static ConfigLoadState LoadState() { return Store().state; }
 
+    /// `onLoaded` runs with the table's after-load step (at once when that step already ran), unless `consumer` is
+    /// gone by then; the consumer then reads the rows itself.
+    static void WhenLoaded(engine::Object* consumer, std::function<void()> onLoaded) {
+        StoreData& store = Store();
+        if (store.afterLoadRan) {
+            onLoaded();
+            return;
+        }
+        store.consumers.push_back({engine::Ref<engine::Object>(consumer), std::move(onLoaded)});
+    }
+
 protected:
     explicit ConfigTable(std::string assetName) : excelConfigName(std::move(assetName)) {}
 
@@ -142,10 +157,16 @@ protected:
     virtual void OnLoadRequested() {}
 
 private:
+    struct Consumer {
+        engine::Ref<engine::Object> owner;
+        std::function<void()> onLoaded;
+    };
     struct StoreData {
         RecordList<Rec> rows;
         ConfigLoadState state = ConfigLoadState::NotRequested;
         bool afterLoadPending = false;
+        bool afterLoadRan = false;
+        std::vector<Consumer> consumers;
         std::uint64_t epoch = 0;  // bumped on reset, so a read started by a previous engine is ignored
         std::tuple<FirstMatchIndex<Rec, Keys>...> indexes;
     };
@@ -162,6 +183,8 @@ private:
         store.rows.clear();  // the vector itself stays: components hold references to it
         store.state = ConfigLoadState::NotRequested;
         store.afterLoadPending = false;
+        store.afterLoadRan = false;
+        store.consumers.clear();
         store.epoch++;
         std::apply([](auto&... index) { (index.Clear(), ...); }, store.indexes);
     }
@@ -210,6 +233,11 @@ private:
         if (!target || !store.afterLoadPending) return;
         store.afterLoadPending = false;
         static_cast<ConfigTable*>(target)->AfterConfigLoaded();
+        store.afterLoadRan = true;
+        const std::vector<Consumer> consumers = std::move(store.consumers);
+        store.consumers.clear();
+        for (const Consumer& consumer : consumers)
+            if (consumer.owner) consumer.onLoaded();
     }
 };
 

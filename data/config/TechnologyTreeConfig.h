@@ -13,10 +13,6 @@ public:
     const RecordList<TechnologyTree>& technologyTreeList = StoredRows();
 
     std::shared_ptr<TechnologyTree> GetTechnologyTree(int id) const { return FindBy<&TechnologyTree::ID>(id); }
-
-protected:
-    /// The owned-resources store rebuilds its node lists from the rows.
-    void AfterConfigLoaded() override;
 };
 
 }  // namespace gg

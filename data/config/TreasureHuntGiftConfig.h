@@ -3,7 +3,6 @@
 
 #include "data/config/ConfigTable.h"
 #include "data/config/RewardRecords.h"
-#include "data/config/TreasureHuntConfig.h"
 
 namespace gg {
 
@@ -15,11 +14,6 @@ public:
     const RecordList<TreasureHuntGift>& treasureHuntGiftList = StoredRows();
 
     std::shared_ptr<TreasureHuntGift> GetTreasureHunt(int id) const { return FindBy<&TreasureHuntGift::ID>(id); }
-
-protected:
-    void AfterConfigLoaded() override {
-        if (TreasureManager* manager = TreasureHuntConfig::SharedTreasureManager()) manager->InitTreasureChest();
-    }
 };
 
 }  // namespace gg

@@ -3,7 +3,6 @@
 
 #include "data/config/ConfigTable.h"
 #include "data/config/RewardRecords.h"
-#include "data/config/TreasureHuntConfig.h"
 
 namespace gg {
 
@@ -15,11 +14,6 @@ public:
     const RecordList<TreasureHuntShop>& treasureHuntShopList = StoredRows();
 
     std::shared_ptr<TreasureHuntShop> GetTreasureHunt(int id) const { return FindBy<&TreasureHuntShop::ID>(id); }
-
-protected:
-    void AfterConfigLoaded() override {
-        if (TreasureManager* manager = TreasureHuntConfig::SharedTreasureManager()) manager->InitTreasureShopItem();
-    }
 };
 
 }  // namespace gg

@@ -1,5 +1,7 @@
 #include "data/save/SaveLoadManager.h"
 
+#include "data/save/GlobalSaveParts.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -13,9 +15,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "equipment/ResourceData.h"
-#include "flow/AppEnter.h"
-#include "progression/save/UIMapManagerSave.h"
 
 namespace gg {
 
@@ -142,9 +141,9 @@ void SaveLoadManager::Save() {
 
     GlobalData* global = GlobalData::Instance();
     if (global) global->SaveGoods();
-    if (resourcesRestored_)
-        if (ResourceData* resources = ResourceData::Instance())
-            Guarded("saving the owned resources", [&] { resources->SaveData(); });
+    const GlobalSaveParts& parts = GlobalSaveParts::Installed();
+    if (resourcesRestored_ && parts.saveOwnedResources)
+        Guarded("saving the owned resources", [&] { parts.saveOwnedResources(); });
 
     const int index = ActiveBuildIndex();
     const std::string key = SlotKey(index);
@@ -195,11 +194,8 @@ void SaveLoadManager::Save() {
     }
 
     if (restored) {
-        AppConfig* config = AppConfig::Instance();
-        if (AppEnter* enter = config ? config->appEnter.Get() : nullptr) {
-            Guarded("saving the layout rows", [&] { enter->SaveDataDetailsWithPlayerPrefs(index); });
-            Guarded("saving the player position", [&] { enter->SavePlayerMapPosition(index); });
-        }
+        Guarded("saving the layout rows", [&] { RunPart(parts.saveLayoutRows, index); });
+        Guarded("saving the player position", [&] { RunPart(parts.savePlayerPosition, index); });
     }
     if (global) Guarded("the global save", [&] { global->SaveGlobalData(); });
     engine::PlayerPrefs::Save();
@@ -221,8 +217,8 @@ void SaveLoadManager::LoadWithPlayerPrefs() {
     // Each step on its own: an unreadable part must not keep the scene's records from being restored.
     if (GlobalData* global = GlobalData::Instance()) Guarded("loading the goods", [&] { global->LoadGoods(); });
     if (AppConfig* config = AppConfig::Instance()) config->GetScene();
-    if (ResourceData* resources = ResourceData::Instance())
-        Guarded("restoring the owned resources", [&] { resources->LoadData(); });
+    if (const auto& load = GlobalSaveParts::Installed().loadOwnedResources)
+        Guarded("restoring the owned resources", [&] { load(); });
     resourcesRestored_ = true;
 
     const int index = ActiveBuildIndex();
@@ -255,11 +251,10 @@ void SaveLoadManager::LoadWithPlayerPrefs() {
 }
 
 void SaveLoadManager::OnComeBack() {
-    if (UIMapManagerSave* map = UIMapManagerSave::Instance())
-        Guarded("the offline time", [&] { map->LoadOfflineTime(); });
+    const GlobalSaveParts& parts = GlobalSaveParts::Installed();
+    if (parts.loadOfflineTime) Guarded("the offline time", [&] { parts.loadOfflineTime(); });
     if (GlobalData* global = GlobalData::Instance()) Guarded("loading the goods", [&] { global->LoadGoods(); });
-    if (ResourceData* resources = ResourceData::Instance())
-        Guarded("loading the owned goods", [&] { resources->LoadGoods(); });
+    if (parts.loadOwnedGoods) Guarded("loading the owned goods", [&] { parts.loadOwnedGoods(); });
 }
 
 void SaveLoadManager::OnApplicationFocus(bool focused) {

@@ -1,5 +1,6 @@
 #include "progression/save/AreaSave.h"
 
+#include "core/SceneIds.h"
 #include "data/save/DataGUID.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
@@ -8,10 +9,10 @@
 namespace gg {
 
 namespace {
-constexpr int kHospital = 1;
-constexpr int kHamburger = 2;
-constexpr int kFactory = 3;
-constexpr int kBattle = 4;
+constexpr int kHospital = BuildIndex(SceneId::Hospital);
+constexpr int kHamburger = BuildIndex(SceneId::Hamburger);
+constexpr int kFactory = BuildIndex(SceneId::Factory);
+constexpr int kBattle = BuildIndex(SceneId::Battle);
 
 int ActiveBuildIndex() {
     return engine::SceneManager::GetActiveScene().buildIndex();

@@ -1,10 +1,9 @@
 #include "restaurant/furniture/FurnitureManager.h"
 
+#include "core/HudLink.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
-#include "progression/CounterUpgradeManager.h"
-#include "restaurant/HudLink.h"
 
 namespace gg {
 
@@ -127,27 +126,13 @@ void FurnitureManager::PlayAnimation(engine::GameObject* obj) {
 }
 
 void FurnitureManager::OpenCounterUpgradePanel() {
-    CounterUpgradeManager* manager = CounterUpgradeManager::Instance();
-    if (!manager) {
-        engine::Log::Warn("[FurnitureManager] no counter upgrade manager for {}", name());
-        return;
-    }
-    manager->OpenTip(gameObject());
-    manager->OpenCounterUpgradePanel(gameObject(), true, furnitureLevel);
+    HudLink::OpenUpgradePanel(gameObject(), false, furnitureLevel);
 }
 
 void FurnitureManager::FirstOpenCounterUpgradePanel() {
     // The new level's values were computed with the old level's premium flag.
     SetIsMost(false);
-    CounterUpgradeManager* manager = CounterUpgradeManager::Instance();
-    if (!manager) {
-        engine::Log::Warn("[FurnitureManager] no counter upgrade manager for {}", name());
-        return;
-    }
-    manager->isFirstUpgrade = true;
-    if (manager->isAddStarCount) HudLink::AddStarCount(3);
-    manager->OpenTip(gameObject());
-    manager->OpenCounterUpgradePanel(gameObject(), false, furnitureLevel);
+    HudLink::OpenUpgradePanel(gameObject(), true, furnitureLevel);
 }
 
 }  // namespace gg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "engine/core/ObjectOps.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "restaurant/DailyResourceManager.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/InteractiveList.h"

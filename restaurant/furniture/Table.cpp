@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/customer/Customer.h"
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
@@ -14,10 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/DOTween.h"
-#include "progression/CameraLookAtManager.h"
 #include "restaurant/DailyResourceManager.h"
-#include "restaurant/HudLink.h"
-#include "restaurant/RestaurantHud.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/CounterCollider.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
@@ -97,7 +95,7 @@ void Table::EatStep() {
         foodIsEmpty = true;
         return;
     }
-    const int divisor = RestaurantHud::EatSpeedBoost() ? 2 : 1;
+    const int divisor = HudLink::EatSpeedBoost() ? 2 : 1;
     isOpenEatFoodSpeed = divisor;
     const float interval = speed / static_cast<float>(divisor);
     if (eatingTimeCounter < interval) {
@@ -251,10 +249,7 @@ void Table::FirstClean() {
         HudLink::UpdateTip(std::to_string(engine::SceneManager::GetActiveScene().buildIndex()) + "006");
     };
     // The tip is shown once the camera has reached the first table, so the player sees what it points at.
-    if (CameraLookAtManager* camera = CameraLookAtManager::Instance())
-        camera->LookAtObj("TableTwo-01", showTip, nullptr);
-    else
-        showTip();
+    HudLink::LookAtObjectThen("TableTwo-01", showTip);
 }
 
 void Table::GetFurnitureStatusAndWaiter() {

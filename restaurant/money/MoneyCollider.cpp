@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "core/HudLink.h"
+#include "core/SceneIds.h"
 #include "data/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Analytics.h"
 #include "engine/scene/SceneManager.h"
-#include "progression/AllObjectManager.h"
-#include "restaurant/HudLink.h"
 #include "restaurant/money/MoneyManager.h"
 
 namespace gg {
@@ -65,15 +65,11 @@ void MoneyCollider::CollectInitMoney() {
     HudLink::ShowPanelArrow("Panel-CreateDoor");
     HudLink::UpdateTip("0002");
     const int index = engine::SceneManager::GetActiveScene().buildIndex();
-    const char* scene = index == 2 ? "HamburgerScene" : index == 3 ? "FactoryScene" : "HospitalScene";
-    engine::Analytics::TrackEvent(std::string("Collect ") + scene + " InitMoney");
+    const SceneId scene = IsRestaurant(index) ? static_cast<SceneId>(index) : SceneId::Hospital;
+    engine::Analytics::TrackEvent("Collect " + std::string(SceneName(scene)) + " InitMoney");
     // Out of the scene's saved objects for good (which destroys it), so a relaunch does not hand out the starting
     // money again.
-    AllObjectManager* objects = AllObjectManager::Instance();
-    if (objects && objects->ReturnNowObjActiveWithName("InitMoney") == gameObject())
-        objects->RemoveNowObjectListWithName("InitMoney");
-    else
-        engine::Destroy(gameObject());
+    if (!HudLink::RemoveSavedObject("InitMoney", gameObject())) engine::Destroy(gameObject());
 }
 
 void MoneyCollider::RebuildMoney(int moneyValue) {

@@ -5,13 +5,13 @@
 
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
+#include "data/save/SkinSave.h"
 #include "engine/action/ActionKit.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
 #include "restaurant/money/Money.h"
 #include "restaurant/money/MoneyCollider.h"
-#include "rewards/save/SkinSave.h"
 
 namespace gg {
 

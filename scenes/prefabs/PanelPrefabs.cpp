@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progression/AAPackLoader.h"
+#include "flow/AAPackLoader.h"
 #include "progression/CreatePanelCollider.h"
 #include "progression/CreatePanelManager.h"
 #include "progression/StartAction.h"

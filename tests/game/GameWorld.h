@@ -15,12 +15,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/AAPackLoader.h"
 #include "flow/AppEnter.h"
 #include "flow/MainMenuManager.h"
 #include "flow/SceneLoadManager.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIManagerSave.h"
-#include "progression/AAPackLoader.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
 

@@ -108,14 +108,21 @@ TEST_F(HospitalLoopTest, BurgersGoFromTheMachineThroughTheDeskToACustomerAndTheM
 
     // Both sit at the two-seat table, eat once both are there, leave garbage and go; the player clears it into the
     // bin.
+    // The HUD's eat-speed boost (restored from a save, or given by an advert) reaches the table through the game's
+    // HUD link: the meal runs at twice the speed.
     Table* table = FirstTable();
+    ASSERT_EQ(table->isOpenEatFoodSpeed, 1);
+    Hud()->isOpenEatFoodSpeed = true;
+    bool boosted = false;
     ASSERT_TRUE(StepUntil(
         [&] {
+            boosted = boosted || table->isOpenEatFoodSpeed == 2;
             return table->garbageCount > 0 && !first->gameObject()->activeInHierarchy() &&
                    !second->gameObject()->activeInHierarchy();
         },
         90))
         << "food " << table->foodCount << ", garbage " << table->garbageCount;
+    EXPECT_TRUE(boosted) << "the table ate at the boosted speed";
     const int garbage = table->garbageCount;
     ASSERT_TRUE(WalkTo(PartAt<TakeGarbageFromTableCollider>("TableTwo-01")));
     ASSERT_TRUE(StepUntil([&] { return Carried()->CarriedCount() == garbage; }, 5));

@@ -11,11 +11,13 @@
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerFSM.h"
 #include "actors/customer/CustomerResource.h"
+#include "data/save/SkinSave.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/GameHud.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIBtnManagerSave.h"
 #include "flow/save/UIManagerSave.h"
@@ -30,7 +32,7 @@
 #include "restaurant/furniture/PackTable.h"
 #include "restaurant/furniture/Toilet.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
-#include "rewards/save/SkinSave.h"
+#include "rewards/SkinManager.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 
 using namespace engine;
@@ -578,6 +580,7 @@ protected:
     void SetUp() override {
         PlayerServingTest::SetUp();
         Enter(kHospital);
+        GameHud::Install();  // the game's own link from the floor to the real HUD and panels
         joystick = GameObject::Create("Joystick")->AddComponent<Joystick>();
         auto* buttons = GameObject::Create("BtnManager")->AddComponent<BtnManager>();
         GameObject* tip = GameObject::Create("Btn_Tip", nullptr, std::make_unique<RectTransform>());
@@ -641,6 +644,7 @@ INSTANTIATE_TEST_SUITE_P(Offices, PlayerOfficeTest,
 
 TEST_F(PlayerServingTest, TheSkinRoomOpensTheSkinPanelAfterTheScreenFade) {
     Enter(kHospital);
+    GameHud::Install();  // the game's own link from the floor to the real HUD and panels
     auto* hud = GameObject::Create("UIManager")->AddComponent<UIManager>();
     GameObject::Create("UIManagerSave")->AddComponent<UIManagerSave>()->UIManager = hud;
     GameObject* panel = GameObject::Create("SkinPanel");

@@ -52,7 +52,6 @@ TEST_F(AfterLoadStepTest, SignInGiftsTakeTheRowsByPosition) {
     for (int i = 0; i < 3; ++i)
         board->signInItemList.push_back(engine::GameObject::Create("Gift")->AddComponent<SignInItem>());
     SevenDayRewardConfig* table = MakeTable<SevenDayRewardConfig>();
-    table->signInManager = board;
     LoadAndWait(table);
     EXPECT_EQ(board->signInItemList[0]->id, 36001);
     EXPECT_EQ(board->signInItemList[1]->canGetNeedDay, 2);
@@ -68,7 +67,6 @@ TEST_F(AfterLoadStepTest, SignInRowsBeyondTheBoardAreLeftOutAndLogged) {
     SignInManager* board = engine::GameObject::Create("SignIn")->AddComponent<SignInManager>();
     board->signInItemList.push_back(engine::GameObject::Create("Gift")->AddComponent<SignInItem>());
     SevenDayRewardConfig* table = MakeTable<SevenDayRewardConfig>();
-    table->signInManager = board;
     engine::LogCapture log;
     LoadAndWait(table);
     EXPECT_EQ(board->signInItemList[0]->id, 36001);
@@ -84,7 +82,6 @@ TEST_F(AfterLoadStepTest, TheTreasureTablesEachCallTheirManagerStepOnce) {
     TreasureHuntConfig* wheel = tables->AddComponent<TreasureHuntConfig>();
     TreasureHuntGiftConfig* chests = tables->AddComponent<TreasureHuntGiftConfig>();
     TreasureHuntShopConfig* shop = tables->AddComponent<TreasureHuntShopConfig>();
-    wheel->treasureManager = manager;  // the chests and the shop reach the manager through the wheel's table
     for (int round = 0; round < 2; ++round) {
         wheel->LoadConfigData();
         chests->LoadConfigData();

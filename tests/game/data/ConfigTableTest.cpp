@@ -141,7 +141,6 @@ TEST_F(ConfigTableTest, TheAfterLoadStepRunsOnceEvenWhenRequestedAgain) {
     WriteTable("TreasureHuntConfig", kTreasureWheel);
     TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
     TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
-    table->treasureManager = manager;
     table->LoadConfigData();
     table->LoadConfigData();  // a second request before the first has finished
     WaitForRead<TreasureHuntConfig>();
@@ -155,7 +154,6 @@ TEST_F(ConfigTableTest, RowsThatArriveWithNoComponentLeftWaitForTheNextRequestTo
     WriteTable("TreasureHuntConfig", kTreasureWheel);
     TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
     TreasureHuntConfig* leaving = MakeTable<TreasureHuntConfig>("LeavingScene");
-    leaving->treasureManager = manager;
     leaving->LoadConfigData();
     engine::Destroy(leaving->gameObject());
     WaitForRead<TreasureHuntConfig>();
@@ -163,11 +161,22 @@ TEST_F(ConfigTableTest, RowsThatArriveWithNoComponentLeftWaitForTheNextRequestTo
     EXPECT_EQ(manager->initTreasureItemCount, 0);
 
     TreasureHuntConfig* next = MakeTable<TreasureHuntConfig>("NextScene");
-    next->treasureManager = manager;
     next->LoadConfigData();
     EXPECT_EQ(manager->initTreasureItemCount, 1);
     next->LoadConfigData();
     EXPECT_EQ(manager->initTreasureItemCount, 1);
+}
+
+TEST_F(ConfigTableTest, AConsumerThatWakesAfterTheRowsCameInTakesThemAtOnceAndOneThatWentIsSkipped) {
+    WriteTable("TreasureHuntConfig", kTreasureWheel);
+    engine::GameObject* leaving = engine::GameObject::Create("LeavingTreasure");
+    leaving->AddComponent<TreasureManager>();
+    engine::Destroy(leaving);
+    TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
+    LoadAndWait(table);  // the gone consumer's step is skipped (its memory is released by now)
+    TreasureManager* late = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+    EXPECT_EQ(late->initTreasureItemCount, 1);
+    EXPECT_EQ(late->initTreasureChestCount, 0) << "a table that never loaded tells nobody";
 }
 
 TEST_F(ConfigTableTest, AFileThatDoesNotParseIsLoggedAndLeavesTheTableEmptyWithoutItsAfterLoadStep) {
@@ -179,7 +188,6 @@ TEST_F(ConfigTableTest, AFileThatDoesNotParseIsLoggedAndLeavesTheTableEmptyWitho
         WriteTable("TreasureHuntConfig", text);
         TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
         TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
-        table->treasureManager = manager;
         LogCapture log;
         LoadAndWait(table);
         EXPECT_EQ(TreasureHuntConfig::LoadState(), ConfigLoadState::Unreadable);
@@ -193,7 +201,6 @@ TEST_F(ConfigTableTest, AFileThatDoesNotParseIsLoggedAndLeavesTheTableEmptyWitho
 TEST_F(ConfigTableTest, AMissingFileIsSilentAndLeavesTheTableEmpty) {
     TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
     TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
-    table->treasureManager = manager;
     LogCapture log;
     LoadAndWait(table);
     EXPECT_EQ(TreasureHuntConfig::LoadState(), ConfigLoadState::Missing);

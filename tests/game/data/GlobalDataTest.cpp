@@ -9,11 +9,12 @@
 #include "data/GlobalData.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "rewards/save/SkinSave.h"
+#include "flow/GlobalSaveSteps.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
@@ -29,6 +30,7 @@ class GlobalDataTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        InstallGlobalSaveParts();  // as the game does when it registers its scenes
         GameObject* root = GameObject::Create("Data");
         global = root->AddComponent<GlobalData>();
         info = root->AddComponent<PlayerInfo>();

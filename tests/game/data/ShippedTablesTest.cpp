@@ -87,11 +87,9 @@ protected:
         degrees = t->AddComponent<MonsterDifficultyCoefficientConfig>();
         starPass = t->AddComponent<StarPassConfig>();
         wheel = t->AddComponent<TreasureHuntConfig>();
-        wheel->treasureManager = treasure;
         chests = t->AddComponent<TreasureHuntGiftConfig>();
         shop = t->AddComponent<TreasureHuntShopConfig>();
         sevenDay = t->AddComponent<SevenDayRewardConfig>();
-        sevenDay->signInManager = signIn;
         killStreak = t->AddComponent<KillStreakRewardsConfig>();
 
         // The battle start-up's order, then the global-data load's table.

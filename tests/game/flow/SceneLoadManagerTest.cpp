@@ -9,7 +9,7 @@
 #include "equipment/ResourceData.h"
 #include "game/GameWorld.h"
 #include "progression/MapManager.h"
-#include "progression/save/UIMapManagerSave.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "support/Adverts.h"
 #include "support/CaseName.h"
 

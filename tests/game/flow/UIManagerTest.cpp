@@ -2,14 +2,14 @@
 
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
+#include "core/HudLink.h"
 #include "data/MultilingualConfig.h"
 #include "game/GameWorld.h"
 #include "game/data/save/SaveWorld.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "restaurant/HudLink.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 #include "support/Adverts.h"
 

@@ -1,3 +1,4 @@
+#include "flow/GameHud.h"
 #include "progression/CreatePanelManager.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ TEST_F(CreatePanelTest, TheBarrierChildShowsOnlyOnTemplatesThatAskForIt) {
 TEST_F(CreatePanelTest, ARefusedChargeChangesNothing) {
     AppConfig::Instance()->SetInitialDataDetailsJson(1, std::vector<DataCollection::InitialDataDetailsJson>{});
     CreatePanelManager* panel = MakePanel({});
-    HudLink::updateMoneyText = [](int) {};  // a HUD that turns every charge down
+    hud.updateMoneyText = [](int) {};  // a HUD that turns every charge down
     panel->GaveMoneyToPanel(0.08f);
     EXPECT_EQ(panel->startMoney, 200);
     EXPECT_EQ(panel->giveMoneyPoint->childCount(), 0);
@@ -240,23 +241,24 @@ TEST_F(CreatePanelTest, ARefusedChargeChangesNothing) {
 }
 
 TEST_F(CreatePanelTest, CompletionSwitchesTheObjectOnAddsStarsAndRemovesThePanelForGood) {
+    GameHud::Install();  // the game's own link from the floor to the real HUD and panels
     GameObject* hudGo = GameObject::Create("UIManager");
     auto* save = hudGo->AddComponent<UIManagerSave>();
-    auto* hud = hudGo->AddComponent<UIManager>();
-    save->UIManager = hud;
+    auto* ui = hudGo->AddComponent<UIManager>();
+    save->UIManager = ui;
     StepFrame();
     GameObject* cash = Target("Cash-01");
     CreatePanelManager* panel = MakePanel({.price = "25", .stars = "3"});
     Ref<CreatePanelManager> ref = panel;
-    const int stars = hud->currentStartCount;
+    const int stars = ui->currentStartCount;
     PayTicks(panel, 30);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(cash->activeSelf());
     EXPECT_EQ(Row("Cash-01")->IsActive, "1");
     EXPECT_EQ(Row("Panel-CreateCash")->IsDestroy, "1");
     EXPECT_EQ(registry->ReturnNowObjActiveWithName("Panel-CreateCash"), nullptr);
-    EXPECT_EQ(hud->currentStartCount, stars + 3);
-    EXPECT_FALSE(hud->isFirst);
+    EXPECT_EQ(ui->currentStartCount, stars + 3);
+    EXPECT_FALSE(ui->isFirst);
     EXPECT_TRUE(PlayerController::Instance()->arrowRotation->isOpenArrow);
 }
 

@@ -1,3 +1,4 @@
+#include "flow/GameHud.h"
 #include "progression/StartAction.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
         GameObject::Create("CameraLookAtManager")->AddComponent<CameraLookAtManager>();
         ads = GameObject::Create("ADManager")->AddComponent<ADManager>();
         AppConfig::Instance()->SetInitialDataDetailsJson(scene, std::vector<DataCollection::InitialDataDetailsJson>{});
-        HudLink::updateTip = [this](const std::string& key) { tips.push_back(key); };
+        hud.updateTip = [this](const std::string& key) { tips.push_back(key); };
         StepFrame();
     }
     GameObject* Listed(const std::string& name, bool active = false) {
@@ -340,6 +341,7 @@ TEST_F(StartActionTest, TheCashDeskStepStartsTheFirstMachine) {
 
 TEST_F(StartActionTest, TheStaffOfficeStepOpensTheOfficeAndTheHospitalsFreeProps) {
     Enter(1);
+    GameHud::Install();  // the game's own link from the floor to the real HUD and panels
     GameObject* hudGo = GameObject::Create("UIManager");
     auto* save = hudGo->AddComponent<UIManagerSave>();
     save->UIManager = hudGo->AddComponent<UIManager>();

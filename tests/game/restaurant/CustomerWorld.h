@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "actors/customer/Customer.h"
+#include "core/HudLink.h"
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/restaurant/RestaurantFixture.h"
-#include "restaurant/RestaurantHud.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 #include "restaurant/save/CashSave.h"
@@ -21,29 +21,15 @@
 
 namespace gg::testing {
 
-/// A HUD with settable values.
-class FakeHud : public IRestaurantHud {
-public:
-    int CurrentStartLevel() const override { return starLevel; }
-    bool IsOpenEatFoodSpeed() const override { return boost; }
-    bool IsOpenToilet() const override { return false; }
-    int starLevel = 1;
-    bool boost = false;
-};
-
 class CustomerWorld : public RestaurantTest {
 protected:
     void SetUp() override {
         RestaurantTest::SetUp();
-        RestaurantHud::SetCurrent(&hud);
         RegisterCustomerPrefabs();
         RegisterFurniturePrefabs();
-        HudLink::updateTip = [this](const std::string& key) { tips.push_back(key); };
+        hud.updateTip = [this](const std::string& key) { tips.push_back(key); };
     }
-    void TearDown() override {
-        RestaurantHud::SetCurrent(nullptr);
-        RestaurantTest::TearDown();
-    }
+    void TearDown() override { RestaurantTest::TearDown(); }
 
     /// The hamburger restaurant with its furniture saves, and customer pools added after the item pools.
     void EnterFloor(int buildIndex = 2) {
@@ -86,7 +72,6 @@ protected:
 
     MoneyManager* moneyManager = nullptr;
     FurnitureSaves saves;
-    FakeHud hud;
     std::vector<std::string> tips;
 };
 

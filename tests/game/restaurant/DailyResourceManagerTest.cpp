@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "RestaurantFixture.h"
+#include "data/save/SkinSave.h"
 #include "restaurant/FoodPointController.h"
-#include "rewards/save/SkinSave.h"
 #include "support/CaseName.h"
 
 using namespace engine;
@@ -101,8 +101,8 @@ TEST_F(DailyResourceManagerTest, TheFirstGarbageOfASceneGuidesOnce) {
     GameObject* bin = GameObject::Create("GarbageBin");
     for (int i = 0; i < 6; ++i) GameObject::Create("Part" + std::to_string(i), bin->transform());
     std::vector<std::string> tips, panels;
-    HudLink::updateTip = [&tips](const std::string& k) { tips.push_back(k); };
-    HudLink::activatePanel = [&panels](const std::string& p) { panels.push_back(p); };
+    hud.updateTip = [&tips](const std::string& k) { tips.push_back(k); };
+    hud.activatePanel = [&panels](const std::string& p) { panels.push_back(p); };
     Carry(1, 2);
     carried->isGarbage = true;
     carried->ClearDailyResource({});
@@ -119,7 +119,7 @@ TEST_F(DailyResourceManagerTest, ABinWithoutItsSixthChildIsNoCrash) {
     Enter(1);
     GameObject::Create("GarbageBin");
     std::vector<std::string> panels;
-    HudLink::activatePanel = [&panels](const std::string& p) { panels.push_back(p); };
+    hud.activatePanel = [&panels](const std::string& p) { panels.push_back(p); };
     Carry(1, 1);
     carried->isGarbage = true;
     carried->ClearDailyResource({});

@@ -172,7 +172,7 @@ TEST_F(FurnitureFlowTest, APieceThatCannotBeUpgradedShowsNoButton) {
 
 TEST_F(FurnitureFlowTest, ALevelUpClearsPremiumAndMayAddStars) {
     int stars = 0;
-    HudLink::addStarCount = [&stars](int n) { stars += n; };
+    hud.addStarCount = [&stars](int n) { stars += n; };
     piece->isMost = true;
     piece->speed = 1.0f;
     manager->isAddStarCount = true;

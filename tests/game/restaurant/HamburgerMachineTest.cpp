@@ -138,8 +138,8 @@ TEST_F(HamburgerMachineTest, TheFirstTakeShowsTheGuidanceTipOnce) {
     Enter(2);
     std::vector<std::string> tips;
     int arrows = 0;
-    HudLink::updateTip = [&tips](const std::string& key) { tips.push_back(key); };
-    HudLink::showFirstCashDeskArrow = [&arrows] { ++arrows; };
+    hud.updateTip = [&tips](const std::string& key) { tips.push_back(key); };
+    hud.showFirstCashDeskArrow = [&arrows] { ++arrows; };
     machine->isFirstTip = true;
     machine->arrow->SetActive(true);
     StepUntil([&] { return machine->currentCount == 2; }, 30);

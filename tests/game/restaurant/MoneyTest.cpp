@@ -27,7 +27,7 @@ protected:
             *part = go;
         }
         manager->money03->transform()->SetPosition({-5, 8, 0});
-        HudLink::updateMoneyText = [this](int v) { collected += v; };
+        hud.updateMoneyText = [this](int v) { collected += v; };
         pile = MakePile({0, 0, 0});
     }
     MoneyCollider* MakePile(const Vector3& at, bool initMoney = false) {
@@ -140,8 +140,8 @@ TEST_F(MoneyTest, TheStartingPileIsCollectedOnceAndGoes) {
     EXPECT_FLOAT_EQ(init->collSelf->size.y, 2.6f);
     manager->RebuildMoney(1, init->transform(), 0);
     std::vector<std::string> panels, tips;
-    HudLink::activatePanel = [&panels](const std::string& p) { panels.push_back(p); };
-    HudLink::updateTip = [&tips](const std::string& t) { tips.push_back(t); };
+    hud.activatePanel = [&panels](const std::string& p) { panels.push_back(p); };
+    hud.updateTip = [&tips](const std::string& t) { tips.push_back(t); };
     Ref<MoneyCollider> ref = init;
     Walker("Player", {10, 0, 0});
     StepSeconds(0.2f);
@@ -154,7 +154,7 @@ TEST_F(MoneyTest, TheStartingPileIsCollectedOnceAndGoes) {
 
 TEST_F(MoneyTest, WithoutAHudCollectedMoneyStillReachesThePurse) {
     Enter(2);
-    HudLink::updateMoneyText = nullptr;
+    hud.updateMoneyText = nullptr;
     auto* global = GameObject::Create("GlobalData")->AddComponent<GlobalData>();
     global->LoadGoods();
     const int before = global->GetMoney();

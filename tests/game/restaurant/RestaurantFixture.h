@@ -3,12 +3,13 @@
 // that scene's map flags, the item templates and the pools.
 #include <string>
 
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
-#include "restaurant/HudLink.h"
+#include "game/RecordingHud.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "support/EngineFixture.h"
 
@@ -18,7 +19,7 @@ class RestaurantTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        HudLink::Reset();
+        HudLink::Install(&hud);
         for (int i = 0; i <= 4; ++i)
             engine::SceneManager::RegisterScene(i, "Scene" + std::to_string(i), [](engine::Scene&) {});
         RegisterRestaurantPrefabs();
@@ -38,6 +39,8 @@ protected:
     }
 
     PoolsManager* pools = nullptr;
+    /// The HUD link the floor reaches, installed for every test: the game's own, with what a test sets.
+    RecordingHud hud;
 };
 
 }  // namespace gg::testing

@@ -16,13 +16,14 @@
 #include "data/save/DataGUID.h"
 #include "data/save/ISaveable.h"
 #include "data/save/SaveLoadManager.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "flow/AppEnter.h"
-#include "progression/save/UIMapManagerSave.h"
-#include "rewards/save/SkinSave.h"
+#include "flow/GlobalSaveSteps.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "support/EngineFixture.h"
 
 namespace gg::testworld {
@@ -88,6 +89,7 @@ class SaveWorldTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        InstallGlobalSaveParts();  // as the game does when it registers its scenes
         BuildWorld();
     }
 

@@ -1,12 +1,14 @@
 #pragma once
 // STAND-IN for the skin save: only the record the global save writes and its two global steps. Replace with the full
-// class.
+// class. It sits with the persistence services because the floor and the player read the chosen skin; the skin
+// panel above them is reached only through its Ref.
 #include "core/Singleton.h"
 #include "data/save/SaveRecords.h"
 #include "engine/core/Ref.h"
-#include "rewards/SkinManager.h"
 
 namespace gg {
+
+class SkinManager;
 
 class SkinSave : public Singleton<SkinSave> {
 public:

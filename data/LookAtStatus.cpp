@@ -1,4 +1,4 @@
-#include "progression/LookAtStatus.h"
+#include "data/LookAtStatus.h"
 
 #include <utility>
 

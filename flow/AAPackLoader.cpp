@@ -1,4 +1,4 @@
-#include "progression/AAPackLoader.h"
+#include "flow/AAPackLoader.h"
 
 #include <cmath>
 

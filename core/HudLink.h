@@ -1,0 +1,138 @@
+#pragma once
+// HudLink: what the floor, its people, the build panels and the other subsystems ask of the head-up display and of
+// the services above them (sounds, guidance arrows, camera visits, office panels, scene changes). It is one interface,
+// `IHud`, declared at the base so that no lower folder includes the HUD; the game installs its implementation when it
+// registers its scenes. With none installed the floor plays with star level 1, no eat-speed boost and no toilets, the
+// other calls do nothing, and collected money goes straight to the purse (GlobalData), so nothing collected is lost.
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace engine {
+class GameObject;
+}
+
+namespace gg {
+
+/// The HUD's progress flags that the guided start and the build panels set.
+enum class HudFlag {
+    FirstPanel,        // `isFirst`: no build panel of the visit is paid yet
+    StaffOffice,       // `isOpenStaffOffice`
+    GarbageBins,       // `setGarbageBinActive`
+    SelfPackIceCream,  // `isCreateSelfPackIceCream`
+    Toilet,            // `isOpenToilet`
+};
+
+/// The office panels the player opens by standing in an office.
+enum class OfficePanel { Staff, UpgradeOffice };
+
+class IHud {
+public:
+    virtual ~IHud() = default;
+
+    /// The star level of the current restaurant (`currentStartLevel`).
+    virtual int CurrentStartLevel() const { return 1; }
+    /// Customers eat twice as fast (`isOpenEatFoodSpeed`).
+    virtual bool IsOpenEatFoodSpeed() const { return false; }
+    /// Customers may visit the toilets (`isOpenToilet`).
+    virtual bool IsOpenToilet() const { return false; }
+
+    /// A HUD is there to take charges and show amounts.
+    virtual bool Present() const { return false; }
+    /// Adds to the star count (`currentStartCount`) at once; the bar and a level-up wait for the next bar replay.
+    virtual void AddStarCount(int /*count*/) {}
+    /// Adds to the star count with the bar's replay (and a level-up) 1.1 s later, with or without the star animation.
+    virtual void AddStarsWithBar(int /*count*/, bool /*animate*/) {}
+    /// Adds (or, negative, charges) diamonds and saves the game.
+    virtual void UpdateDiamondText(int /*diamond*/) {}
+    virtual void SetHudFlag(HudFlag /*flag*/, bool /*value*/) {}
+    /// Shows or hides the guidance (tip) button of the button row.
+    virtual void SetTipButtonActive(bool /*active*/) {}
+    /// The screen fade into the skin panel.
+    virtual void EnterSkinRoom() {}
+    /// Opens or closes an office's panel.
+    virtual void ShowOfficePanel(OfficePanel /*panel*/, bool /*open*/) {}
+    /// Refreshes the money shown after the money count changed.
+    virtual void UpdateMoney() {}
+    /// Adds collected (or, negative, spent) money and refreshes the HUD; a HUD may refuse a charge.
+    virtual void UpdateMoneyText(int value);
+    /// Plays a named sound effect ("Take", "Money", "Upgrade", "CreateFurniture", "Click").
+    virtual void PlaySound(const std::string& /*sound*/) {}
+    /// Shows the guidance tip of a text key.
+    virtual void UpdateTip(const std::string& /*key*/) {}
+    /// Guidance: the arrow of the first registered cash desk, or of the first registered pack table.
+    virtual void ShowFirstCashDeskArrow() {}
+    virtual void ShowFirstPackTableArrow() {}
+    /// Switches a build panel on by object name, with no extra tip.
+    virtual void ActivatePanel(const std::string& /*name*/) {}
+    /// Shows the guidance arrow of the named build panel.
+    virtual void ShowPanelArrow(const std::string& /*name*/) {}
+    /// A camera visit of the named object.
+    virtual void LookAtObject(const std::string& /*name*/) {}
+    /// A camera visit of the named object, with `arrived` once the camera is there (at once without a camera).
+    virtual void LookAtObjectThen(const std::string& /*name*/, std::function<void()> arrived) {
+        if (arrived) arrived();
+    }
+
+    /// Takes the named object out of the scene's saved objects for good, which destroys it; false when the registry
+    /// does not list `object` under that name.
+    virtual bool RemoveSavedObject(const std::string& /*name*/, engine::GameObject* /*object*/) { return false; }
+    /// Opens the upgrade panel of a piece of furniture; `first` for the panel of a level just reached.
+    virtual void OpenUpgradePanel(engine::GameObject* /*piece*/, bool /*first*/, int /*level*/) {}
+
+    /// Scene changes: from the menu into the remembered restaurant, and from a battle back to it.
+    virtual void StartGameFromMenu() {}
+    virtual void BackToMainScene() {}
+};
+
+/// The installed IHud, reached with static calls so that callers need no instance.
+struct HudLink {
+    /// Installs `hud` (null goes back to the defaults) and returns the one it replaces.
+    static IHud* Install(IHud* hud);
+    /// The installed HUD, or null.
+    static IHud* Installed() { return installed_; }
+    /// Drops the installed HUD (a scene or test that installed it is gone).
+    static void Reset() { Install(nullptr); }
+
+    /// The star level, 1 or more.
+    static int StarLevel();
+    static bool EatSpeedBoost() { return Current().IsOpenEatFoodSpeed(); }
+    static bool ToiletOpen() { return Current().IsOpenToilet(); }
+
+    static bool HudPresent() { return Current().Present(); }
+    static void AddStarCount(int n) { Current().AddStarCount(n); }
+    static void AddStarsWithBar(int n, bool animate) { Current().AddStarsWithBar(n, animate); }
+    static void UpdateDiamondText(int diamond) { Current().UpdateDiamondText(diamond); }
+    static void SetHudFlag(HudFlag flag, bool value) { Current().SetHudFlag(flag, value); }
+    static void SetTipButtonActive(bool active) { Current().SetTipButtonActive(active); }
+    static void EnterSkinRoom() { Current().EnterSkinRoom(); }
+    static void ShowOfficePanel(OfficePanel panel, bool open) { Current().ShowOfficePanel(panel, open); }
+    static void UpdateMoney() { Current().UpdateMoney(); }
+    static void UpdateMoneyText(int value) { Current().UpdateMoneyText(value); }
+    /// Collected money straight into the purse (GlobalData), for when no HUD is there to take it.
+    static void UpdateMoneyTextWithoutHud(int value);
+    static void PlaySound(const std::string& sound) { Current().PlaySound(sound); }
+    static void UpdateTip(const std::string& key) { Current().UpdateTip(key); }
+    static void ActivatePanel(const std::string& name) { Current().ActivatePanel(name); }
+    static void ShowPanelArrow(const std::string& name) { Current().ShowPanelArrow(name); }
+    static void LookAtObject(const std::string& name) { Current().LookAtObject(name); }
+    static void LookAtObjectThen(const std::string& name, std::function<void()> arrived) {
+        Current().LookAtObjectThen(name, std::move(arrived));
+    }
+    static void ShowFirstCashDeskArrow() { Current().ShowFirstCashDeskArrow(); }
+    static void ShowFirstPackTableArrow() { Current().ShowFirstPackTableArrow(); }
+    static bool RemoveSavedObject(const std::string& name, engine::GameObject* object) {
+        return Current().RemoveSavedObject(name, object);
+    }
+    static void OpenUpgradePanel(engine::GameObject* piece, bool first, int level) {
+        Current().OpenUpgradePanel(piece, first, level);
+    }
+    static void StartGameFromMenu() { Current().StartGameFromMenu(); }
+    static void BackToMainScene() { Current().BackToMainScene(); }
+
+private:
+    static IHud& Current();
+    inline static IHud* installed_ = nullptr;
+};
+
+}  // namespace gg

@@ -1,0 +1,203 @@
+#include "flow/GameHud.h"
+
+#include "core/AudioManager.h"
+#include "data/save/SkinSave.h"
+#include "engine/core/ObjectOps.h"
+#include "engine/platform/Log.h"
+#include "flow/SceneLoadManager.h"
+#include "flow/UIManager.h"
+#include "flow/save/UIBtnManagerSave.h"
+#include "flow/save/UIManagerSave.h"
+#include "progression/AllObjectManager.h"
+#include "progression/CameraLookAtManager.h"
+#include "progression/CounterUpgradeManager.h"
+#include "progression/CreatePanelManager.h"
+#include "progression/save/UIStaffPanelManagerSave.h"
+#include "progression/save/UIUpgradeOfficeManagerSave.h"
+#include "restaurant/furniture/CashDesk.h"
+#include "restaurant/save/CashSave.h"
+#include "rewards/SkinManager.h"
+
+namespace gg {
+
+void GameHud::Install() {
+    static GameHud hud;
+    HudLink::Install(&hud);
+}
+
+UIManager* GameHud::Hud() {
+    UIManagerSave* save = UIManagerSave::Instance();
+    return save ? save->UIManager.Get() : nullptr;
+}
+
+int GameHud::CurrentStartLevel() const {
+    const UIManager* ui = Hud();
+    return ui ? ui->currentStartLevel : IHud::CurrentStartLevel();
+}
+
+bool GameHud::IsOpenEatFoodSpeed() const {
+    const UIManager* ui = Hud();
+    return ui && ui->isOpenEatFoodSpeed;
+}
+
+bool GameHud::IsOpenToilet() const {
+    const UIManager* ui = Hud();
+    return ui && ui->isOpenToilet;
+}
+
+bool GameHud::Present() const {
+    return Hud() != nullptr;
+}
+
+void GameHud::AddStarCount(int count) {
+    if (UIManager* ui = Hud()) ui->currentStartCount += count;
+}
+
+void GameHud::AddStarsWithBar(int count, bool animate) {
+    if (UIManager* ui = Hud()) ui->AddStartCount(count, animate);
+}
+
+void GameHud::UpdateDiamondText(int diamond) {
+    if (UIManager* ui = Hud()) ui->UpdateDiamondText(diamond);
+}
+
+void GameHud::SetHudFlag(HudFlag flag, bool value) {
+    UIManager* ui = Hud();
+    if (!ui) return;
+    switch (flag) {
+        case HudFlag::FirstPanel:
+            ui->isFirst = value;
+            break;
+        case HudFlag::StaffOffice:
+            ui->isOpenStaffOffice = value;
+            break;
+        case HudFlag::GarbageBins:
+            ui->setGarbageBinActive = value;
+            break;
+        case HudFlag::SelfPackIceCream:
+            ui->isCreateSelfPackIceCream = value;
+            break;
+        case HudFlag::Toilet:
+            ui->isOpenToilet = value;
+            break;
+    }
+}
+
+void GameHud::SetTipButtonActive(bool active) {
+    UIBtnManagerSave::SetTipButtonActive(active);
+}
+
+void GameHud::EnterSkinRoom() {
+    UIManager* ui = Hud();
+    if (!ui) return;
+    ui->Fade([] {
+        const SkinSave* skins = SkinSave::Instance();
+        if (SkinManager* manager = skins ? skins->skinManager.Get() : nullptr) manager->OpenSkinPanel();
+    });
+}
+
+void GameHud::ShowOfficePanel(OfficePanel panel, bool open) {
+    if (panel == OfficePanel::Staff) {
+        UIStaffPanelManagerSave* save = UIStaffPanelManagerSave::Instance();
+        StaffPanelManager* staff = save ? save->staffPanelManager.Get() : nullptr;
+        if (!staff) return;
+        if (open)
+            staff->OpenStaffPanel();
+        else
+            staff->CloseStaffPanel();
+        return;
+    }
+    UIUpgradeOfficeManagerSave* save = UIUpgradeOfficeManagerSave::Instance();
+    UpgradeOfficePanelManager* office = save ? save->upgradeOfficePanelManager.Get() : nullptr;
+    if (!office) return;
+    if (open)
+        office->OpenUpgradeOfficePanel();
+    else
+        office->CloseUpgradeOfficePanel();
+}
+
+void GameHud::UpdateMoneyText(int value) {
+    if (UIManager* ui = Hud())
+        ui->UpdateMoneyText(value);
+    else
+        IHud::UpdateMoneyText(value);
+}
+
+void GameHud::PlaySound(const std::string& sound) {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return;
+    if (sound == "Money")
+        audio->PlayMoneySound();
+    else if (sound == "Take")
+        audio->PlayTakeSound();
+    else if (sound == "Upgrade")
+        audio->PlayUpgradeSound();
+    else if (sound == "CreateFurniture")
+        audio->PlayCreateFurnitureSound();
+    else if (sound == "Click")
+        audio->PlayClickSound();
+}
+
+void GameHud::UpdateTip(const std::string& key) {
+    if (UIManager* ui = Hud()) ui->UpdateTipMultilingualConfig(key);
+}
+
+void GameHud::ShowFirstCashDeskArrow() {
+    CashSave* desks = engine::FindObjectOfType<CashSave>();
+    CashDesk* first = desks ? desks->DeskAt(0) : nullptr;
+    if (engine::GameObject* arrow = first ? first->arrow1.Get() : nullptr) arrow->SetActive(true);
+}
+
+void GameHud::ActivatePanel(const std::string& name) {
+    if (AllObjectManager* objects = AllObjectManager::Instance()) objects->SetGameObjectActive(name, false);
+}
+
+void GameHud::ShowPanelArrow(const std::string& name) {
+    AllObjectManager* objects = AllObjectManager::Instance();
+    engine::GameObject* panel = objects ? objects->ReturnNowObjActiveWithName(name) : nullptr;
+    CreatePanelManager* manager = panel ? panel->GetComponent<CreatePanelManager>() : nullptr;
+    if (engine::GameObject* arrow = manager ? manager->arrow.Get() : nullptr) arrow->SetActive(true);
+}
+
+void GameHud::LookAtObject(const std::string& name) {
+    if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(name, nullptr, nullptr);
+}
+
+bool GameHud::RemoveSavedObject(const std::string& name, engine::GameObject* object) {
+    AllObjectManager* objects = AllObjectManager::Instance();
+    if (!objects || objects->ReturnNowObjActiveWithName(name) != object) return false;
+    objects->RemoveNowObjectListWithName(name);
+    return true;
+}
+
+void GameHud::OpenUpgradePanel(engine::GameObject* piece, bool first, int level) {
+    CounterUpgradeManager* manager = CounterUpgradeManager::Instance();
+    if (!manager) {
+        engine::Log::Warn("[FurnitureManager] no counter upgrade manager for {}", piece ? piece->name() : "");
+        return;
+    }
+    if (first) {
+        manager->isFirstUpgrade = true;
+        if (manager->isAddStarCount) AddStarCount(3);
+    }
+    manager->OpenTip(piece);
+    manager->OpenCounterUpgradePanel(piece, !first, level);
+}
+
+void GameHud::LookAtObjectThen(const std::string& name, std::function<void()> arrived) {
+    if (CameraLookAtManager* camera = CameraLookAtManager::Instance())
+        camera->LookAtObj(name, std::move(arrived), nullptr);
+    else if (arrived)
+        arrived();
+}
+
+// The one scene loader among the loaded objects.
+void GameHud::StartGameFromMenu() {
+    if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->StartButtonOnClick();
+}
+
+void GameHud::BackToMainScene() {
+    if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->BackToMainScene();
+}
+
+}  // namespace gg
