@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/AdvertStandIn.h"
+
 namespace gg::app {
 
 struct AppOptions {
@@ -22,6 +24,8 @@ struct AppOptions {
     int height = 960;
     /// A headless run draws every frame, not only the one its screenshot keeps (no flag: tests compare the two).
     bool renderEveryFrame = false;
+    /// How the desktop advert stand-in answers (`--adverts`); empty: GG_ADVERTS or at once with success.
+    std::optional<engine::AdvertStandIn::Setting> adverts;
 };
 
 struct ParseResult {

@@ -156,6 +156,8 @@ int Run::Execute() {
         }
     } signals;
     engine::Engine engine(config);
+    // After the engine: its start puts the advert mode back to the environment's.
+    if (o_.adverts) engine::AdvertStandIn::Set(*o_.adverts);
     engine::Log::Info("grillguard starting ({}, data in {})", windowed_ ? "window" : "headless",
                       engine.config().dataDir.string());
 

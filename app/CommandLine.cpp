@@ -86,6 +86,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "warning", "error", "off"}));
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
+    std::string adverts;
+    auto* advertsOpt =
+        app.add_option("--adverts", adverts, "How adverts answer: succeed, fail, never or late:N (frames)")
+            ->check(CLI::Validator(
+                [](std::string& text) {
+                    return engine::AdvertStandIn::Parse(text)
+                               ? std::string()
+                               : text + " is not succeed, fail, never or late:N with N at least 1";
+                },
+                "MODE"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -98,6 +108,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     o.input = input;
     if (secondsOpt->count()) o.seconds = seconds;
     if (framesOpt->count()) o.frames = frames;
+    if (advertsOpt->count()) o.adverts = engine::AdvertStandIn::Parse(adverts);
     return {o, 0};
 }
 

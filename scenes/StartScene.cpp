@@ -27,6 +27,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "equipment/ResourceData.h"
 #include "flow/AppEnter.h"
 #include "flow/BtnManager.h"
@@ -58,7 +59,9 @@
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "sdk/ADManager.h"
+#include "sdk/QBAppState.h"
 #include "sdk/SorvelLogoFade.h"
+#include "sdk/SorvelRec.h"
 
 namespace gg::scenes {
 
@@ -128,6 +131,8 @@ Managers BuildManagers() {
     m.sceneLoader = root->AddComponent<SceneLoadManager>();
     root->AddComponent<InterludeFade>();
     root->AddComponent<ADManager>();
+    // The SDK services come up once per launch, from the first scene.
+    root->AddComponent<SorvelRec>();
     AddRestaurantPoolTools(*root->AddComponent<PoolsManager>(), true);
     root->AddComponent<UpgradePanelManager>();
     root->AddComponent<SkinsManager>();
@@ -148,6 +153,10 @@ Managers BuildManagers() {
         AddSource("Sound_CreateFurniture", audioObj->transform(), "create_furniture", false, 0.8f);
     auto* volume = audioObj->AddComponent<Assets::Scripts::AudioManager>();
     volume->source = resources->bgmAudio;
+    // Music and sounds stop while an advert holds the game.
+    audioObj->AddComponent<SoundPauseComponents>()->CAudiosources = {
+        resources->bgmAudio,   resources->sound_OnClick, resources->sound_Upgrade,
+        resources->sound_Take, resources->sound_Money,   resources->sound_CreateFurniture};
     return m;
 }
 
@@ -157,7 +166,8 @@ DataRoot BuildData(AppEnter* appEnter) {
     d.config = root->AddComponent<AppConfig>();
     d.config->appEnter = appEnter;
     d.config->isOfficialPackage = false;
-    d.config->isNeedAd = false;
+    // Rewarded videos go through the advert layer (on the desktop its stand-in answers, at once by default).
+    d.config->isNeedAd = true;
     d.global = root->AddComponent<GlobalData>();
     // The camera's bounding shape, refilled from each restaurant's "Bounds"; a shape holder only, so it stays out of
     // triggers and pointer picks.
@@ -415,7 +425,9 @@ void BuildOverlay(CanvasRoot& c, GlobalData* global) {
     // The publisher logo over everything for the first two seconds.
     GameObject* logoCanvas = OverlayCanvas("LogoCanvas", c.root->transform(), 40);
     auto* logoFade = logoCanvas->AddComponent<SorvelLogoFade>();
-    logoFade->logoImage = MakeImage("Logo", logoCanvas->transform(), {.size = {200, 60}}, "PublisherLogo");
+    logoFade->obj_SorvelFade = logoCanvas;
+    logoFade->canvasGroup = logoCanvas->AddComponent<engine::CanvasGroup>();
+    logoFade->img_SorvelLogo = MakeImage("Logo", logoCanvas->transform(), {.size = {200, 60}}, "PublisherLogo");
 }
 
 CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {

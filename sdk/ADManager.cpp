@@ -1,72 +1,47 @@
 #include "sdk/ADManager.h"
 
-#include <algorithm>
-
 #include "data/AppConfig.h"
-#include "engine/action/ActionKit.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "sdk/GameAdManager.h"
+#include "sdk/QuorbitAdMgr.h"
+#include "sdk/QuorbitAdTemplate.h"
+#include "sdk/QuorbitTrackerMgr.h"
 
 namespace gg {
 
-namespace {
-constexpr std::string_view kEventPrefix = "Event:";
-}
-
-void ADManager::ShowVideoAd(engine::Button* /*btn*/, std::function<void()> onSuccess, std::function<void()> onFail) {
-    records.emplace_back("ShowVideoAd");
+void ADManager::ShowVideoAd(engine::Button* btn, std::function<void()> onSuccess, std::function<void()> onFail) {
     const AppConfig* config = AppConfig::Instance();
     if (!config || !config->isNeedAd) {
         if (onSuccess) onSuccess();
         return;
     }
-    if (videoAnswer == VideoAnswer::Never) {
-        engine::Log::Info("[ADManager] rewarded video requested; it will not be answered");
-        return;
-    }
-    const bool success = videoAnswer == VideoAnswer::Success;
-    // Bound to this manager: an answer for a game that is gone is never delivered.
-    engine::ActionKit::DelayFrame(std::max(0, videoAnswerDelayFrames) + 1, [success, onSuccess = std::move(onSuccess),
-                                                                            onFail = std::move(onFail)] {
-        if (success) {
+    GameAdManager::Instance()->ShowVideo(
+        [onSuccess = std::move(onSuccess)] {
             if (onSuccess) onSuccess();
-        } else {
-            engine::Log::Info("[ADManager] rewarded video not watched");
+        },
+        [onFail = std::move(onFail)] {
             if (onFail) onFail();
-        }
-    }).Start(this);
+            QuorbitAdMgr::Instance()->GetRewardPlugin()->RequestReward();
+        },
+        btn ? btn->gameObject() : nullptr);
 }
 
 void ADManager::ShowInst() {
-    records.emplace_back("ShowInst");
-    engine::Log::Info("[ADManager] Show interstitial ad");
+    GameAdManager::Instance()->ShowInterstitial();
 }
 
 void ADManager::ShowBanner() {
-    records.emplace_back("ShowBanner");
-    bannerShown = true;
-    engine::Log::Debug("[ADManager] Show Banner ad");
+    GameAdManager::Instance()->ShowBanner();
 }
 
 void ADManager::RemoveBanner() {
-    records.emplace_back("RemoveBanner");
-    bannerShown = false;
-    engine::Log::Debug("[ADManager] Remove Banner ad");
+    GameAdManager::Instance()->RemoveBanner();
 }
 
 void ADManager::OnRecordEvent(const std::string& eventName) {
-    records.push_back(std::string(kEventPrefix) + eventName);
+    QuorbitTrackerMgr::Instance()->GetPlugin().OnRecordEvent(eventName);
     engine::Log::Info("{}", eventName);
-}
-
-int ADManager::Count(const std::string& what) const {
-    return static_cast<int>(std::count(records.begin(), records.end(), what));
-}
-
-std::vector<std::string> ADManager::RecordedEvents() const {
-    std::vector<std::string> out;
-    for (const std::string& r : records)
-        if (r.rfind(kEventPrefix, 0) == 0) out.push_back(r.substr(kEventPrefix.size()));
-    return out;
 }
 
 }  // namespace gg

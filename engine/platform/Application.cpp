@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/loop/Engine.h"
+#include "engine/platform/AdvertStandIn.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Log.h"
@@ -87,6 +88,7 @@ void Application::Reset() {
                                                                 : NetworkReachability::ReachableViaLocalAreaNetwork;
     JavaBridge::ResetToDesktop();
     Analytics::Clear();
+    AdvertStandIn::Reset();
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ public:
     static Event<>& quitting();
 
     /// Back to a fresh launch's state (the engine calls it when it starts): also the network setting, the desktop Java
-    /// bridge and the analytics record.
+    /// bridge, the analytics record and the advert stand-in's mode.
     static void Reset();
 
 private:

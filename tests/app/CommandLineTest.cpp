@@ -97,8 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "--seed"},
         BadCase{"SeedFarBeyond64Bits", {"--seed", "99999999999999999999999"}, "--seed"},
         BadCase{"SeedFraction", {"--seed", "1.5"}, "--seed"}, BadCase{"SeedExponent", {"--seed", "1e3"}, "--seed"},
-        BadCase{"SeedText", {"--seed", "abc"}, "--seed"}, BadCase{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"}),
+        BadCase{"SeedText", {"--seed", "abc"}, "--seed"},
+        BadCase{"AdvertsUnknown", {"--adverts", "maybe"}, "--adverts"},
+        BadCase{"AdvertsLateWithoutFrames", {"--adverts", "late:0"}, "--adverts"},
+        BadCase{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTest, TheAdvertModeIsRead) {
+    EXPECT_FALSE(Parse({}).options->adverts) << "none given: the environment or success at once";
+    ParseResult r = Parse({"--adverts", "late:30"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->adverts, (engine::AdvertStandIn::Setting{engine::AdvertStandIn::Mode::Late, 30}));
+    EXPECT_EQ(Parse({"--adverts", "never"}).options->adverts->mode, engine::AdvertStandIn::Mode::Never);
+}
 
 TEST(CommandLineTest, SeedsCoverTheWholeUnsignedRange) {
     for (auto [text, seed] : {std::pair{"0", std::uint64_t{0}}, std::pair{"1", std::uint64_t{1}},

@@ -5,11 +5,12 @@
 #include "core/SettingManager.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/audio/AudioKit.h"
+#include "engine/platform/Analytics.h"
 #include "equipment/ResourceData.h"
 #include "game/GameWorld.h"
 #include "progression/MapManager.h"
 #include "rewards/save/UIMapManagerSave.h"
-#include "sdk/ADManager.h"
+#include "support/Adverts.h"
 #include "support/CaseName.h"
 
 namespace gg {
@@ -27,7 +28,7 @@ TEST_F(SceneLoadManagerTest, FirstLaunchStartWritesSceneIndexOneAndEntersTheHosp
     EXPECT_TRUE(OverlayShown());
     EXPECT_EQ(OverlayText(), "0%");
     EXPECT_FALSE(Menu()->mainMenuCanvas->activeSelf());
-    EXPECT_TRUE(ADManager::Instance()->bannerShown);
+    EXPECT_TRUE(testsupport::DesktopAdverts()->bannerShown);
     ASSERT_TRUE(WaitPlayable(1));
     EXPECT_EQ(Loader()->sceneIndex, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("sceneIndex"), 1);
@@ -144,18 +145,17 @@ TEST_F(SceneLoadManagerTest, ClearingABattleFromTheFactoryRecordsItAndReturnsThe
     EXPECT_TRUE(Loader()->UI_Normal->activeSelf());
     EXPECT_TRUE(Loader()->mainCamera->activeSelf());
     EXPECT_TRUE(OverlayShown());
-    const auto events = ADManager::Instance()->RecordedEvents();
-    ASSERT_EQ(events, std::vector<std::string>{"FactoryScene BattleIsClearance"});
+    ASSERT_EQ(engine::Analytics::Count("FactoryScene BattleIsClearance"), 1);
     MapManager* maps = UIMapManagerSave::Instance()->mapManager.Get();
     EXPECT_FALSE(maps->Item(0)->isClearanceBattle);
     EXPECT_FALSE(maps->Item(1)->isClearanceBattle);
     EXPECT_TRUE(maps->Item(2)->isClearanceBattle);
     EXPECT_TRUE(Hud()->isShowInst);
 
-    const int interstitials = ADManager::Instance()->Count("ShowInst");
+    const int interstitials = testsupport::InterstitialsShown();
     ASSERT_TRUE(WaitPlayable(3));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("sceneIndex"), 3);
-    EXPECT_EQ(ADManager::Instance()->Count("ShowInst"), interstitials + 1) << "one interstitial on arrival";
+    EXPECT_EQ(testsupport::InterstitialsShown(), interstitials + 1) << "one interstitial on arrival";
     EXPECT_FALSE(Hud()->isShowInst);
 }
 
@@ -165,7 +165,7 @@ TEST_F(SceneLoadManagerTest, ABattleEnteredFromAnUnknownSceneRecordsNoClearance)
     StepSeconds(3.5f);
     ResourceData::Instance()->beforeLoadSceneIndex = 0;
     Loader()->ClearanceBackToMainScene();
-    EXPECT_TRUE(ADManager::Instance()->RecordedEvents().empty());
+    EXPECT_TRUE(engine::Analytics::events().empty());
     ASSERT_TRUE(WaitPlayable(1));
 }
 
@@ -175,16 +175,16 @@ TEST_F(SceneLoadManagerTest, LeavingABattleUnclearedReturnsToTheRememberedRestau
     Loader()->LoadBattleScene();
     StepSeconds(3.5f);
     ASSERT_EQ(ActiveIndex(), 4);
-    const int before = ADManager::Instance()->Count("ShowInst");
+    const int before = testsupport::InterstitialsShown();
     Loader()->BackToMainScene();
     EXPECT_EQ(Loader()->sceneIndex, 2);
     ASSERT_TRUE(WaitPlayable(2));
-    EXPECT_EQ(ADManager::Instance()->Count("ShowInst"), before + 1);
-    EXPECT_TRUE(ADManager::Instance()->RecordedEvents().empty());
+    EXPECT_EQ(testsupport::InterstitialsShown(), before + 1);
+    EXPECT_TRUE(engine::Analytics::events().empty());
     // A later change of restaurant shows none.
     Loader()->LoadScene(1);
     ASSERT_TRUE(WaitPlayable(1));
-    EXPECT_EQ(ADManager::Instance()->Count("ShowInst"), before + 1);
+    EXPECT_EQ(testsupport::InterstitialsShown(), before + 1);
 }
 
 TEST_F(SceneLoadManagerTest, SavingDuringTheBattleLeavesThePlayerPositionsAlone) {

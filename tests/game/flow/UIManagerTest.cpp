@@ -11,7 +11,7 @@
 #include "rewards/StarPassManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
-#include "sdk/ADManager.h"
+#include "support/Adverts.h"
 
 namespace gg {
 namespace {
@@ -213,11 +213,11 @@ TEST_F(UIManagerTest, LoadSceneResetsTheVisitsState) {
 }
 
 TEST_F(UIManagerTest, TheInterstitialShowsOnceAfterABattle) {
-    const int before = ADManager::Instance()->Count("ShowInst");
+    const int before = testsupport::InterstitialsShown();
     hud->isShowInst = true;
     hud->EnterGame();
     hud->EnterGame();
-    EXPECT_EQ(ADManager::Instance()->Count("ShowInst"), before + 1);
+    EXPECT_EQ(testsupport::InterstitialsShown(), before + 1);
     EXPECT_FALSE(hud->isShowInst);
 }
 

@@ -8,6 +8,7 @@
 #include "actors/CasherManager.h"
 #include "actors/save/CasherSave.h"
 #include "data/save/SaveLoadManager.h"
+#include "engine/platform/AdvertStandIn.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +23,8 @@
 #include "restaurant/furniture/Table.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
 #include "sdk/ADManager.h"
+#include "sdk/GameRuntime.h"
+#include "support/Adverts.h"
 
 namespace gg {
 namespace {
@@ -174,23 +177,28 @@ TEST_F(CounterUpgradePanelTest, AChargeRefusedAtThePressUnlocksNothing) {
 
 struct VideoCase {
     const char* name;
-    ADManager::VideoAnswer answer;
+    const char* adverts;  // the advert stand-in's mode
     bool unlocks;
+    bool frozenMeanwhile;  // the game waits, frozen, for an answer that does not come at once
 };
 
 class CounterUpgradeVideoTest : public CounterUpgradePanelTest, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(CounterUpgradeVideoTest, ARewardedVideoUnlocksThePremiumLookOnlyWhenWatched) {
     AppConfig::Instance()->isNeedAd = true;
-    ADManager::Instance()->videoAnswer = GetParam().answer;
+    engine::AdvertStandIn::Set(*engine::AdvertStandIn::Parse(GetParam().adverts));
     Table* table = MakeTable("TableTwo-01", 3, {false, false});
     table->OpenCounterUpgradePanel();
     panel->moviesBUyButton->Press();
     StepFrames(3);
+    EXPECT_EQ(GameRuntime::IsGamePause(), GetParam().frozenMeanwhile);
+    panel->moviesBUyButton->Press();  // pressed again while the first advert is on screen
+    StepFrames(12);
     EXPECT_EQ(table->isMost, GetParam().unlocks);
     EXPECT_EQ(Shown(Choose(2)), GetParam().unlocks);
     EXPECT_EQ(Global()->GetDiamond(), 0) << "a video costs nothing";
     if (!GetParam().unlocks) return;
+    EXPECT_FALSE(GameRuntime::IsGamePause());
     EXPECT_FLOAT_EQ(table->speed, 3.0f);
     Choose(2)->Press();
     EXPECT_EQ(table->spriteIndex, 2);
@@ -198,9 +206,10 @@ TEST_P(CounterUpgradeVideoTest, ARewardedVideoUnlocksThePremiumLookOnlyWhenWatch
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CounterUpgradeVideoTest,
-                         ::testing::Values(VideoCase{"watched", ADManager::VideoAnswer::Success, true},
-                                           VideoCase{"failed", ADManager::VideoAnswer::Fail, false},
-                                           VideoCase{"unanswered", ADManager::VideoAnswer::Never, false}),
+                         ::testing::Values(VideoCase{"watched", "succeed", true, false},
+                                           VideoCase{"failed", "fail", false, false},
+                                           VideoCase{"unanswered", "never", false, true},
+                                           VideoCase{"late", "late:8", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- looks on the piece -------------------------------------------------------------------------------------------
@@ -282,7 +291,7 @@ TEST_F(CounterUpgradePanelTest, EveryButtonCarriesOneActionHoweverOftenThePanelO
         desk->OpenCounterUpgradePanel();
         desk->OpenCounterUpgradePanel();  // ignored while open
         EXPECT_FALSE(tip->gameObject()->activeSelf()) << "round " << round;
-        EXPECT_FALSE(ADManager::Instance()->bannerShown);
+        EXPECT_FALSE(testsupport::DesktopAdverts()->bannerShown);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Preview(i)->onClick.GetListenerCount(), 1u) << "round " << round;
             EXPECT_EQ(Choose(i)->onClick.GetListenerCount(), 1u) << "round " << round;
@@ -293,7 +302,7 @@ TEST_F(CounterUpgradePanelTest, EveryButtonCarriesOneActionHoweverOftenThePanelO
         panel->closeButton->Press();
         EXPECT_FALSE(PanelShown());
         EXPECT_TRUE(tip->gameObject()->activeSelf());
-        EXPECT_TRUE(ADManager::Instance()->bannerShown);
+        EXPECT_TRUE(testsupport::DesktopAdverts()->bannerShown);
         EXPECT_EQ(Preview(0)->onClick.GetListenerCount(), 0u) << "closing unwires";
     }
 }

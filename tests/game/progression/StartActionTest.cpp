@@ -29,6 +29,7 @@
 #include "scenes/prefabs/AreaPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "sdk/ADManager.h"
+#include "support/Adverts.h"
 #include "support/CaseName.h"
 
 using namespace engine;
@@ -215,7 +216,7 @@ TEST_F(StartActionTest, AKindOutsideTheStepsOnlyRemovesThePanel) {
         EXPECT_FALSE(l->activeSelf());
     }
     EXPECT_TRUE(tips.empty());
-    EXPECT_TRUE(ads->RecordedEvents().empty());
+    EXPECT_TRUE(testsupport::TrackedEvents().empty());
 }
 
 TEST_F(StartActionTest, StartLookAtWithFalseRunsNothing) {
@@ -248,7 +249,7 @@ TEST_F(StartActionTest, TheDoorStepRunsToItsEndAfterItsPanelIsGone) {
     step->StartLookAt(true);
     EXPECT_FALSE(step);
     EXPECT_TRUE(s->activeSelf() && l->activeSelf() && next->activeSelf());
-    EXPECT_EQ(ads->RecordedEvents(), std::vector<std::string>{"Create FactoryScene Door"});
+    EXPECT_EQ(testsupport::TrackedEvents(), std::vector<std::string>{"Create FactoryScene Door"});
 
     StepSeconds(1.0f);
     EXPECT_TRUE(l->GetComponent<Door>()->fire->activeSelf()) << "the door's fire comes on";
@@ -335,7 +336,7 @@ TEST_F(StartActionTest, TheCashDeskStepStartsTheFirstMachine) {
     EXPECT_TRUE(machine->arrow->activeSelf());
     EXPECT_TRUE(unlock->activeSelf());
     EXPECT_EQ(tips.back(), "1003");
-    EXPECT_EQ(ads->RecordedEvents(), std::vector<std::string>{"Create HospitalScene FirstCashDesk"});
+    EXPECT_EQ(testsupport::TrackedEvents(), std::vector<std::string>{"Create HospitalScene FirstCashDesk"});
 }
 
 TEST_F(StartActionTest, TheStaffOfficeStepOpensTheOfficeAndTheHospitalsFreeProps) {
