@@ -1,5 +1,6 @@
 #include "actors/Joystick.h"
 
+#include "core/SceneIds.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -26,7 +27,7 @@ void Joystick::CheckPanel() {
 }
 
 void Joystick::Update() {
-    if (engine::SceneManager::GetActiveScene().buildIndex() == 4) return;
+    if (engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Battle)) return;
     if (!isInput) {
         ShowHide(false);
         direction = {};

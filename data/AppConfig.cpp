@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneIds.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,21 +20,21 @@ void AppConfig::Awake() {
 void AppConfig::OnEnable() {
     AddKeyInPlayerPrefsList(PlayerPrefsKeys::sceneIndex);
     if (isMap_Hospital)
-        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, 1);
+        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, BuildIndex(SceneId::Hospital));
     else if (isMap_Hamburger)
-        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, 2);
+        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, BuildIndex(SceneId::Hamburger));
     else if (isMap_Factory)
-        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, 3);
+        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, BuildIndex(SceneId::Factory));
 }
 
 void AppConfig::GetScene() {
     const int index = engine::SceneManager::GetActiveScene().buildIndex();
-    if (index < 1 || index > 4) return;
-    isMap_Hospital = index == 1;
-    isMap_Hamburger = index == 2;
-    isMap_Factory = index == 3;
-    isMap_Battle = index == 4;
-    if (index == 4) return;  // the battle keeps the multiplier of the restaurant it was entered from
+    if (index < BuildIndex(SceneId::Hospital) || index > BuildIndex(SceneId::Battle)) return;
+    isMap_Hospital = index == BuildIndex(SceneId::Hospital);
+    isMap_Hamburger = index == BuildIndex(SceneId::Hamburger);
+    isMap_Factory = index == BuildIndex(SceneId::Factory);
+    isMap_Battle = index == BuildIndex(SceneId::Battle);
+    if (isMap_Battle) return;  // the battle keeps the multiplier of the restaurant it was entered from
     if (PlayerInfo* info = PlayerInfo::Instance()) info->moneyValue = index;
 }
 

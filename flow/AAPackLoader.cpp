@@ -6,6 +6,7 @@
 
 #include "actors/PhoneManager.h"
 #include "core/PoolsManager.h"
+#include "core/SceneIds.h"
 #include "data/AppConfig.h"
 #include "data/DataChange.h"
 #include "data/GlobalData.h"
@@ -63,12 +64,12 @@ float ReadFloat(const std::string& text, const std::string& row, const char* fie
 void AAPackLoader::Awake() {
     if (PhoneManager* phones = PhoneManager::Instance()) phones->AfterSceneLoad();
     // Nothing may be saved from the moment the scene exists until it is built and restored.
-    if (engine::SceneManager::GetActiveScene().buildIndex() != 0)
+    if (engine::SceneManager::GetActiveScene().buildIndex() != BuildIndex(SceneId::Start))
         if (AppEnter* enter = Enter()) enter->isLoading = true;
 }
 
 void AAPackLoader::Start() {
-    if (engine::SceneManager::GetActiveScene().buildIndex() == 0) return;
+    if (engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Start)) return;
     engine::Log::Info("开始加载物体");
     StartCoroutine(LoadAssetAsync());
 }

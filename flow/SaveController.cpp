@@ -71,7 +71,7 @@ void SaveController::OnDestroy() {
 }
 
 void SaveController::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode /*mode*/) {
-    if (scene.buildIndex() == 0) return;
+    if (scene.buildIndex() == BuildIndex(SceneId::Start)) return;
 
     if (WaiterSave* waiters = WaiterSave::Instance())
         waiters->waiterManager = engine::FindObjectOfType<WaiterManager>();

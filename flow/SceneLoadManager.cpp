@@ -8,6 +8,7 @@
 #include "actors/WaiterManager.h"
 #include "actors/save/WaiterSave.h"
 #include "core/AudioManager.h"
+#include "core/SceneIds.h"
 #include "core/save/UISettingManagerSave.h"
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
@@ -130,9 +131,9 @@ void SceneLoadManager::StartButtonOnClick() {
         LoadScene(saved);
         sceneIndex = saved;
     } else {
-        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, 1);
-        LoadScene(1);
-        sceneIndex = 1;
+        engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, BuildIndex(SceneId::Hospital));
+        LoadScene(BuildIndex(SceneId::Hospital));
+        sceneIndex = BuildIndex(SceneId::Hospital);
     }
     if (MainMenuManager* menu = MainMenuManager::Instance()) {
         menu->SetFadeBgActive(false);
@@ -186,7 +187,7 @@ void SceneLoadManager::LoadScene(int index, std::function<void()> action) {
         engine::SceneManager::LoadScene(index);
         Banner(true);
         // Only restaurants are remembered.
-        if (index >= 1 && index <= 3) engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, index);
+        if (IsRestaurant(index)) engine::PlayerPrefs::SetInt(PlayerPrefsKeys::sceneIndex, index);
     }).Start(this);
 }
 

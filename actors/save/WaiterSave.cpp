@@ -5,6 +5,7 @@
 
 #include "actors/Waiter.h"
 #include "actors/waiter/WaiterFSM.h"
+#include "core/SceneIds.h"
 #include "data/save/DataGUID.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/scene/SceneManager.h"
@@ -21,7 +22,7 @@ GameSaveData WaiterSave::GenerateSaveData() {
     GameSaveData data;
     data.WaiterManagerDataDict.emplace();
     const WaiterManager* m = waiterManager.Get();
-    if (!m || engine::SceneManager::GetActiveScene().buildIndex() == 4) return data;
+    if (!m || engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Battle)) return data;
     (*data.WaiterManagerDataDict)[GUID()] = {m->waiterUpgradeCumulativeCount, m->waiterUpgradeCumulativeSpeed,
                                              m->waiterUpgradeCumulativeCapacity};
     return data;

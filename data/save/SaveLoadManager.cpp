@@ -1,5 +1,6 @@
 #include "data/save/SaveLoadManager.h"
 
+#include "core/SceneIds.h"
 #include "data/save/GlobalSaveParts.h"
 
 #include <algorithm>
@@ -22,10 +23,6 @@ namespace {
 
 int ActiveBuildIndex() {
     return engine::SceneManager::GetActiveScene().buildIndex();
-}
-
-bool IsRestaurant(int index) {
-    return index >= 1 && index <= 3;
 }
 
 std::string SlotKey(int index) {
@@ -186,7 +183,9 @@ void SaveLoadManager::Save() {
         } else if (key.empty()) {
             engine::Log::Error("save manager: no map name for scene {}; its slot is not written", index);
         } else {
-            DataSlot& kept = index == 1 ? HospitalDataSlot : index == 2 ? HamburgerDataSlot : FactoryDataSlot;
+            DataSlot& kept = index == BuildIndex(SceneId::Hospital)    ? HospitalDataSlot
+                             : index == BuildIndex(SceneId::Hamburger) ? HamburgerDataSlot
+                                                                       : FactoryDataSlot;
             kept = slot;
             if (AppConfig* config = AppConfig::Instance()) config->AddKeyInPlayerPrefsList(key);
             engine::PlayerPrefs::SetString(key, engine::ToJsonText(slot, 2));
@@ -232,11 +231,11 @@ void SaveLoadManager::LoadWithPlayerPrefs() {
                            key);
         return;
     }
-    if (index == 3)
+    if (index == BuildIndex(SceneId::Factory))
         FactoryDataSlot = slot;
-    else if (index == 2)
+    else if (index == BuildIndex(SceneId::Hamburger))
         HamburgerDataSlot = slot;
-    else if (index == 1)
+    else if (index == BuildIndex(SceneId::Hospital))
         HospitalDataSlot = slot;
 
     const auto entries = saveableList;

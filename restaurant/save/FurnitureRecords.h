@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/SceneIds.h"
 #include "core/Singleton.h"
 #include "data/save/DataGUID.h"
 #include "data/save/GameSaveData.h"
@@ -148,7 +149,7 @@ protected:
     GameSaveData GenerateRecords() {
         GameSaveData data;
         Scene* save = SceneHalf().Get();
-        if (!save || engine::SceneManager::GetActiveScene().buildIndex() == 4) return data;
+        if (!save || engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Battle)) return data;
         (save->*Derived::kWrite)();
         auto& dict = data.*Derived::kDict;
         dict.emplace();

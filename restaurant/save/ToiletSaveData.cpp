@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneIds.h"
 #include "data/save/DataGUID.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/scene/SceneManager.h"
@@ -21,7 +22,7 @@ std::string ToiletSaveData::GUID() const {
 GameSaveData ToiletSaveData::GenerateSaveData() {
     GameSaveData data;
     ToiletSave* save = toiletSave.Get();
-    if (!save || engine::SceneManager::GetActiveScene().buildIndex() == 4) return data;
+    if (!save || engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Battle)) return data;
     save->SaveData();
     data.ToiletsDataDict.emplace();
     (*data.ToiletsDataDict)[GUID()] = save->toiletsDataDetails;
