@@ -2,6 +2,7 @@
 
 #include "actors/Joystick.h"
 #include "actors/PlayerController.h"
+#include "data/PlayerInfo.h"
 #include "restaurant/DailyResourceManager.h"
 
 namespace gg {
@@ -110,6 +111,12 @@ void PlayerAnimation::ApplyLayer(int index) {
         SetShadow(look);
         SetCollision(look);
     }
+}
+
+void PlayerAnimation::EndSpecialVehicle(int index) {
+    if (animLayerIndex != PlayerInfo::kSpecialVehicleLayer) return;
+    ChangeAnimLayer(index);
+    if (DailyResourceManager* carried = DailyResourceManager::Instance()) carried->SetBurgerPointPosition();
 }
 
 void PlayerAnimation::ChangeAnimLayer(int index) {

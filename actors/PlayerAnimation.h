@@ -33,6 +33,8 @@ public:
     void SetIdleStatus();
     /// Switches the lasting vehicle, then re-lays the carried stack.
     void ChangeAnimLayer(int index);
+    /// Back to layer `index` when riding the special vehicle (layer 4), the carried stack re-placed to match.
+    void EndSpecialVehicle(int index);
     void TimeOutChangeAnimLayer() { ChangeAnimLayer(animLayerIndex); }
     /// Shows a temporary props vehicle without touching animLayerIndex.
     void PropsChangeAnimLayer(int index);

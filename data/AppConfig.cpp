@@ -6,7 +6,6 @@
 #include "data/PlayerPrefsKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "flow/AppEnter.h"
 
 namespace gg {
 
@@ -89,7 +88,7 @@ void AppConfig::SetInitialDataDetailsJson(int index, const DataCollection::Initi
 }
 
 std::string AppConfig::MapName(int buildIndex) const {
-    const AppEnter* enter = appEnter.Get();
+    const AppEnterState* enter = appEnter.Get();
     if (!enter) {
         engine::Log::Warn("no start-up object: no map name for build index {}", buildIndex);
         return {};
@@ -109,7 +108,7 @@ std::string AppConfig::ActiveMapName() {
 
 bool AppConfig::IsLoading() {
     const AppConfig* config = Instance();
-    const AppEnter* enter = config ? config->appEnter.Get() : nullptr;
+    const AppEnterState* enter = config ? config->appEnter.Get() : nullptr;
     return enter && enter->isLoading;
 }
 

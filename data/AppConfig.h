@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "data/AppEnterState.h"
 #include "data/DataRows.h"
 #include "engine/core/Ref.h"
 
 namespace gg {
 
-class AppEnter;
-
 class AppConfig : public Singleton<AppConfig> {
 public:
     /// Names of the preference keys written so far, without duplicates; not stored.
     std::vector<std::string> playerPrefsList;
-    engine::Ref<AppEnter> appEnter;
+    /// The start-up object (a flow/AppEnter), as far as the data layer reads it.
+    engine::Ref<AppEnterState> appEnter;
     bool isMap_Hamburger = false;
     bool isMap_Hospital = false;
     bool isMap_Factory = false;

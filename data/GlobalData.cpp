@@ -9,6 +9,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
 #include "data/PlayerPrefsKeys.h"
+#include "data/config/KillStreakRewardsConfig.h"
 #include "data/save/GlobalSaveParts.h"
 #include "data/save/SkinSave.h"
 #include "engine/json/Json.h"
@@ -122,8 +123,8 @@ void GlobalData::LoadGlobalData() {
         ReadRecord(PlayerPrefsKeys::SkinSaveGlobalData, skins->skinSaveDataDetails);
         skins->LoadGlobalData();
     });
-    Step("the kill-streak table", [this] {
-        if (tableSteps.KillStreakRewardsConfig_LoadConfigData) tableSteps.KillStreakRewardsConfig_LoadConfigData();
+    Step("the kill-streak table", [] {
+        if (KillStreakRewardsConfig* killStreak = KillStreakRewardsConfig::Instance()) killStreak->LoadConfigData();
     });
     Step("the map state", [] {
         if (PlayerPrefs::HasKey(PlayerPrefsKeys::UIMapManagerSaveGlobalData))

@@ -22,10 +22,9 @@ class PolygonCollider2D;
 
 namespace gg {
 
-/// The steps of the global load and save that the configuration tables own. Whoever brings the tables up sets them
-/// (capturing Refs, not raw pointers); an empty step is skipped.
+/// The steps of the global load and save that the treasure-hunt and sign-in tables will own. Whoever brings those up
+/// sets them (capturing Refs, not raw pointers); an empty step is skipped.
 struct GlobalDataTableSteps {
-    std::function<void()> KillStreakRewardsConfig_LoadConfigData;
     std::function<void()> TreasureHuntConfig_LoadGlobalData;
     std::function<void()> TreasureHuntConfig_SaveGlobalData;
     std::function<void()> SevenDayRewardConfig_SaveGlobalData;

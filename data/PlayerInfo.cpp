@@ -1,9 +1,8 @@
 #include "data/PlayerInfo.h"
 
-#include "actors/PlayerAnimation.h"
 #include "data/PlayerPrefsKeys.h"
+#include "data/save/GlobalSaveParts.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "restaurant/DailyResourceManager.h"
 
 namespace gg {
 
@@ -16,11 +15,7 @@ void PlayerInfo::LoadGlobalData() {
     using engine::PlayerPrefs;
     if (PlayerPrefs::HasKey(PlayerPrefsKeys::SpecialVehicleTime)) {
         specialVehicleTime = PlayerPrefs::GetFloat(PlayerPrefsKeys::SpecialVehicleTime, specialVehicleTime);
-        PlayerAnimation* animation = playerAnimation.Get();
-        if (specialVehicleTime <= 0 && animation && animation->animLayerIndex == kSpecialVehicleLayer) {
-            animation->ChangeAnimLayer(beforeSpecialVehicleIndex);
-            if (DailyResourceManager* carried = DailyResourceManager::Instance()) carried->SetBurgerPointPosition();
-        }
+        if (specialVehicleTime <= 0) RunPart(GlobalSaveParts::Installed().endExpiredSpecialVehicle);
     }
     if (PlayerPrefs::HasKey(PlayerPrefsKeys::IsOpenSpecialVehicle))
         isOpenSpecialVehicle = PlayerPrefs::GetInt(PlayerPrefsKeys::IsOpenSpecialVehicle, 0) == 1;

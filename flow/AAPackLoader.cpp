@@ -33,7 +33,7 @@ namespace {
 
 AppEnter* Enter() {
     AppConfig* config = AppConfig::Instance();
-    return config ? config->appEnter.Get() : nullptr;
+    return config ? config->appEnter.As<AppEnter>().Get() : nullptr;
 }
 
 UIManager* Hud() {

@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "data/AppEnterState.h"
 #include "data/SerializableVector3.h"
 #include "engine/core/Component.h"
 
 namespace gg {
 
-class AppEnter : public engine::Behaviour {
+class AppEnter : public AppEnterState {
 public:
-    /// One map name per build index, set in the scene; entries 0 and 4 exist so any build index can be looked up.
-    std::vector<std::string> mapNames;
     /// The player's position on each map, by build index; the scene's entries are the default positions.
     std::vector<SerializableVector3> playerMapPosition;
     std::string DataSaveFolder = "ExcelConfig";
@@ -26,8 +25,6 @@ public:
     std::string FurnitureDataSaveFiles = "_FurnitureDataDetailsProperty";
     /// Set in the scene: the furniture layout tables are kept in the preferences.
     bool isSaveWithPlayerPrefs = false;
-    /// True while a scene's content is built or the battle loading bar runs: the save manager writes nothing then.
-    bool isLoading = false;
     /// The JSON text of the furniture layout table read last.
     std::string initObjectDataDetailsStr;
 

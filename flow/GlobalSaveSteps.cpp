@@ -1,6 +1,8 @@
 #include "flow/GlobalSaveSteps.h"
 
+#include "actors/PlayerAnimation.h"
 #include "data/AppConfig.h"
+#include "data/PlayerInfo.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/save/GlobalSaveParts.h"
 #include "engine/json/Json.h"
@@ -17,7 +19,7 @@ namespace {
 
 AppEnter* Enter() {
     AppConfig* config = AppConfig::Instance();
-    return config ? config->appEnter.Get() : nullptr;
+    return config ? config->appEnter.As<AppEnter>().Get() : nullptr;
 }
 
 }  // namespace
@@ -47,6 +49,11 @@ void InstallGlobalSaveParts() {
     };
     parts.saveMainButtons = [] {
         if (UIBtnManagerSave* buttons = UIBtnManagerSave::Instance()) buttons->SaveGlobalData();
+    };
+    parts.endExpiredSpecialVehicle = [] {
+        PlayerInfo* info = PlayerInfo::Instance();
+        PlayerAnimation* animation = info ? info->playerAnimation.Get() : nullptr;
+        if (animation) animation->EndSpecialVehicle(info->beforeSpecialVehicleIndex);
     };
     parts.loadOwnedResources = [] {
         if (ResourceData* resources = ResourceData::Instance()) resources->LoadData();

@@ -62,7 +62,7 @@ UIManager* Hud() {
 
 AppEnter* Enter() {
     AppConfig* config = AppConfig::Instance();
-    return config ? config->appEnter.Get() : nullptr;
+    return config ? config->appEnter.As<AppEnter>().Get() : nullptr;
 }
 
 void SetTip(const std::string& tipId) {

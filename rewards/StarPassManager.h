@@ -1,11 +1,13 @@
 #pragma once
 // The star-pass panel's manager.
 //
-// Only what the star-pass table needs for now: the three column lists that the table builds, and the panel build
+// Only what the star-pass table needs for now: the three column lists built from the table's rows, and the panel build
 // that runs once the table is in (which, until the panel exists, only notes what it was given).
 #include <cstddef>
 #include <vector>
 
+#include "data/config/ConfigTable.h"
+#include "data/config/RewardRecords.h"
 #include "data/records/StarPassInfoData.h"
 #include "data/save/SaveRecords.h"
 #include "engine/core/Component.h"
@@ -37,6 +39,8 @@ public:
     /// The discount marker shown when the pass is opened from the HUD.
     engine::Ref<engine::GameObject> obj_Discount;
 
+    /// Replaces the three column lists by the rows' free, pay and super rewards.
+    void ReadStarPassRows(const RecordList<StarPassConfigData>& rows);
     /// Builds the panel's columns, one row per entry of the left list.
     void InitStarPassList();
     /// Records `level` as the current map's star level (the full panel also refreshes its reward rows).

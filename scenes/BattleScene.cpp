@@ -1,6 +1,7 @@
 // The battle scene (build index 4). The restaurant camera and HUD are hidden while it runs, so it brings its own
 // camera and canvas; the waves, guns and panels come with the battle itself.
 #include "battle/BattleMainManager.h"
+#include "battle/LoadBattleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +27,8 @@ void BuildBattleScene(Scene& /*scene*/) {
     groundSprite->SetSortingLayerName("Background");
     groundSprite->drawMode = SpriteDrawMode::Sliced;
     groundSprite->size = {5.2f, 9.2f};
+
+    GameObject::Create("LoadBattleData")->AddComponent<LoadBattleData>();
 
     GameObject* canvas = OverlayCanvas("BattleCanvas", nullptr, 5);
     auto* battle = canvas->AddComponent<BattleMainManager>();

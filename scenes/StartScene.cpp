@@ -4,6 +4,7 @@
 #include "actors/save/CustomerSave.h"
 #include "actors/save/PlayerSave.h"
 #include "actors/save/WaiterSave.h"
+#include "battle/LoadBattleData.h"
 #include "battle/StartLevelManager.h"
 #include "core/Assets/Scripts/AudioManager.h"
 #include "core/AudioManager.h"
@@ -176,6 +177,10 @@ DataRoot BuildData(AppEnter* appEnter) {
     d.global->polygonCollider2D = cameraBounds;
     root->AddComponent<PlayerInfo>();
     root->AddComponent<ResourceData>();
+    // The configuration tables stay for the whole run; they are asked for their rows once the data root starts.
+    GameObject* tables = GameObject::Create("ConfigTables", root->transform());
+    LoadBattleData::AddConfigTables(*tables);
+    tables->AddComponent<LoadBattleData>();
     d.starLevels = root->AddComponent<StartLevelManager>();
     for (int level = 1; level <= 12; ++level)
         d.starLevels->startLevelTable.push_back({.level = level,

@@ -2,8 +2,6 @@
 
 #include "data/config/ConfigText.h"
 #include "engine/platform/Log.h"
-#include "rewards/StarPassManager.h"
-#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 
@@ -13,7 +11,9 @@ namespace {
 // leaves the build to the next request.
 struct PassPanelBuild {
     bool done = false;
+    bool ready = false;  // done with the rows read
     engine::RoutineHandle waiting;
+    std::vector<std::pair<engine::Ref<engine::Object>, std::function<void()>>> consumers;
 };
 
 PassPanelBuild& PanelBuild() {
@@ -21,11 +21,6 @@ PassPanelBuild& PanelBuild() {
     static const bool registered = (config_detail::RegisterReset([] { PanelBuild() = PassPanelBuild{}; }), true);
     (void)registered;
     return build;
-}
-
-StarPassManager* HeldManager() {
-    UIStarPassManagerSave* save = UIStarPassManagerSave::Instance();
-    return save ? save->starPassManager.Get() : nullptr;
 }
 
 }  // namespace
@@ -40,19 +35,13 @@ StarPassInfoData StarPassConfig::MakeInfoData(const std::string& reward) {
     return info;
 }
 
-void StarPassConfig::BuildStarPassLists(const RecordList<StarPassConfigData>& rows, StarPassManager& manager) {
-    manager.starPassLeftDataList.clear();
-    manager.starPassMiddleDataList.clear();
-    manager.starPassRightDataList.clear();
-    for (const auto& row : rows) {
-        manager.starPassLeftDataList.push_back(MakeInfoData(row->FreeReward));
-        manager.starPassMiddleDataList.push_back(MakeInfoData(row->PayReward));
-        manager.starPassRightDataList.push_back(MakeInfoData(row->SuperReward));
+void StarPassConfig::WhenPanelReady(engine::Object* consumer, std::function<void()> onReady) {
+    PassPanelBuild& build = PanelBuild();
+    if (build.ready) {
+        onReady();
+        return;
     }
-}
-
-void StarPassConfig::AfterConfigLoaded() {
-    if (StarPassManager* manager = HeldManager()) BuildStarPassLists(starPassConfigDataList, *manager);
+    build.consumers.emplace_back(engine::Ref<engine::Object>(consumer), std::move(onReady));
 }
 
 void StarPassConfig::OnLoadRequested() {
@@ -68,8 +57,11 @@ engine::Routine StarPassConfig::InitPassPanelWhenReady() {
         co_await engine::WaitWhile{[] { return LoadState() == ConfigLoadState::Loading; }};
     PanelBuild().done = true;
     if (LoadState() != ConfigLoadState::Loaded) co_return;
-    if (StarPassManager* manager = HeldManager()) manager->InitStarPassList();
-    if (UIStarPassManagerSave* save = UIStarPassManagerSave::Instance()) save->LoadGlobalData();
+    PanelBuild().ready = true;
+    const auto consumers = std::move(PanelBuild().consumers);
+    PanelBuild().consumers.clear();
+    for (const auto& [owner, onReady] : consumers)
+        if (owner) onReady();
 }
 
 }  // namespace gg

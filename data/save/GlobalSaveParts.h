@@ -16,6 +16,9 @@ struct GlobalSaveParts {
     std::function<void()> saveStarPass;
     std::function<void()> loadMainButtons;
     std::function<void()> saveMainButtons;
+    /// The player off a special vehicle whose time ran out while it still rides it (the player's look and carry
+    /// layout live above data/).
+    std::function<void()> endExpiredSpecialVehicle;
     /// The owned resources.
     std::function<void()> loadOwnedResources;
     std::function<void()> saveOwnedResources;

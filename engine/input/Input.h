@@ -96,8 +96,8 @@ public:
     /// Finger ids run from 0 to kMaxTouches - 1; feeds for other ids are ignored.
     static constexpr int kMaxTouches = 10;
 
-    /// The primary pointer in screen pixels, origin at the bottom left (as the original engine reports it). The
-    /// mouse drives it, and so does finger 0, as a phone's first finger does.
+    /// The primary pointer in screen pixels, origin at the bottom left, the same way up as world and canvas
+    /// coordinates, so the game maps it without flipping. The mouse drives it, and so does finger 0.
     static Vector3 mousePosition() { return {primary(cur_).position.x, primary(cur_).position.y, 0}; }
     static bool GetMouseButtonDown(int button) { return button == 0 && primary(cur_).down && !primary(prev_).down; }
     static bool GetMouseButton(int button) { return button == 0 && primary(cur_).down; }

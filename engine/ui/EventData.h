@@ -114,7 +114,7 @@ public:
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 /// The drag goes to the first object (from the hit up) with an IDragHandler: an object that only begins or ends
-/// drags does not take them, as in the original engine.
+/// drags does not take them, so a child that marks where a drag starts leaves the moving to a scroll view above it.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

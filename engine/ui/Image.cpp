@@ -20,7 +20,8 @@ void Image::SetNativeSize() {
         return;
     }
     Vector2 a = rt->anchorMin(), b = rt->anchorMax();
-    // The original engine collapses the anchors to their middle so the size is the sprite's wherever it sits.
+    // Stretched anchors would add the parent's size to the size delta: collapse them to their middle so the size
+    // is the sprite's wherever it sits.
     if (a != b) rt->SetAnchors({(a.x + b.x) / 2, (a.y + b.y) / 2}, {(a.x + b.x) / 2, (a.y + b.y) / 2});
     rt->SetSizeDelta(*size);
 }

@@ -5,8 +5,8 @@
 //
 // When layouts run: every UI pass, and at once with LayoutRebuilder::ForceRebuildLayoutImmediate. A pass changes a
 // layout only when what it wants for some child differs from what it last gave it (a child was added, removed or
-// resized, the group was resized, a setting changed); then every child of that layout is placed again, as a rebuild
-// of a changed layout does in the original engine. So a child the game moves by hand (a dragged item) stays where it
+// resized, the group was resized, a setting changed); then every child of that layout is placed again, so its
+// children stay consistent with each other. So a child the game moves by hand (a dragged item) stays where it
 // was put until its layout has a new reason to run. A forced rebuild places every child.
 #include <cstdint>
 #include <map>

@@ -4,8 +4,9 @@
 // The Transform's local position stays the truth of where the object is, so code that moves a UI object through the
 // plain Transform calls (position, SetParent) keeps working. anchoredPosition is the pivot's offset from the anchor
 // reference point and is kept beside it: when the parent's rectangle changes (a resize, a new parent), the local
-// position follows so that anchoredPosition holds, as the original engine's layout does. The reconciliation is lazy:
-// it runs whenever this object's rect values are read or written, and for every object of a canvas each UI pass.
+// position follows so that anchoredPosition holds, and a panel anchored to a corner stays in that corner. The
+// reconciliation is lazy: it runs whenever this object's rect values are read or written, and for every object of a
+// canvas each UI pass.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -71,7 +71,8 @@ struct UIDrawItem {
     /// Degrees, clockwise on screen, around the centre of screenRect (0 for almost everything).
     float rotation = 0;
     /// Horizontal: fillOrigin 0 fills from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
-    /// Radial: fillOrigin is the start edge (0 bottom, 1 right/left, 2 top, 3 left as the original engine counts).
+    /// Radial: fillOrigin is the start edge (0 bottom, 1 right/left, 2 top, 3 left), the numbering the
+    /// scenes' fill settings are written in.
     UIFillMethod fillMethod = UIFillMethod::Horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;

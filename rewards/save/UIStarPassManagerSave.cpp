@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/AppConfig.h"
+#include "data/config/StarPassConfig.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -32,6 +33,18 @@ bool ParseLevel(std::string_view text, int& out) {
 constexpr std::size_t kParts = 6;
 
 }  // namespace
+
+void UIStarPassManagerSave::Awake() {
+    Singleton::Awake();
+    if (isDuplicate()) return;
+    StarPassConfig::WhenLoaded(this, [this] {
+        if (StarPassManager* manager = starPassManager.Get()) manager->ReadStarPassRows(StarPassConfig::StoredRows());
+    });
+    StarPassConfig::WhenPanelReady(this, [this] {
+        if (StarPassManager* manager = starPassManager.Get()) manager->InitStarPassList();
+        LoadGlobalData();
+    });
+}
 
 void UIStarPassManagerSave::SaveGlobalData() {
     StarPassManager* pass = starPassManager.Get();

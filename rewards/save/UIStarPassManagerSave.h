@@ -15,6 +15,9 @@ public:
     std::string dataDetailsKey = "StarPassDataDetails";
     std::string splitLine = "|";
 
+    /// Fills the held manager's columns when the star-pass rows are in, and builds its panel and applies the saved
+    /// pass state when the table allows it.
+    void Awake() override;
     /// Applies the saved pass state to the pass panel; nothing when none is stored or it does not read.
     void LoadGlobalData();
     /// Writes the pass state and flushes the preferences.

@@ -56,7 +56,9 @@ protected:
     static int ActiveIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
     static SceneLoadManager* Loader() { return engine::FindObjectOfType<SceneLoadManager>(); }
     static MainMenuManager* Menu() { return MainMenuManager::Instance(); }
-    static AppEnter* Enter() { return AppConfig::Instance() ? AppConfig::Instance()->appEnter.Get() : nullptr; }
+    static AppEnter* Enter() {
+        return AppConfig::Instance() ? AppConfig::Instance()->appEnter.As<AppEnter>().Get() : nullptr;
+    }
     static UIManager* Hud() { return UIManagerSave::Instance() ? UIManagerSave::Instance()->UIManager.Get() : nullptr; }
     static GlobalData* Global() { return GlobalData::Instance(); }
     static bool OverlayShown() { return Global() && Global()->obj_Fade && Global()->obj_Fade->activeSelf(); }

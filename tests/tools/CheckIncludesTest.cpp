@@ -1,5 +1,5 @@
 // The include check of CI: a planted upward include fails it, includes down and sideways pass, the list of known
-// upward includes only shrinks, and the tree as it stands passes.
+// no list excuses an upward include, and the tree as it stands passes.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -92,20 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "engine/core/Object.h:1: engine/ (level 0) includes core/ (level 1)"},
                       PlantCase{"scenesIncludeTheProgram",
                                 {{"scenes/Game.cpp", "#include \"app/Game.h\"\n"}},
-                                "scenes/Game.cpp:1: scenes/ (level 8) includes app/ (level 9)"},
-                      PlantCase{"aStaleKnownEntry",
-                                {{"tools/check_includes.known", "# gone\ndata/Records.h rewards/Shop.h\n"}},
-                                "data/Records.h no longer includes rewards/Shop.h; drop the entry"}),
+                                "scenes/Game.cpp:1: scenes/ (level 8) includes app/ (level 9)"}),
     [](const ::testing::TestParamInfo<PlantCase>& info) { return std::string(info.param.name); });
 
-TEST(CheckIncludesTest, AListedUpwardIncludeIsAcceptedAndCounted) {
+TEST(CheckIncludesTest, AnOldListOfKnownUpwardIncludesExcusesNothing) {
     testsupport::TempDir dir;
     Plant(dir.path(), kSoundTree);
     Plant(dir.path(), {{"data/Records.h", "#include \"rewards/Shop.h\"\n"},
                        {"tools/check_includes.known", "data/Records.h rewards/Shop.h  # the shop's rows\n"}});
     const CheckRun run = RunCheck(dir.path());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("1 known upward include(s)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("data/Records.h:1: data/ (level 1) includes rewards/ (level 6)"), std::string::npos)
+        << run.output;
 }
 
 TEST(CheckIncludesTest, TheTreePasses) {

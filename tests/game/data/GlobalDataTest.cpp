@@ -9,6 +9,7 @@
 #include "data/GlobalData.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
+#include "data/config/KillStreakRewardsConfig.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -138,8 +139,11 @@ TEST_F(GlobalDataTest, AnUnreadableCurrencyIsKeptAsideBeforeTheNextSaveOverwrite
 
 TEST_F(GlobalDataTest, ALoadOnAnEmptyStoreLeavesDefaultsAndRunsEveryStepInOrder) {
     std::vector<std::string> steps;
-    global->tableSteps.KillStreakRewardsConfig_LoadConfigData = [&] { steps.push_back("killstreak"); };
-    global->tableSteps.TreasureHuntConfig_LoadGlobalData = [&] { steps.push_back("treasure"); };
+    global->gameObject()->AddComponent<KillStreakRewardsConfig>();
+    global->tableSteps.TreasureHuntConfig_LoadGlobalData = [&] {
+        if (KillStreakRewardsConfig::LoadState() != ConfigLoadState::NotRequested) steps.push_back("killstreak");
+        steps.push_back("treasure");
+    };
     global->isBuyFirstPackage = 1;
     skins->skinSaveDataDetails.saveIndex = 4;
     global->LoadGlobalData();
@@ -204,7 +208,7 @@ TEST_F(GlobalDataTest, AnUnreadableSkinRecordKeepsTheCurrentOneAndTheLoadGoesOn)
 }
 
 TEST_F(GlobalDataTest, AFailingStepDoesNotStopTheOthers) {
-    global->tableSteps.KillStreakRewardsConfig_LoadConfigData = [] { throw std::runtime_error("table missing"); };
+    global->tableSteps.TreasureHuntConfig_LoadGlobalData = [] { throw std::runtime_error("table missing"); };
     PlayerPrefs::SetInt("IsBuyFirstPackage", 1);
     LogCapture log;
     global->LoadGlobalData();
