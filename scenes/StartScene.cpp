@@ -2,6 +2,7 @@
 // (HUD, start menu, loading overlay, logo), the main camera and the save components. Scene data that the game calls
 // "set in the scene" is set here.
 #include "actors/save/CustomerSave.h"
+#include "actors/save/PlayerSave.h"
 #include "actors/save/WaiterSave.h"
 #include "battle/LoadBattleData.h"
 #include "battle/StartLevelManager.h"
@@ -482,6 +483,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<CustomerSave>(root, "CustomerSave", "2f7c4d1e-8a3b-4c6d-9e0f-1a2b3c4d5e6f");
     SaveObject<CustomerSave>(root, "IceCustomerSave", "9d8c7b6a-5f4e-4d3c-8b2a-1f0e9d8c7b6a");
     SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");
+    SaveObject<PlayerSave>(root, "PlayerSave", "b4e2c7d9-1a3f-4e86-9c05-7f2d8a6b3e41");
     return root;
 }
 

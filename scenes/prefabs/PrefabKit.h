@@ -60,27 +60,54 @@ inline engine::NavMeshObstacle2D* Obstacle(engine::GameObject& go, engine::Vecto
 inline constexpr int kWalkerSensorLayer = 8;
 inline constexpr int kDoorTriggerLayer = 9;
 
-inline void SetDoorLayers() {
+/// Physics layers of the waiters' flip sensors and of the flip triggers, paired the same way.
+inline constexpr int kWaiterSensorLayer = 10;
+inline constexpr int kWaiterFlipLayer = 11;
+
+/// Layers `a` and `b` meet each other and nothing else.
+inline void PairLayers(int a, int b) {
     for (int layer = 0; layer < 32; ++layer) {
-        engine::Physics2D::IgnoreLayerCollision(kWalkerSensorLayer, layer, layer != kDoorTriggerLayer);
-        engine::Physics2D::IgnoreLayerCollision(kDoorTriggerLayer, layer, layer != kWalkerSensorLayer);
+        engine::Physics2D::IgnoreLayerCollision(a, layer, layer != b);
+        engine::Physics2D::IgnoreLayerCollision(b, layer, layer != a);
     }
+}
+
+inline void SetDoorLayers() {
+    PairLayers(kWalkerSensorLayer, kDoorTriggerLayer);
+}
+
+/// A small trigger child of `walker` named `name`, tagged `tag`, on `layer`.
+inline engine::GameObject* Sensor(engine::GameObject& walker, const char* name, const char* tag, int layer) {
+    engine::GameObject* sensor = Child(walker, name);
+    sensor->tag = tag;
+    sensor->layer = layer;
+    Trigger(*sensor, {0.3f, 0.3f});
+    return sensor;
 }
 
 /// A walker's door sensor: a small trigger tagged "DoorCollider" that opens the doors it passes.
 inline engine::GameObject* DoorSensor(engine::GameObject& walker) {
     SetDoorLayers();
-    engine::GameObject* sensor = Child(walker, "DoorSensor");
-    sensor->tag = "DoorCollider";
-    sensor->layer = kWalkerSensorLayer;
-    Trigger(*sensor, {0.3f, 0.3f});
-    return sensor;
+    return Sensor(walker, "DoorSensor", "DoorCollider", kWalkerSensorLayer);
 }
 
 /// A door trigger of `size`, on the layer that sees only the walkers' sensors.
 inline engine::BoxCollider2D* DoorTrigger(engine::GameObject& go, engine::Vector2 size) {
     SetDoorLayers();
     go.layer = kDoorTriggerLayer;
+    return Trigger(go, size);
+}
+
+/// A waiter's flip sensor: a small trigger tagged "Waiter" that only the flip triggers see.
+inline engine::GameObject* WaiterSensor(engine::GameObject& waiter) {
+    PairLayers(kWaiterSensorLayer, kWaiterFlipLayer);
+    return Sensor(waiter, "WaiterCollider", "Waiter", kWaiterSensorLayer);
+}
+
+/// A flip trigger's collider of `size`, on the layer that sees only the waiters' flip sensors.
+inline engine::BoxCollider2D* WaiterFlipTrigger(engine::GameObject& go, engine::Vector2 size) {
+    PairLayers(kWaiterSensorLayer, kWaiterFlipLayer);
+    go.layer = kWaiterFlipLayer;
     return Trigger(go, size);
 }
 

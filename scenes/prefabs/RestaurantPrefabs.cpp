@@ -10,6 +10,7 @@
 #include "actors/PlayerController.h"
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
+#include "data/PlayerInfo.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "restaurant/DailyResourceManager.h"
@@ -27,7 +28,7 @@ const char* const kItems[] = {"Hamburger", "Garbage", "Money", "PackBox", "IceCr
 
 }  // namespace
 
-/// A waiter: tagged "Waiter", with its agent, animator, look, sleep effect and carry point (nothing else under it).
+/// A waiter: tagged "Waiter", with its agent, animator, look, sleep effect, carry point, door sensor and flip sensor.
 void BuildWaiterTemplate(engine::GameObject& root) {
     root.tag = "Waiter";
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
@@ -40,6 +41,7 @@ void BuildWaiterTemplate(engine::GameObject& root) {
     prefab::Look(*waiter->partical_Sleep, "WaiterSleep", prefab::Layer::Effects, 20);
     prefab::Child(root, "CarryPoint", {0, 0.5f, 0})->AddComponent<WaiterResource>();
     prefab::DoorSensor(root);
+    prefab::WaiterSensor(root);
 }
 
 void RegisterRestaurantPrefabs() {
@@ -92,6 +94,8 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     playerCollider->playerAnimation = animation;
     auto* controller = player->AddComponent<PlayerController>();
     controller->playerSkeleton = skeleton;
+    // The run-wide player values keep a link to this scene's skeleton: the player's save reads its facing there.
+    if (PlayerInfo* info = PlayerInfo::Instance()) info->playerSkeletonObj = skeleton;
     controller->playerAnimation = animation;
     controller->playerCollider = playerCollider;
     controller->baseSpeed = def.baseSpeed;

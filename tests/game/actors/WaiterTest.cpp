@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/Waiter.h"
+#include "actors/WaiterFlipController.h"
 #include "actors/WaiterManager.h"
 #include "actors/WaiterResource.h"
 #include "actors/save/WaiterSave.h"
@@ -19,6 +20,7 @@
 #include "restaurant/save/BurgerMachineSave.h"
 #include "restaurant/save/CashSave.h"
 #include "restaurant/save/TableSave.h"
+#include "scenes/prefabs/PrefabKit.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg::testing {
@@ -92,6 +94,42 @@ protected:
     WaiterSave* waiterSave = nullptr;
     WaiterManager* manager = nullptr;
 };
+
+/// Counts the stay reports of a furniture-like trigger, which paces its work by them.
+class StayCounter : public engine::Behaviour {
+public:
+    int stays = 0;
+    void OnTriggerStay2D(engine::Collider2D* /*other*/) override { ++stays; }
+};
+
+TEST_F(WaiterTest, AFlipTriggerTurnsAPassingTableWaiterAndFurnitureTriggersDoNotSeeIt) {
+    manager->ChangeWaiterCount(1);
+    Waiter* w = manager->waiters[0].Get();
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::Staring; }, 10));
+    w->index = 1;
+    w->transform()->SetLocalScale({1, 1, 1});
+    const engine::Vector3 at = w->transform()->position();
+
+    engine::GameObject* flip = engine::GameObject::Create("WaiterFlip");
+    flip->transform()->SetPosition(at);
+    prefab::WaiterFlipTrigger(*flip, {1, 1});
+    auto* controller = flip->AddComponent<WaiterFlipController>();
+    controller->isUp = true;
+    controller->isFlip = true;
+    engine::GameObject* furniture = engine::GameObject::Create("StayPacedTrigger");
+    furniture->transform()->SetPosition(at);
+    prefab::Trigger(*furniture, {1, 1});
+    auto* counter = furniture->AddComponent<StayCounter>();
+
+    StepFrames(10);
+    EXPECT_EQ(w->transform()->localScale(), (engine::Vector3{-1, 1, 1}));
+    EXPECT_EQ(counter->stays, 0) << "the waiter's flip sensor is no stay of a furniture trigger";
+    engine::GameObject* probe = engine::GameObject::Create("Probe");
+    probe->transform()->SetPosition(at);
+    prefab::Trigger(*probe, {0.3f, 0.3f});
+    StepFrames(3);
+    EXPECT_GT(counter->stays, 0) << "the counter does see a collider on the furniture's layer";
+}
 
 TEST_F(WaiterTest, SpeedCapacityAndCountFollowTheirFormulas) {
     manager->waiterUpgradeCumulativeSpeed = 0.4f;
