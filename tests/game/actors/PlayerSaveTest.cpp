@@ -2,6 +2,7 @@
 // game installs it across a relaunch.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include "actors/ArrowRotation.h"
 #include "actors/PlayerController.h"
 #include "actors/save/PlayerSave.h"
@@ -9,7 +10,6 @@
 #include "data/save/DataGUID.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/core/GameObject.h"
-#include <optional>
 
 #include "engine/json/Json.h"
 #include "game/GameWorld.h"
@@ -30,7 +30,8 @@ protected:
         GameObject::Create("PlayerInfo")->AddComponent<PlayerInfo>();
         GameObject* player = BuildPlayer({.position = {0, 0, 0}});
         controller = player->GetComponent<PlayerController>();
-        controller->arrowRotation = GameObject::Create("ArrowRotation", player->transform())->AddComponent<ArrowRotation>();
+        controller->arrowRotation =
+            GameObject::Create("ArrowRotation", player->transform())->AddComponent<ArrowRotation>();
         resources = player->GetComponent<DailyResourceManager>();
         GameObject* saveObj = GameObject::Create("PlayerSave");
         saveObj->AddComponent<DataGUID>("player-save");
