@@ -40,7 +40,7 @@ class Animator : public Behaviour {
 public:
     Animator() = default;
     /// A copy (Instantiate) takes the controller and settings and starts from the controller's defaults: parameter
-    /// values are run-time state of the original, not part of what is copied.
+    /// values are run-time state of the animator copied from, not part of what is copied.
     Animator(const Animator& other);
 
     /// A stable id for a parameter or state name (32-bit FNV-1a), the same in every run, for ids kept in fields.

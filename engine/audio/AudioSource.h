@@ -25,7 +25,7 @@ namespace engine {
 class AudioSource : public Behaviour {
 public:
     AudioSource() = default;
-    /// A copy takes the settings, not what the original is playing.
+    /// A copy takes the settings, not what the source is playing.
     AudioSource(const AudioSource& other);
 
     std::shared_ptr<AudioClip> clip;

@@ -4,7 +4,7 @@
 // by RefreshString(), and on every locale change while it has handlers.
 //
 // Pointing it at another entry (SetReference or the fields) does not refresh by itself: call RefreshString(). A copy
-// takes the reference and arguments but not the handlers (they belong to the original's owner).
+// takes the reference and arguments but not the handlers (they belong to the owner of the string copied from).
 #include <cstdint>
 #include <string>
 #include <string_view>

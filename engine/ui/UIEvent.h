@@ -3,7 +3,7 @@
 // they were added, each inside its own guard, so one faulty listener is logged and the others still run.
 //
 // Copying a UIEvent (a control cloned with Instantiate) gives an empty list: listeners added at run time belong to
-// the object that added them, and a copied capture would call into the original object.
+// the object that added them, and a copied capture would call into the object it was copied from.
 #include <cstddef>
 #include <functional>
 #include <utility>
