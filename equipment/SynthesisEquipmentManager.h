@@ -1,13 +1,36 @@
 #pragma once
-// STAND-IN for the battle run: only the battle time the ranking divides by. Replace with the full class.
+// STAND-IN for the battle run: the flags, counters and calls the other battle parts reach. Replace with the full class.
+#include <map>
+
 #include "core/Singleton.h"
+#include "engine/core/Ref.h"
+#include "equipment/SynthesisEquipmentPools.h"
 
 namespace gg {
 
+class CellGroup;
+
 class SynthesisEquipmentManager : public Singleton<SynthesisEquipmentManager> {
 public:
+    /// Battle time runs: the one switch that spawning, firing and walking obey.
+    bool isAccumulateBattleTime = false;
     /// Seconds of battle time counted in this battle.
     float accumulateBattleTime = 0;
+    /// The zombies are at the refuge's wall (a defeat sequence may follow).
+    bool isDefend = false;
+    /// The clearance sequence runs.
+    bool isVictory = false;
+    /// Pool 0 holds the grid item template.
+    engine::Ref<SynthesisEquipmentPools> battlePools;
+    engine::Ref<CellGroup> cellGroup;
+    /// Rewards collected in this battle, by goods id.
+    std::map<int, int> totalReward;
+
+    void AddInTotalReward(int id, int count) { totalReward[id] += count; }
+    /// A zombie hit the refuge.
+    void ZombieAttack(float /*damage*/) {}
+    void GameOver() {}
+    void GameClearance() {}
 };
 
 }  // namespace gg

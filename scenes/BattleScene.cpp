@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/battle/BattleParts.h"
 
 namespace gg::scenes {
 
@@ -38,6 +39,13 @@ void BuildBattleScene(Scene& /*scene*/) {
         "Btn_Back", {.text = "", .fontSize = 24});
     Localize(back->gameObject()->GetComponentInChildren<Text>(), "MainMenuTable", "1004");
     battle->btn_Back = back;
+
+    BattleRoots roots{.world = GameObject::Create("BattleWorld"),
+                      .canvas = canvas->transform(),
+                      .pools = GameObject::Create("BattlePools")};
+    BuildBattleEnemies(roots);
+    BuildBattleArms(roots);
+    BuildBattleGrid(roots);
 }
 
 }  // namespace gg::scenes

@@ -1,0 +1,7 @@
+#include "scenes/battle/BattleParts.h"
+
+namespace gg::scenes {
+
+void BuildBattleArms(const BattleRoots& /*roots*/) {}
+
+}  // namespace gg::scenes
