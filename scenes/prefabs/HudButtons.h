@@ -1,0 +1,20 @@
+#pragma once
+// The HUD's row of main buttons, with the share and shop panels they open. Every button starts hidden: the
+// progression and the button save reveal them.
+#include "engine/core/GameObject.h"
+
+namespace gg {
+class BtnManager;
+class ShopManager;
+}  // namespace gg
+
+namespace gg::scenes {
+
+struct HudButtons {
+    BtnManager* buttons = nullptr;
+    ShopManager* shop = nullptr;
+};
+
+HudButtons BuildHudButtons(engine::GameObject* hud);
+
+}  // namespace gg::scenes
