@@ -20,8 +20,8 @@ float PixelPerfect::OrthographicSizeFor(int screenHeight, int scale, int ppu, fl
         engine::Log::Warn("PixelPerfect: no pixels per unit; the camera keeps its size");
         return current;
     }
-    return CameraAspectComponents::RoundTwoPlaces(static_cast<float>(screenHeight) /
-                                                  static_cast<float>(scale * ppu) * 0.5f);
+    return CameraAspectComponents::RoundTwoPlaces(static_cast<float>(screenHeight) / static_cast<float>(scale * ppu) *
+                                                  0.5f);
 }
 
 void PixelPerfect::Start() {

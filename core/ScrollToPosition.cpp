@@ -15,7 +15,8 @@ engine::RectTransform* ScrollToPosition::Viewport() const {
 }
 
 void ScrollToPosition::ScrollToVerticalPosition(float position) {
-    if (engine::ScrollRect* view = scrollRect.Get()) view->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
+    if (engine::ScrollRect* view = scrollRect.Get())
+        view->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
 }
 
 void ScrollToPosition::ScrollToHorizontalPosition(float position) {

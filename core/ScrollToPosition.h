@@ -28,7 +28,8 @@ public:
     void ScrollToVerticalPositionSmooth(float targetPosition);
     /// Where `child` of the content lies in the viewport, as fractions of its size clamped to 0..1.
     engine::Vector2 GetRelativePositionInScrollRect(engine::RectTransform& child);
-    engine::Vector2 GetRelativePositionInScrollRect(engine::RectTransform& parentItem, engine::RectTransform& childItem);
+    engine::Vector2 GetRelativePositionInScrollRect(engine::RectTransform& parentItem,
+                                                    engine::RectTransform& childItem);
 
 private:
     engine::RectTransform* Viewport() const;

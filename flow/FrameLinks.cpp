@@ -61,7 +61,8 @@ void InstallFrameLinks() {
     };
     GuideLinks::openSkinButton = [] {
         const UIBtnManagerSave* save = UIBtnManagerSave::Instance();
-        if (BtnManager* buttons = save ? save->btnManager.Get() : nullptr) buttons->OpenButton(BtnManager::Family::Skin, true);
+        if (BtnManager* buttons = save ? save->btnManager.Get() : nullptr)
+            buttons->OpenButton(BtnManager::Family::Skin, true);
     };
 }
 

@@ -130,7 +130,8 @@ void GM::OnAddButtonClick() {
             SetDetails(textDetails, "增加失败");
             return;
         }
-        resources->AddRewardData(std::make_shared<RewardData>(RewardData{.rewardID = goodsId, .rewardCount = goodsAmount}));
+        resources->AddRewardData(
+            std::make_shared<RewardData>(RewardData{.rewardID = goodsId, .rewardCount = goodsAmount}));
     }
     SetDetails(textDetails, "物品ID:" + std::to_string(goodsId) + "\n物品名字:" + name +
                                 "\n当前数量:" + std::to_string(goodsAmount) + "\n增加成功");

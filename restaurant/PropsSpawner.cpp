@@ -127,8 +127,8 @@ bool PropsSpawner::GetRandomAreaPosition(int index) {
 void PropsSpawner::GetPropsType(Props& props) {
     const PlayerInfo* info = PlayerInfo::Instance();
     if (info && info->isOpenSpecialVehicle) {
-        props.propsType = static_cast<PropsType>(isCreateGloveProps ? engine::Random::Range(3, 6)
-                                                                     : engine::Random::Range(2, 6));
+        props.propsType =
+            static_cast<PropsType>(isCreateGloveProps ? engine::Random::Range(3, 6) : engine::Random::Range(2, 6));
     } else if (!isCreateVehicleProps) {
         props.propsType = static_cast<PropsType>(engine::Random::Range(0, 2));
         isCreateVehicleProps = true;
@@ -159,8 +159,8 @@ void PropsSpawner::RemoveVehicleProps() {
     isHadVehicle = false;
     std::vector<Props*> vehicles;
     for (const auto& p : propsList)
-        if (Props* props = p.Get(); props && (props->propsType == PropsType::Vehicle_Duck ||
-                                              props->propsType == PropsType::Vehicle_Wheel))
+        if (Props* props = p.Get();
+            props && (props->propsType == PropsType::Vehicle_Duck || props->propsType == PropsType::Vehicle_Wheel))
             vehicles.push_back(props);
     for (Props* props : vehicles) props->ReturnPool();
     isCreateVehicleProps = false;

@@ -195,8 +195,7 @@ void RandomPropsManager::CloseRandomPropsPanel() {
 
 int RandomPropsManager::GetPropsMoney(int type) {
     const int base = PropsLinks::OfflineHourMoney();
-    const int factor =
-        engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Hospital) ? 4 : 1;
+    const int factor = engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Hospital) ? 4 : 1;
     switch (static_cast<PropsType>(type)) {
         case PropsType::Props_Money_Many:
             return static_cast<int>(static_cast<float>(base) * 0.8f) * factor;

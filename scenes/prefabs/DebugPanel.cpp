@@ -26,9 +26,9 @@ InputField* Field(GameObject* panel, const std::string& name, float y, const std
     auto* field = back->gameObject()->AddComponent<InputField>();
     field->textComponent = MakeText("Text", back->transform(), Stretch(),
                                     {.text = "", .fontSize = 18, .alignment = TextAnchor::MiddleLeft, .color = kInk});
-    field->placeholder = MakeText("Placeholder", back->transform(), Stretch(),
-                                  {.text = hint, .fontSize = 18, .alignment = TextAnchor::MiddleLeft,
-                                   .color = Color{0.5f, 0.5f, 0.5f, 1}});
+    field->placeholder = MakeText(
+        "Placeholder", back->transform(), Stretch(),
+        {.text = hint, .fontSize = 18, .alignment = TextAnchor::MiddleLeft, .color = Color{0.5f, 0.5f, 0.5f, 1}});
     return field;
 }
 
@@ -47,10 +47,10 @@ Button* Action(GameObject* panel, const std::string& name, float y, const std::s
 GM* BuildDebugPanel(Transform* canvasRoot) {
     GameObject* canvas = OverlayCanvas("GMCanvas", canvasRoot, 25);
     auto* fps = canvas->AddComponent<FPSPanel>();
-    fps->fpsText = MakeText("FPSText", canvas->transform(),
-                            {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {8, 100},
-                             .size = {160, 24}},
-                            {.text = "", .fontSize = 14, .alignment = TextAnchor::MiddleLeft});
+    fps->fpsText =
+        MakeText("FPSText", canvas->transform(),
+                 {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {8, 100}, .size = {160, 24}},
+                 {.text = "", .fontSize = 14, .alignment = TextAnchor::MiddleLeft});
 
     GameObject* panel = MakeImage("GMPanel", canvas->transform(),
                                   {.anchorMin = {0.05f, 0.15f}, .anchorMax = {0.95f, 0.85f}, .size = {0, 0}}, "Panel")
@@ -66,8 +66,17 @@ GM* BuildDebugPanel(Transform* canvasRoot) {
     auto* list = listBack->gameObject()->AddComponent<Dropdown>();
     list->captionText = MakeText("Label", listBack->transform(), Stretch(),
                                  {.text = "", .fontSize = 18, .alignment = TextAnchor::MiddleLeft, .color = kInk});
-    list->options = {{"-"},         {"-"},         {"载具-无"},   {"载具-滑轮"},   {"载具-机器"},  {"载具-鸭子"},
-                     {"开启地图按钮"}, {"重置战场等级"}, {"开启皮肤按钮"}, {"解锁汉堡店场景"}, {"解锁制氧厂场景"}};
+    list->options = {{"-"},
+                     {"-"},
+                     {"载具-无"},
+                     {"载具-滑轮"},
+                     {"载具-机器"},
+                     {"载具-鸭子"},
+                     {"开启地图按钮"},
+                     {"重置战场等级"},
+                     {"开启皮肤按钮"},
+                     {"解锁汉堡店场景"},
+                     {"解锁制氧厂场景"}};
     list->RefreshShownValue();
     gm->dropDown = list;
     gm->buttonChange = Action(panel, "ButtonChange", -352, "OK");
@@ -80,10 +89,10 @@ GM* BuildDebugPanel(Transform* canvasRoot) {
     panel->SetActive(false);
 
     // The debug button opens the panel; it stands at the screen's left edge, under the money.
-    Button* open = MakeButton("Btn_GM", canvas->transform(),
-                              {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {12, -124},
-                               .size = {64, 64}},
-                              "Btn_Debug", {.text = "", .fontSize = 18});
+    Button* open = MakeButton(
+        "Btn_GM", canvas->transform(),
+        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {12, -124}, .size = {64, 64}},
+        "Btn_Debug", {.text = "", .fontSize = 18});
     engine::Ref<GameObject> panelRef = panel;
     open->onClick.AddListener([panelRef] {
         if (GameObject* p = panelRef.Get()) p->SetActive(!p->activeSelf());

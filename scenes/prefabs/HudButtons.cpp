@@ -71,18 +71,19 @@ HudButtons BuildHudButtons(GameObject* hud) {
 
     // The battle button stands in a group with its marker before it and its call-out after it; entering the battle
     // hides those two.
-    GameObject* battle = UIObject(
-        "MapBattle", row->transform(),
-        {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .position = {-16, 24}, .size = {150, 64}});
+    GameObject* battle =
+        UIObject("MapBattle", row->transform(),
+                 {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .position = {-16, 24}, .size = {150, 64}});
     MakeImage("RedPoint", battle->transform(),
               {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-6, -6}, .size = {22, 22}}, "ExclamationPoint");
-    Button* battleButton = MakeButton("Btn_MapBattle", battle->transform(), Stretch(), "Btn_Battle",
-                                      {.text = "", .fontSize = 24});
+    Button* battleButton =
+        MakeButton("Btn_MapBattle", battle->transform(), Stretch(), "Btn_Battle", {.text = "", .fontSize = 24});
     battleButton->gameObject()->AddComponent<PlayerClickSound>();
     Localize(battleButton->gameObject()->GetComponentInChildren<Text>(), "MainMenuTable", "1003");
-    MakeImage("BattleTip", battle->transform(),
-              {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0}, .position = {0, 4}, .size = {90, 30}},
-              "BattleTip");
+    MakeImage(
+        "BattleTip", battle->transform(),
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0}, .position = {0, 4}, .size = {90, 30}},
+        "BattleTip");
     battle->SetActive(false);
     buttons->btn_MapBattle = battleButton;
 

@@ -23,6 +23,8 @@ using engine::GameObject;
 using namespace scenes;
 
 const engine::Color kInk{0.16f, 0.12f, 0.10f, 1};
+// The title and description holders show only their texts.
+const engine::Color kClear{1, 1, 1, 0};
 
 // Icons by props kind: duck, wheel, glove, then the three money sums.
 const std::vector<std::string> kPropsSprites = {"Props_Duck",  "Props_Wheel", "Props_Glove",
@@ -32,10 +34,8 @@ const std::vector<std::string> kPropsSprites = {"Props_Duck",  "Props_Wheel", "P
 struct AreaBounds {
     float top, bottom, left, right;
 };
-constexpr AreaBounds kAreas[4] = {{-2.8f, -4.6f, -6.2f, 6.2f},
-                                  {-0.4f, -2.2f, -6.2f, 6.2f},
-                                  {2.0f, 0.2f, -6.2f, 6.2f},
-                                  {4.4f, 2.6f, -6.2f, 6.2f}};
+constexpr AreaBounds kAreas[4] = {
+    {-2.8f, -4.6f, -6.2f, 6.2f}, {-0.4f, -2.2f, -6.2f, 6.2f}, {2.0f, 0.2f, -6.2f, 6.2f}, {4.4f, 2.6f, -6.2f, 6.2f}};
 
 void FillProps(GameObject& root) {
     auto* props = root.AddComponent<Props>();
@@ -98,21 +98,21 @@ void BuildPanel(RandomPropsManager& manager) {
                                   {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}}, "Panel")
                             ->gameObject();
     manager.randomPropsPanel = panel;
-    manager.randomPropsImage = MakeImage("PropsImage", panel->transform(),
-                                         {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -110}},
-                                         "Props_Money");
-    manager.randomPropsNameImage =
-        MakeImage("NameImage", panel->transform(),
-                  {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -30}, .size = {300, 40}}, "");
+    manager.randomPropsImage =
+        MakeImage("PropsImage", panel->transform(),
+                  {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -110}}, "Props_Money");
+    manager.randomPropsNameImage = MakeImage(
+        "NameImage", panel->transform(),
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -30}, .size = {300, 40}}, "", kClear);
     manager.randomPropsDetailsImage =
-        MakeImage("DetailsImage", panel->transform(), {.position = {0, -20}, .size = {300, 60}}, "");
+        MakeImage("DetailsImage", panel->transform(), {.position = {0, -20}, .size = {300, 60}}, "", kClear);
     // Titles and descriptions: vehicle, glove, money.
     const char* const kinds[] = {"Vehicle", "Glove", "Money"};
     const char* const titles[] = {"Vehicle", "Glove", "Money"};
     const char* const details[] = {"Ride faster", "Carry more", "Money now"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* title = UIObject(std::string("Name_") + kinds[i], manager.randomPropsNameImage->transform(),
-                                     Stretch());
+        GameObject* title =
+            UIObject(std::string("Name_") + kinds[i], manager.randomPropsNameImage->transform(), Stretch());
         Label(title, titles[i], 26);
         manager.randomPropsNameList.emplace_back(title);
         GameObject* detail =
@@ -120,27 +120,31 @@ void BuildPanel(RandomPropsManager& manager) {
         Label(detail, details[i], 18);
         manager.randomPropsDetailsList.emplace_back(detail);
     }
-    manager.randomPropsDetailsText = MakeText("DetailsText", panel->transform(), {.position = {0, -60}, .size = {200, 36}},
-                                              {.text = "", .fontSize = 26, .color = kInk});
-    GameObject* minute = MakeImage("MinuteItem", panel->transform(),
-                                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-50, -110}, .size = {64, 32}},
-                                   "Props_Minute")
-                             ->gameObject();
+    manager.randomPropsDetailsText =
+        MakeText("DetailsText", panel->transform(), {.position = {0, -60}, .size = {200, 36}},
+                 {.text = "", .fontSize = 26, .color = kInk});
+    GameObject* minute =
+        MakeImage("MinuteItem", panel->transform(),
+                  {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-50, -110}, .size = {64, 32}}, "Props_Minute")
+            ->gameObject();
     Label(minute, "3 min", 16);
     manager.minuteItem = minute;
     auto button = [&](const char* name, const char* sprite, float x, const char* text) {
         return MakeButton(name, panel->transform(),
-                          {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {x, 20},
+                          {.anchorMin = {0.5f, 0},
+                           .anchorMax = {0.5f, 0},
+                           .pivot = {0.5f, 0},
+                           .position = {x, 20},
                            .size = {130, 48}},
                           sprite, {.text = text, .fontSize = 18, .color = engine::Color::white()});
     };
     manager.btn_Dia = button("Btn_Dia", "Btn_UpgradeDiamond", -75, "");
     manager.btn_AD = button("Btn_AD", "Btn_UpgradeVideo", 75, "");
     manager.btn_Free = button("Btn_Free", "Btn_Start", 0, "Free");
-    manager.btn_Close = MakeButton("Btn_Close", panel->transform(),
-                                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8},
-                                    .size = {56, 56}},
-                                   "Btn_UpgradeClose", {.text = "", .fontSize = 18});
+    manager.btn_Close =
+        MakeButton("Btn_Close", panel->transform(),
+                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                   "Btn_UpgradeClose", {.text = "", .fontSize = 18});
     panel->SetActive(false);
 }
 

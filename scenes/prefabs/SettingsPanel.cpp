@@ -24,16 +24,15 @@ constexpr const char* kPrivacyPolicyURL = "https://www.grillguard.game/privacy-p
 
 // A row of the panel: a translated label on the left and a switch on the right, on from the start.
 Toggle* SwitchRow(GameObject* panel, const std::string& name, float y, const std::string& labelKey) {
-    GameObject* row = UIObject(name, panel->transform(),
-                               {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, y},
-                                .size = {-48, 56}});
-    Text* label = MakeText("Label", row->transform(),
-                           {.anchorMin = {0, 0}, .anchorMax = {0.6f, 1}, .size = {0, 0}},
+    GameObject* row =
+        UIObject(name, panel->transform(),
+                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, y}, .size = {-48, 56}});
+    Text* label = MakeText("Label", row->transform(), {.anchorMin = {0, 0}, .anchorMax = {0.6f, 1}, .size = {0, 0}},
                            {.text = "", .fontSize = 24, .alignment = TextAnchor::MiddleLeft, .color = kInk});
     Localize(label, "MainMenuTable", labelKey);
-    Image* back = MakeImage("Toggle", row->transform(),
-                            {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {96, 44}},
-                            "Toggle_Off");
+    Image* back =
+        MakeImage("Toggle", row->transform(),
+                  {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {96, 44}}, "Toggle_Off");
     auto* toggle = back->gameObject()->AddComponent<Toggle>();
     toggle->graphic = MakeImage("Checkmark", back->transform(), Stretch(), "Toggle_On");
     toggle->SetIsOnWithoutNotify(true);

@@ -1,6 +1,6 @@
 #pragma once
-// The settings panel of the start menu and the HUD: the music and sound toggles, the privacy-policy button, the close button,
-// the place of the language switch, and the short full-screen fade the settings manager plays.
+// The settings panel of the start menu and the HUD: the music and sound toggles, the privacy-policy button, the close
+// button, the place of the language switch, and the short full-screen fade the settings manager plays.
 #include "engine/core/GameObject.h"
 
 namespace gg {

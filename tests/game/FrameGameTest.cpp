@@ -11,23 +11,24 @@
 #include "actors/PlayerController.h"
 #include "core/AudioManager.h"
 #include "core/AudioResources.h"
+#include "core/PoolsManager.h"
 #include "core/SettingManager.h"
 #include "data/GlobalData.h"
 #include "data/MultilingualConfig.h"
 #include "data/save/SkinSave.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "equipment/ResourceData.h"
 #include "flow/BtnManager.h"
 #include "flow/GM.h"
 #include "flow/save/UIBtnManagerSave.h"
 #include "game/GameWorld.h"
 #include "progression/AllObjectManager.h"
+#include "progression/GuideLinks.h"
 #include "progression/MapManager.h"
 #include "progression/save/AreaSave.h"
-#include "core/PoolsManager.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Image.h"
 #include "restaurant/Props.h"
 #include "restaurant/PropsSpawner.h"
 #include "restaurant/RandomPropsManager.h"
@@ -79,6 +80,12 @@ TEST_F(FrameGameTest, EachHudButtonOpensItsPanel) {
     StepSeconds(0.2f);
     EXPECT_FALSE(SettingManager::Instance()->fadeAnim->activeSelf());
 
+    // The guided start reveals the skin button through its link.
+    row->OpenButton(Family::Skin, false);
+    GuideLinks::OpenSkinButton();
+    EXPECT_TRUE(Shown(Family::Skin));
+    EXPECT_TRUE(row->isOpenBtn_Skin);
+
     ArrowRotation* arrow = PlayerController::Instance()->arrowRotation.Get();
     arrow->isOpenArrow = false;
     row->btn_Tip->Press();
@@ -120,8 +127,8 @@ TEST_F(FrameGameTest, TheHospitalButtonsFollowTheSaveUntilStarLevelFourAndTheBat
         {6, false, false, true, true},   {6, false, true, true, false}, {5, true, false, true, false},
     };
     for (const ButtonsCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "level " << c.starLevel << " saved shop " << c.savedShop << " cleared "
-                                          << c.cleared);
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << c.starLevel << " saved shop " << c.savedShop << " cleared " << c.cleared);
         Hud()->currentStartLevel = c.starLevel;
         HospitalItem()->isClearanceBattle = c.cleared;
         DataCollection::BtnManagerDataDetails record;
@@ -199,7 +206,8 @@ TEST_F(FrameGameTest, TheGuidanceArrowPointsAtThePanelOnOffer) {
     GameObject* panel = GameObject::FindWithTag("Panel");
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(arrow->target.Get(), panel->transform()->GetChild(0));
-    Vector3 toPanel = panel->transform()->GetChild(0)->position() - PlayerController::Instance()->transform()->position();
+    Vector3 toPanel =
+        panel->transform()->GetChild(0)->position() - PlayerController::Instance()->transform()->position();
     toPanel.z = 0;
     ASSERT_GT(toPanel.magnitude(), 1.0f);
     EXPECT_TRUE(arrow->arrow->activeSelf());

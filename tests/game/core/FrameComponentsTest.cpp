@@ -143,8 +143,9 @@ TEST_F(FrameComponentsTest, ScrollPositionsAreClampedUnlessSetSmoothly) {
     GameObject* canvas = scenes::OverlayCanvas("Canvas", nullptr, 0);
     GameObject* viewObj = scenes::UIObject("View", canvas->transform(), {.size = {200, 200}});
     auto* view = viewObj->AddComponent<ScrollRect>();
-    GameObject* content = scenes::UIObject("Content", viewObj->transform(),
-                                           {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {600, 600}});
+    GameObject* content =
+        scenes::UIObject("Content", viewObj->transform(),
+                         {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {600, 600}});
     view->content = static_cast<RectTransform*>(content->transform());
     view->viewport = static_cast<RectTransform*>(viewObj->transform());
     auto* scroll = viewObj->AddComponent<ScrollToPosition>();

@@ -7,6 +7,7 @@
 #include "actors/PlayerController.h"
 #include "core/PoolTool.h"
 #include "core/TimerTool.h"
+#include "data/GlobalData.h"
 #include "data/PlayerInfo.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/Props.h"
@@ -203,6 +204,20 @@ TEST_F(PropsTest, APropsVehicleHoldsBackTheLastingOneUntilItsTimeIsUp) {
     EXPECT_FALSE(spawner->isHadVehicle);
     EXPECT_FALSE(manager->btn_Props_Duck->activeSelf());
     EXPECT_FLOAT_EQ(PlayerController::Instance()->vehicleSpeed, 1.0f);
+}
+
+TEST_F(PropsTest, ADiamondChargeNobodyTakesBuysNothing) {
+    // No HUD here to take the diamonds: the purchase must not go through for free.
+    auto* global = GameObject::Create("Data")->AddComponent<GlobalData>();
+    global->SetDiamond(3 - global->GetDiamond());
+    spawner->CreateProps();
+    Props* props = OnFloor().front();
+    manager->OpenRandomPropsPanel(*props, false);
+    manager->btn_Dia->Press();
+    EXPECT_EQ(global->GetDiamond(), 3);
+    EXPECT_TRUE(props->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->randomPropsPanel->activeSelf());
+    EXPECT_FALSE(spawner->isHadVehicle || spawner->isHadGlove);
 }
 
 TEST_F(PropsTest, StandingOnAPropsForOneAndAHalfSecondsOpensItsPanelAndHoldsThePlayer) {
