@@ -90,9 +90,9 @@ void BuildPanel(RandomPropsManager& manager) {
         button->SetActive(false);
         return button;
     };
-    manager.btn_Props_Duck = countdown("Btn_Props_Duck", "Props_Duck", 160, manager.text_Props_Duck);
-    manager.btn_Props_Wheel = countdown("Btn_Props_Wheel", "Props_Wheel", 70, manager.text_Props_Wheel);
-    manager.btn_Props_Glove = countdown("Btn_Props_Glove", "Props_Glove", -20, manager.text_Props_Glove);
+    manager.btn_Props_Duck = countdown("Btn_Props_Duck", "Props_Duck", 250, manager.text_Props_Duck);
+    manager.btn_Props_Wheel = countdown("Btn_Props_Wheel", "Props_Wheel", 160, manager.text_Props_Wheel);
+    manager.btn_Props_Glove = countdown("Btn_Props_Glove", "Props_Glove", 70, manager.text_Props_Glove);
 
     GameObject* panel = MakeImage("RandomPropsPanel", canvas->transform(),
                                   {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}}, "Panel")
