@@ -63,6 +63,7 @@
 #include "scenes/prefabs/HudButtons.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "scenes/prefabs/SettingsPanel.h"
+#include "scenes/prefabs/SkinList.h"
 #include "sdk/ADManager.h"
 #include "sdk/QBAppState.h"
 #include "sdk/SorvelLogoFade.h"
@@ -325,6 +326,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
         item->isBuy = i == 0;
         skinList->skinItemList.push_back(item);
     }
+    BuildSkinList(*skinPanel, *c.skins);
     hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
 
     // The star-pass HUD: its button and the marker of a reward to collect.
