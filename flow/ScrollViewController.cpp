@@ -61,12 +61,13 @@ void ScrollViewController::OnScrollValueChanged(engine::Vector2 position) {
     if (snapTween_.IsActive() && snapTarget_ == snap) return;
     snapTween_.Kill();
     snapTarget_ = snap;
-    snapTween_ = engine::DOTween::To([this] { return startPos; }, [this](engine::Vector2 v) { startPos = v; }, snap, kSnapSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLink(gameObject())
-        .OnUpdate([this, viewRef] {
-            if (engine::ScrollRect* v = viewRef.Get()) v->SetNormalizedPosition(startPos);
-        });
+    snapTween_ = engine::DOTween::To([this] { return startPos; }, [this](engine::Vector2 v) { startPos = v; }, snap,
+                                     kSnapSeconds)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLink(gameObject())
+                     .OnUpdate([this, viewRef] {
+                         if (engine::ScrollRect* v = viewRef.Get()) v->SetNormalizedPosition(startPos);
+                     });
 }
 
 void ScrollViewController::OnScrollValueBeginChanged(engine::Vector2 position) {

@@ -6,14 +6,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/EventData.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "rewards/SkinManager.h"
 
 namespace gg {
 
-class ScrollViewController : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class ScrollViewController : public engine::Behaviour,
+                             public engine::IBeginDragHandler,
+                             public engine::IEndDragHandler {
 public:
     engine::Vector2 startPos{};
     engine::Ref<engine::ScrollRect> scrollRect;

@@ -428,6 +428,7 @@ CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
     c.root = GameObject::Create("Canvas");
     c.uiCanvas = OverlayCanvas("UI_Canvas", c.root->transform(), 0);
     BuildHud(c, data);
+    BuildUICanvas(*c.uiCanvas, *c.uiNormal, *c.uiStarPass);
     BuildMenu(c, m);
     BuildOverlay(c, data.global);
 #if GG_DEBUG_PANEL

@@ -4,6 +4,7 @@
 
 #include "core/PlayerClickSound.h"
 #include "core/PopupAnimation.h"
+#include "core/UICanvas.h"
 #include "engine/ui/Text.h"
 #include "flow/BtnManager.h"
 #include "rewards/ShopManager.h"
@@ -92,6 +93,21 @@ HudButtons BuildHudButtons(GameObject* hud) {
     buttons->panel_Shop = shop;
     built.shop = shop->AddComponent<ShopManager>();
     return built;
+}
+
+void BuildUICanvas(GameObject& uiCanvas, GameObject& normalPanel, GameObject& starPanel) {
+    auto* holder = uiCanvas.AddComponent<UICanvas>();
+    holder->obj_NormalPanel = &normalPanel;
+    holder->obj_StarPanel = &starPanel;
+    GameObject* bgObj = UIObject("BgCanvas", uiCanvas.transform(), Stretch());
+    auto* bg = bgObj->AddComponent<BgCanvas>();
+    // First under the HUD canvas's other children, so the upgrade panel draws over it.
+    bgObj->transform()->SetSiblingIndex(0);
+    GameObject* back =
+        MakeImage("UpgradePaneBg", bgObj->transform(), Stretch(), "", Color{0, 0, 0, 0.6f})->gameObject();
+    back->SetActive(false);
+    bg->obj_UpgradePaneBg = back;
+    holder->bgCanvas = bg;
 }
 
 }  // namespace gg::scenes

@@ -17,4 +17,7 @@ struct HudButtons {
 
 HudButtons BuildHudButtons(engine::GameObject* hud);
 
+/// The HUD canvas's holder of its two panels and of the background the upgrade panel shows in their place.
+void BuildUICanvas(engine::GameObject& uiCanvas, engine::GameObject& normalPanel, engine::GameObject& starPanel);
+
 }  // namespace gg::scenes

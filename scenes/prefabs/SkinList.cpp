@@ -16,8 +16,8 @@ constexpr float kCardGap = 20;
 }  // namespace
 
 ScrollViewController* BuildSkinList(engine::GameObject& skinPanel, SkinManager& skins) {
-    engine::GameObject* view = UIObject("SkinList", skinPanel.transform(),
-                                        {.anchorMin = {0, 0.2f}, .anchorMax = {1, 0.8f}, .size = {-24, 0}});
+    engine::GameObject* view =
+        UIObject("SkinList", skinPanel.transform(), {.anchorMin = {0, 0.2f}, .anchorMax = {1, 0.8f}, .size = {-24, 0}});
     AddImage(view, "UIMask", engine::Color{1, 1, 1, 0.2f});
     view->AddComponent<engine::Mask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();

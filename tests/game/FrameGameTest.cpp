@@ -13,6 +13,7 @@
 #include "core/AudioResources.h"
 #include "core/PoolsManager.h"
 #include "core/SettingManager.h"
+#include "core/UICanvas.h"
 #include "data/GlobalData.h"
 #include "data/MultilingualConfig.h"
 #include "data/save/SkinSave.h"
@@ -91,6 +92,20 @@ TEST_F(FrameGameTest, EachHudButtonOpensItsPanel) {
     row->btn_Tip->Press();
     EXPECT_TRUE(arrow->isOpenArrow);
     EXPECT_TRUE(AllObjectManager::Instance()->isLookAtPanel);
+}
+
+TEST_F(FrameGameTest, TheUpgradeBackgroundTakesTheHudPanelsPlace) {
+    ASSERT_TRUE(StartGame(1));
+    UICanvas* canvas = UICanvas::Instance();
+    ASSERT_NE(canvas, nullptr);
+    canvas->ShowUpgradeBackground(true);
+    EXPECT_TRUE(canvas->bgCanvas->obj_UpgradePaneBg->activeInHierarchy());
+    EXPECT_FALSE(Hud()->gameObject()->activeSelf());
+    EXPECT_FALSE(canvas->obj_StarPanel->activeSelf());
+    canvas->ShowUpgradeBackground(false);
+    EXPECT_FALSE(canvas->bgCanvas->obj_UpgradePaneBg->activeSelf());
+    EXPECT_TRUE(Hud()->gameObject()->activeSelf());
+    EXPECT_TRUE(canvas->obj_StarPanel->activeSelf());
 }
 
 TEST_F(FrameGameTest, TheBattleButtonSwitchesTheMusicFirstAndLeavesTheNeutralTip) {

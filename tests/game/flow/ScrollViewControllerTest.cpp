@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "data/save/SkinSave.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameWorld.h"
 #include "rewards/SkinManager.h"
 #include "rewards/SkinPanel.h"
-#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
