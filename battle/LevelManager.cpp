@@ -26,10 +26,14 @@ using DataCollection::DataChange;
 
 int LevelManager::FinalLevelOf(int beforeLoadSceneIndex) {
     switch (beforeLoadSceneIndex) {
-        case 1: return 30020;
-        case 2: return 30070;
-        case 3: return 30570;
-        default: return 0;
+        case 1:
+            return 30020;
+        case 2:
+            return 30070;
+        case 3:
+            return 30570;
+        default:
+            return 0;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/HurtTextShow.h"
 #include "battle/ZombieFSM.h"
+#include "battle/ZombieSpawner.h"
 #include "core/AudioManager.h"
 #include "core/PoolTool.h"
 #include "engine/action/ActionKit.h"
@@ -86,9 +87,15 @@ void Zombie::Hurt(int equipmentId, bool isCriticDamage, float damage) {
             splash->transform()->SetEulerAngles({45, -45, 0});
             engine::Ref<PoolTool> pool(blood);
             engine::Ref<engine::GameObject> held(splash);
-            engine::ActionKit::Delay(kBloodSeconds, [pool, held] {
+            // Bound to the spawner, which stays active, so a splash still out when its zombie dies goes back too.
+            engine::Component* owner = zombieSpawner.Get();
+            auto action = engine::ActionKit::Delay(kBloodSeconds, [pool, held] {
                 if (PoolTool* p = pool.Get()) p->ReturnObjectToPool(held.Get());
-            }).Start(splash);
+            });
+            if (owner)
+                action.Start(owner);
+            else
+                action.Start(splash);
         }
     }
 

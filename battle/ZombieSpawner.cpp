@@ -50,12 +50,18 @@ int Truncate(float value) {
 
 int ZombieSpawner::PoolIndexOf(int typeId) {
     switch (typeId) {
-        case 110001: return 0;
-        case 110002: return 1;
-        case 110003: return 2;
-        case 111001: return 3;
-        case 111002: return 4;
-        default: return -1;
+        case 110001:
+            return 0;
+        case 110002:
+            return 1;
+        case 110003:
+            return 2;
+        case 111001:
+            return 3;
+        case 111002:
+            return 4;
+        default:
+            return -1;
     }
 }
 
@@ -144,7 +150,8 @@ void ZombieSpawner::Prepare(Zombie& zombie, float x) {
     zombie.killDropList = killDropList;
     zombie.isCanMove = true;
     if (engine::Collider2D* coll = zombie.coll.Get()) coll->SetEnabled(true);
-    if (engine::SkeletonRenderer* skeleton = zombie.skeletonRenderer.Get()) skeleton->SetTweenColor(zombie.originalColor);
+    if (engine::SkeletonRenderer* skeleton = zombie.skeletonRenderer.Get())
+        skeleton->SetTweenColor(zombie.originalColor);
 }
 
 void ZombieSpawner::CreateZombie() {
@@ -275,7 +282,8 @@ void ZombieSpawner::SwitchAddDropItem(int id, int count) {
             // AddXP keeps the stored experience equal to the shown one, so the drop is not added a second time.
             if (LevelManager* levels = LevelManager::Instance()) levels->AddXP(count);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -42,19 +42,13 @@ TEST_P(ProgressLevelTest, FollowsTheNewestLevelAndItsClearedPredecessors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, ProgressLevelTest,
-    ::testing::Values(SchemeCase{"Empty", {}, {}, 0},
-                      SchemeCase{"NeitherCleared", {{30005, 2}, {30006, 1}}, {}, 0},
-                      SchemeCase{"NewestCleared", {{30005, 2}, {30006, 1}}, {{30006, 1}}, 30007},
-                      SchemeCase{"OnlyTheOlderCleared", {{30005, 2}, {30006, 1}}, {{30005, 2}}, 30006},
-                      SchemeCase{"TwoBelowCleared", {{30004, 1}, {30005, 1}, {30006, 1}}, {{30004, 1}}, 30005},
-                      SchemeCase{"ThreeBelowCleared",
-                                 {{30003, 1}, {30004, 1}, {30005, 1}, {30006, 1}},
-                                 {{30003, 1}},
-                                 30004},
-                      SchemeCase{"FourBelowIsTooFar",
-                                 {{30002, 1}, {30003, 1}, {30004, 1}, {30005, 1}, {30006, 1}},
-                                 {{30002, 1}},
-                                 0}),
+    ::testing::Values(
+        SchemeCase{"Empty", {}, {}, 0}, SchemeCase{"NeitherCleared", {{30005, 2}, {30006, 1}}, {}, 0},
+        SchemeCase{"NewestCleared", {{30005, 2}, {30006, 1}}, {{30006, 1}}, 30007},
+        SchemeCase{"OnlyTheOlderCleared", {{30005, 2}, {30006, 1}}, {{30005, 2}}, 30006},
+        SchemeCase{"TwoBelowCleared", {{30004, 1}, {30005, 1}, {30006, 1}}, {{30004, 1}}, 30005},
+        SchemeCase{"ThreeBelowCleared", {{30003, 1}, {30004, 1}, {30005, 1}, {30006, 1}}, {{30003, 1}}, 30004},
+        SchemeCase{"FourBelowIsTooFar", {{30002, 1}, {30003, 1}, {30004, 1}, {30005, 1}, {30006, 1}}, {{30002, 1}}, 0}),
     testsupport::CaseName());
 
 TEST_F(EnemiesWorld, SchemesMarkOnlyTheNewestLevel) {
@@ -97,16 +91,13 @@ TEST_P(LevelTimerTest, RunsOutIntoTheNextLevelExceptOnTheMapsLastTwo) {
     EXPECT_LT(levels->levelTimeCounter, 0.15f) << "the timer starts over";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelTimerTest,
-                         ::testing::Values(TimerCase{"Hospital10", 30010, 1, true},
-                                           TimerCase{"Hospital19", 30019, 1, false},
-                                           TimerCase{"Hospital20", 30020, 1, false},
-                                           TimerCase{"Burger69", 30069, 2, false},
-                                           TimerCase{"Burger70", 30070, 2, false},
-                                           TimerCase{"Factory569", 30569, 3, false},
-                                           TimerCase{"Factory570", 30570, 3, false},
-                                           TimerCase{"Factory70", 30070, 3, true}),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelTimerTest,
+    ::testing::Values(TimerCase{"Hospital10", 30010, 1, true}, TimerCase{"Hospital19", 30019, 1, false},
+                      TimerCase{"Hospital20", 30020, 1, false}, TimerCase{"Burger69", 30069, 2, false},
+                      TimerCase{"Burger70", 30070, 2, false}, TimerCase{"Factory569", 30569, 3, false},
+                      TimerCase{"Factory570", 30570, 3, false}, TimerCase{"Factory70", 30070, 3, true}),
+    testsupport::CaseName());
 
 TEST_F(EnemiesWorld, KillingTheNewestLevelsLastZombieAdvancesKillingAnOlderOnesDoesNot) {
     Enter(30005);

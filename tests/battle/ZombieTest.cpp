@@ -98,6 +98,8 @@ TEST_P(ZombieHitTest, AHitOfAtLeastTheHitPointsLeftKills) {
     EXPECT_FLOAT_EQ(battle->equipmentRankingDataList[0].damage, c.dies ? hp : damage)
         << "a killing hit credits the hit points it took";
     EXPECT_EQ(levels->ZombieSchemeList.front().Count, c.dies ? 0 : 1);
+    StepSeconds(0.6f);
+    EXPECT_EQ(z->bloodPoolTool->CountInactive(), 1u) << "the splash goes back, the zombie dead or alive";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, ZombieHitTest,
