@@ -98,8 +98,10 @@ PoolTool* MakePool(GameObject& parent, const std::string& name, const std::strin
 
 void BuildHurtText(GameObject& root) {
     auto* show = root.AddComponent<HurtTextShow>();
-    // A world canvas of one unit per canvas unit, so a font size of 1.2 is 1.2 world units.
-    GameObject* canvasObj = UIObject("Canvas", root.transform(), {.size = {2, 1}});
+    // A world canvas a quarter of a unit per canvas unit: a font size of 1.2 is 0.3 world units, about a third of
+    // a zombie's height.
+    GameObject* canvasObj = UIObject("Canvas", root.transform(), {.size = {8, 4}});
+    canvasObj->transform()->SetLocalScale({0.25f, 0.25f, 1});
     auto* canvas = canvasObj->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::WorldSpace;
     canvas->sortingOrder = 20;
