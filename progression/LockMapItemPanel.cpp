@@ -11,7 +11,8 @@ void LockMapItemPanel::OpenPanel(int index) {
         engine::Log::Warn("LockMapItemPanel: no texts for map entry {}", index);
         return;
     }
-    if (MultilingualConfig* text = multilingualConfig_MapName.Get()) text->ChangeKey(languageIdList[i], "LanguageTable");
+    if (MultilingualConfig* text = multilingualConfig_MapName.Get())
+        text->ChangeKey(languageIdList[i], "LanguageTable");
     if (MultilingualConfig* text = multilingualConfig_Details.Get())
         text->ChangeKey(languageDetailsList[i], "LanguageTable");
 }

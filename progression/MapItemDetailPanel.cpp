@@ -50,8 +50,10 @@ void MapItemDetailPanel::OpenDetailPanel(MapItem* newMapItem) {
     if (!newMapItem) return;
     const int index = newMapItem->index;
     if (index >= 0 && index < 3) {
-        if (MultilingualConfig* name = mapItemNameMultilingualConfig.Get()) name->ChangeKey(kNameKeys[index], "MapTable");
-        if (engine::Image* material = img_Material.Get(); material && static_cast<std::size_t>(index) < materialSpriteList.size())
+        if (MultilingualConfig* name = mapItemNameMultilingualConfig.Get())
+            name->ChangeKey(kNameKeys[index], "MapTable");
+        if (engine::Image* material = img_Material.Get();
+            material && static_cast<std::size_t>(index) < materialSpriteList.size())
             material->sprite = materialSpriteList[static_cast<std::size_t>(index)];
     }
     if (engine::Image* picture = img_mapItem.Get()) {
@@ -126,16 +128,17 @@ void MapItemDetailPanel::RefreshDetail() {
             ADManager* ads = ADManager::Instance();
             if (!ads) return;
             engine::Ref<MapItemDetailPanel> self(this);
-            ads->ShowVideoAd(btn_AD.Get(),
-                             [self] {
-                                 MapItemDetailPanel* detail = self.Get();
-                                 MapItem* shown = detail ? detail->mapItem.Get() : nullptr;
-                                 if (!shown || shown->level >= MapItem::kMaxLevel) return;
-                                 shown->level += 1;
-                                 detail->RefreshDetail();
-                                 HudLink::PlaySound("Money");
-                             },
-                             nullptr);
+            ads->ShowVideoAd(
+                btn_AD.Get(),
+                [self] {
+                    MapItemDetailPanel* detail = self.Get();
+                    MapItem* shown = detail ? detail->mapItem.Get() : nullptr;
+                    if (!shown || shown->level >= MapItem::kMaxLevel) return;
+                    shown->level += 1;
+                    detail->RefreshDetail();
+                    HudLink::PlaySound("Money");
+                },
+                nullptr);
         });
     }
 }

@@ -163,8 +163,8 @@ void OffIceItem::Buy(bool withDiamonds) {
         isFirst = false;
     } else {
         baseMoneyPercent = MapMoneyPercent();
-        const bool paid = withDiamonds ? panel_charge::ChargeDiamonds(DiamondPrice())
-                                       : panel_charge::ChargeMoney(MoneyPrice());
+        const bool paid =
+            withDiamonds ? panel_charge::ChargeDiamonds(DiamondPrice()) : panel_charge::ChargeMoney(MoneyPrice());
         if (!paid) {
             Refresh();
             return;

@@ -1,6 +1,6 @@
 #include "progression/UpgradePanelManager.h"
 
-#include <initializer_list>
+#include <vector>
 
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
@@ -102,7 +102,10 @@ void UnlockNextMap(int cleared) {
 }  // namespace
 
 std::string UpgradePanelManager::SceneEvent(const std::string& eventName) {
-    const char* scene = IsHospital() ? "HospitalScene" : IsFactory() ? "FactoryScene" : IsHamburger() ? "HamburgerScene" : "";
+    const char* scene = IsHospital()    ? "HospitalScene"
+                        : IsFactory()   ? "FactoryScene"
+                        : IsHamburger() ? "HamburgerScene"
+                                        : "";
     return std::string(scene) + " " + eventName;
 }
 
@@ -137,7 +140,8 @@ void UpgradePanelManager::UpdatePanel(int newLevel, bool isDiamond, int newRewor
     }
     ShowItem(level);
     AudioManager* audio = AudioManager::Instance();
-    if (engine::AudioSource* fanfare = audioSource.Get(); fanfare && audio && audio->isOpenSoundEffects) fanfare->Play();
+    if (engine::AudioSource* fanfare = audioSource.Get(); fanfare && audio && audio->isOpenSoundEffects)
+        fanfare->Play();
 }
 
 void UpgradePanelManager::Open() {
@@ -174,14 +178,15 @@ void UpgradePanelManager::Open() {
             ADManager* ads = ADManager::Instance();
             if (!ads) return;
             engine::Ref<UpgradePanelManager> self(this);
-            ads->ShowVideoAd(btn_Movie.Get(),
-                             [self] {
-                                 UpgradePanelManager* manager = self.Get();
-                                 if (!manager) return;
-                                 manager->GetReward(1, manager->reword < kMoneyRewardFrom);
-                                 PlayMoneySound();
-                             },
-                             nullptr);
+            ads->ShowVideoAd(
+                btn_Movie.Get(),
+                [self] {
+                    UpgradePanelManager* manager = self.Get();
+                    if (!manager) return;
+                    manager->GetReward(1, manager->reword < kMoneyRewardFrom);
+                    PlayMoneySound();
+                },
+                nullptr);
         });
     }
 }
@@ -254,20 +259,37 @@ void UpgradePanelManager::SwitchUpLevelAction(int index) {
 }
 
 void UpgradePanelManager::ShowItem(int index) {
-    std::initializer_list<int> notes;
+    std::vector<int> notes;
     switch (index) {
-        case 2: notes = {0}; break;
-        case 3: notes = {1}; break;
-        case 4: notes = IsHospital() ? std::initializer_list<int>{2, 3, 4} : std::initializer_list<int>{2, 3}; break;
-        case 5: notes = {5, 6}; break;
-        case 6: notes = {7}; break;
-        case 7:
-            notes = IsHamburger() ? std::initializer_list<int>{10, 11, 12} : std::initializer_list<int>{10, 11};
+        case 2:
+            notes = {0};
             break;
-        case 8: notes = {13, 14}; break;
-        case 9: notes = {15}; break;
-        case 11: notes = {17}; break;
-        default: break;
+        case 3:
+            notes = {1};
+            break;
+        case 4:
+            notes = IsHospital() ? std::vector<int>{2, 3, 4} : std::vector<int>{2, 3};
+            break;
+        case 5:
+            notes = {5, 6};
+            break;
+        case 6:
+            notes = {7};
+            break;
+        case 7:
+            notes = IsHamburger() ? std::vector<int>{10, 11, 12} : std::vector<int>{10, 11};
+            break;
+        case 8:
+            notes = {13, 14};
+            break;
+        case 9:
+            notes = {15};
+            break;
+        case 11:
+            notes = {17};
+            break;
+        default:
+            break;
     }
     for (int note : notes)
         if (static_cast<std::size_t>(note) < itemList.size())
@@ -284,9 +306,15 @@ void UpgradePanelManager::SwitchLooKAtPanel(int index) {
         case 2:
             LookAt("Panel-CreateDistrict", [] { HudLink::UpdateTip("0004"); });
             break;
-        case 3: LookAt("Panel-LockArea01"); break;
-        case 4: LookAt("Panel-LockArea02"); break;
-        case 5: LookAt("Panel-LockArea03"); break;
+        case 3:
+            LookAt("Panel-LockArea01");
+            break;
+        case 4:
+            LookAt("Panel-LockArea02");
+            break;
+        case 5:
+            LookAt("Panel-LockArea03");
+            break;
         case 6: {
             const AllObjectManager* objects = AllObjectManager::Instance();
             if (!objects || !objects->ReturnNowObjActiveWithName("Panel-LockArea04")) {
@@ -299,10 +327,18 @@ void UpgradePanelManager::SwitchLooKAtPanel(int index) {
             });
             break;
         }
-        case 7: LookAt("Panel-CreateToliet"); break;
-        case 8: LookAt("Panel-LockArea05"); break;
-        case 9: LookAt("Panel-Upgrade-Cash-3"); break;
-        case 10: LookAt(IsHamburger() ? "Panel-Upgrade-IceSofa01-2" : "Panel-Upgrade-HighTable04-2"); break;
+        case 7:
+            LookAt("Panel-CreateToliet");
+            break;
+        case 8:
+            LookAt("Panel-LockArea05");
+            break;
+        case 9:
+            LookAt("Panel-Upgrade-Cash-3");
+            break;
+        case 10:
+            LookAt(IsHamburger() ? "Panel-Upgrade-IceSofa01-2" : "Panel-Upgrade-HighTable04-2");
+            break;
         case 11:
             if (IsHospital()) {
                 LookAt("Panel-Upgrade-HighTable01-3");

@@ -15,8 +15,8 @@ std::string GUID(const engine::Component& save) {
 GameSaveData Generate(OfficePanelBase* panel, const std::string& guid) {
     GameSaveData data;
     data.StaffPanelManagerDataDict.emplace();
-    data.StaffPanelManagerDataDict->emplace(guid, panel ? panel->SaveData()
-                                                        : DataCollection::StaffPanelManagerDataDetails{});
+    data.StaffPanelManagerDataDict->emplace(guid,
+                                            panel ? panel->SaveData() : DataCollection::StaffPanelManagerDataDetails{});
     return data;
 }
 

@@ -35,10 +35,10 @@ TextDef Label(const std::string& text, int size = 22) {
 }
 
 Button* CloseButton(Transform* parent) {
-    Button* close = MakeButton(
-        "Btn_Close", parent,
-        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
-        "Btn_Close", Label(""));
+    Button* close =
+        MakeButton("Btn_Close", parent,
+                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                   "Btn_Close", Label(""));
     close->gameObject()->AddComponent<PlayerClickSound>();
     return close;
 }
@@ -65,10 +65,13 @@ Button* BuyButton(const std::string& name, Transform* row, float x, Ref<Text>& p
 void BuildRow(OfficePanelBase& owner, DistrictUpgradeData* prices, Transform* panel, int index, bool staff,
               const std::string& title) {
     GameObject* rowObj = MakeImage("OffIceItem" + std::to_string(index), panel,
-                                   {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                                    .position = {0, -90 - 130 * static_cast<float>(index)}, .size = {440, 120}},
+                                   {.anchorMin = {0.5f, 1},
+                                    .anchorMax = {0.5f, 1},
+                                    .pivot = {0.5f, 1},
+                                    .position = {0, -90 - 130 * static_cast<float>(index)},
+                                    .size = {440, 120}},
                                    "Office_Row")
-                           ->gameObject();
+                             ->gameObject();
     auto* row = rowObj->AddComponent<OffIceItem>();
     row->isStaffOffice = staff;
     row->index = index;
@@ -81,7 +84,9 @@ void BuildRow(OfficePanelBase& owner, DistrictUpgradeData* prices, Transform* pa
              {.text = title, .fontSize = 22, .alignment = TextAnchor::MiddleLeft, .color = kInk});
     for (int pip = 0; pip < OffIceItem::kMaxLevel; ++pip)
         row->levelItemList.emplace_back(MakeImage("Level" + std::to_string(pip), rowObj->transform(),
-                                                  {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0},
+                                                  {.anchorMin = {0, 0},
+                                                   .anchorMax = {0, 0},
+                                                   .pivot = {0, 0},
                                                    .position = {14 + 28 * static_cast<float>(pip), 16},
                                                    .size = {22, 22}},
                                                   "Office_PipEmpty"));
@@ -105,10 +110,10 @@ Panel* BuildOffice(Transform* hud, const std::string& name, bool staff, const st
              Label(staff ? "Staff" : "Upgrades", 30));
     manager->closeButton = CloseButton(panel->transform());
     for (int i = 0; i < 3; ++i) BuildRow(*manager, prices, panel->transform(), i, staff, titles[i]);
-    GameObject* tip = MakeImage("ButtonTip", panel->transform(),
-                                {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-140, -120}, .size = {40, 40}},
-                                "Office_Tip")
-                          ->gameObject();
+    GameObject* tip =
+        MakeImage("ButtonTip", panel->transform(),
+                  {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-140, -120}, .size = {40, 40}}, "Office_Tip")
+            ->gameObject();
     tip->SetActive(false);
     manager->buttonTip = tip;
     panel->SetActive(false);
@@ -121,8 +126,11 @@ void BuildLevelUpPanel(GameObject* upgradePanel, UpgradePanelManager& manager) {
     Transform* t = upgradePanel->transform();
     manager.panel = upgradePanel;
     GameObject* star = MakeImage("Icon_Star", t,
-                                 {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                                  .position = {0, -16}, .size = {80, 80}},
+                                 {.anchorMin = {0.5f, 1},
+                                  .anchorMax = {0.5f, 1},
+                                  .pivot = {0.5f, 1},
+                                  .position = {0, -16},
+                                  .size = {80, 80}},
                                  "Icon_Star")
                            ->gameObject();
     manager.levelText = MakeText("LevelText", star->transform(), Stretch(), Label("2", 30));
@@ -132,17 +140,17 @@ void BuildLevelUpPanel(GameObject* upgradePanel, UpgradePanelManager& manager) {
     manager.moneyText = MakeText("MoneyText", t, {.position = {30, 60}, .size = {100, 48}}, Label("", 30));
     GameObject* notes = UIObject("Items", t, {.position = {0, -10}, .size = {360, 80}});
     for (int i = 0; i < kLevelUpNotes; ++i) {
-        GameObject* note = MakeImage("Item" + std::to_string(i), notes->transform(), Stretch(), "LevelUp_Note")
-                               ->gameObject();
+        GameObject* note =
+            MakeImage("Item" + std::to_string(i), notes->transform(), Stretch(), "LevelUp_Note")->gameObject();
         MakeText("Text", note->transform(), Stretch(), Label("New #" + std::to_string(i), 18));
         note->SetActive(false);
         manager.itemList.emplace_back(note);
     }
     auto button = [&](const char* name, const char* sprite, float x, float y) {
-        Button* b = MakeButton(name, t,
-                               {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                .position = {x, y}, .size = {150, 56}},
-                               sprite, Label("", 20));
+        Button* b = MakeButton(
+            name, t,
+            {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {x, y}, .size = {150, 56}},
+            sprite, Label("", 20));
         return b;
     };
     manager.btn_Get = button("Btn_Get", "LevelUp_Get", 0, 24);
@@ -222,16 +230,15 @@ void BuildMapPanel(GameObject* mapPanel, MapManager& maps) {
 
     // The description of a locked restaurant and the announcement of an unlocked one share one look.
     auto sidePanel = [&](const char* name, Ref<GameObject>& panelRef, Ref<LockMapItemPanel>& script) {
-        GameObject* panel =
-            MakeImage(name, t, {.size = {420, 360}}, "Panel")->gameObject();
+        GameObject* panel = MakeImage(name, t, {.size = {420, 360}}, "Panel")->gameObject();
         auto* lock = panel->AddComponent<LockMapItemPanel>();
         lock->image_MapItem = MakeImage("Image", panel->transform(), {.position = {0, 70}, .size = {200, 130}}, "");
-        lock->multilingualConfig_MapName = Localize(
-            MakeText("Name", panel->transform(), {.position = {0, -30}, .size = {380, 40}}, Label("", 26)),
-            "LanguageTable", "9999");
-        lock->multilingualConfig_Details = Localize(
-            MakeText("Details", panel->transform(), {.position = {0, -90}, .size = {380, 60}}, Label("", 18)),
-            "LanguageTable", "9999");
+        lock->multilingualConfig_MapName =
+            Localize(MakeText("Name", panel->transform(), {.position = {0, -30}, .size = {380, 40}}, Label("", 26)),
+                     "LanguageTable", "9999");
+        lock->multilingualConfig_Details =
+            Localize(MakeText("Details", panel->transform(), {.position = {0, -90}, .size = {380, 60}}, Label("", 18)),
+                     "LanguageTable", "9999");
         lock->languageIdList = {"1004", "1005", "1006"};
         lock->languageDetailsList = {"1004", "1005", "1006"};
         lock->btn_Close = CloseButton(panel->transform());
@@ -267,8 +274,8 @@ void BuildMapPanel(GameObject* mapPanel, MapManager& maps) {
     detail->text_UpLevelMoney = line("UpLevelMoney", 0, -75);
     Text* tip = MakeText("Tip", d, {.position = {0, -120}, .size = {420, 40}}, Label("", 35));
     detail->tipMultilingualConfig = Localize(tip, "MapTable", "1010");
-    detail->btn_Money = MakeButton("Btn_Money", d, {.position = {-90, -180}, .size = {150, 56}}, "Map_BtnOff",
-                                   Label("", 20));
+    detail->btn_Money =
+        MakeButton("Btn_Money", d, {.position = {-90, -180}, .size = {150, 56}}, "Map_BtnOff", Label("", 20));
     detail->text_Money = detail->btn_Money->gameObject()->GetComponentInChildren<Text>();
     detail->btn_AD = MakeButton("Btn_AD", d, {.position = {90, -180}, .size = {150, 56}}, "Map_BtnVideo", Label(""));
     detail->buttonSpriteList = {"Map_BtnOff", "Map_BtnOn"};
