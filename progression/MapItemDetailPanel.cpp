@@ -93,7 +93,7 @@ void MapItemDetailPanel::RefreshDetail() {
     const bool most = item->level >= MapItem::kMaxLevel;
     if (most) item->level = MapItem::kMaxLevel;
     if (MultilingualConfig* tip = tipMultilingualConfig.Get()) {
-        if (engine::Text* text = tip->inputText.Get()) text->fontSize = most ? 60.0f : 35.0f;
+        if (auto* text = tip->GetComponent<engine::Text>()) text->fontSize = most ? 60.0f : 35.0f;
         tip->ChangeKey(most ? "1011" : "1010", "MapTable");
     }
     Show(btn_Money.Get(), !most);

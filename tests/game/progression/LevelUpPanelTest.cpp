@@ -2,9 +2,9 @@
 // button, a refused purchase, the unlocks of a level and the camera visit after leaving.
 #include <gtest/gtest.h>
 
+#include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
 #include "actors/save/CustomerSave.h"
-#include "actors/CustomerSpawner.h"
 #include "data/MultilingualConfig.h"
 #include "engine/platform/AdvertStandIn.h"
 #include "engine/render/VirtualCamera.h"
@@ -142,12 +142,12 @@ TEST_P(LevelUpVideoTest, AFinishedVideoPaysTheSecondRewardInDiamondsBelowSixteen
     EXPECT_EQ(PanelOpen(), c.mode != engine::AdvertStandIn::Mode::Succeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rewards, LevelUpVideoTest,
-    ::testing::Values(VideoCase{"Diamonds", engine::AdvertStandIn::Mode::Succeed, 2, 4, 0},
-                      VideoCase{"MoneyFromSixteen", engine::AdvertStandIn::Mode::Succeed, 20, 20, 20},
-                      VideoCase{"UnfinishedVideo", engine::AdvertStandIn::Mode::Fail, 2, 2, 0}),
-    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Rewards, LevelUpVideoTest,
+                         ::testing::Values(VideoCase{"Diamonds", engine::AdvertStandIn::Mode::Succeed, 2, 4, 0},
+                                           VideoCase{"MoneyFromSixteen", engine::AdvertStandIn::Mode::Succeed, 20, 20,
+                                                     20},
+                                           VideoCase{"UnfinishedVideo", engine::AdvertStandIn::Mode::Fail, 2, 2, 0}),
+                         testsupport::CaseName());
 
 struct SceneEventCase {
     std::string name;
