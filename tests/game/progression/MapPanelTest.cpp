@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/MultilingualConfig.h"
+#include "data/StringUtils.h"
 #include "data/config/OffLineProduceConfig.h"
 #include "engine/platform/AdvertStandIn.h"
 #include "flow/BtnManager.h"
@@ -10,7 +11,6 @@
 #include "game/GameWorld.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
-#include "data/StringUtils.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "support/Adverts.h"
 #include "support/CaseName.h"
