@@ -32,6 +32,9 @@ namespace {
 
 using engine::GameObject;
 
+// The toilet block's build panel, as the layouts name it.
+constexpr const char* kToiletPanel = "Panel-CreateToilet";
+
 void Show(engine::Component* c, bool show) {
     if (c) c->gameObject()->SetActive(show);
 }
@@ -246,7 +249,7 @@ void UpgradePanelManager::SwitchUpLevelAction(int index) {
             RecordEvent("OpenBattle");
             break;
         case 7:
-            if (objects && (IsHospital() || IsFactory())) objects->SetGameObjectActive("Panel-CreateToliet", false);
+            if (objects && (IsHospital() || IsFactory())) objects->SetGameObjectActive(kToiletPanel, false);
             StartSpecialVehicle(objects);
             break;
         case 9:
@@ -328,7 +331,7 @@ void UpgradePanelManager::SwitchLooKAtPanel(int index) {
             break;
         }
         case 7:
-            LookAt("Panel-CreateToliet");
+            LookAt(kToiletPanel);
             break;
         case 8:
             LookAt("Panel-LockArea05");

@@ -3,9 +3,9 @@
 // player to the hamburger restaurant and back with both restaurants' progress kept.
 #include <gtest/gtest.h>
 
+#include "actors/CustomerSpawner.h"
 #include "actors/WaiterManager.h"
 #include "actors/save/CustomerSave.h"
-#include "actors/CustomerSpawner.h"
 #include "actors/save/WaiterSave.h"
 #include "game/HospitalWorld.h"
 #include "progression/MapManager.h"

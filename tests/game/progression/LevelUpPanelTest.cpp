@@ -4,14 +4,21 @@
 
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
+#include "actors/PlayerAnimation.h"
+#include "actors/PlayerController.h"
 #include "actors/save/CustomerSave.h"
 #include "data/MultilingualConfig.h"
+#include "data/PlayerInfo.h"
 #include "engine/platform/AdvertStandIn.h"
 #include "engine/render/VirtualCamera.h"
+#include "flow/BtnManager.h"
+#include "flow/save/UIBtnManagerSave.h"
 #include "game/GameWorld.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CameraLookAtManager.h"
 #include "progression/UpgradePanelManager.h"
+#include "restaurant/PropsSpawner.h"
+#include "restaurant/RandomPropsManager.h"
 #include "support/Adverts.h"
 #include "support/CaseName.h"
 
@@ -115,6 +122,40 @@ TEST_F(LevelUpPanelTest, ABuyWhoseChargeIsRefusedGrantsNothingAndKeepsThePanel) 
     ReachLevel(4);
     EXPECT_EQ(panel->btn_Diamond->GetComponent<engine::Image>()->sprite, "Btn_UpgradeDiamondGrey");
     EXPECT_EQ(panel->btn_Diamond->onClick.GetListenerCount(), 0u) << "two diamonds cannot pay three";
+}
+
+TEST_F(LevelUpPanelTest, LevelSevenPutsThePlayerOnTheSpecialVehicleInPlaceOfThePropsOnes) {
+    AllObjectManager* objects = AllObjectManager::Instance();
+    ASSERT_TRUE(objects->propsSpawner && objects->randomPropsManager);
+    objects->propsSpawner->isHadVehicle = true;
+    engine::GameObject* toilets = objects->ReturnNowObjActiveWithName("Panel-CreateToilet");
+    ASSERT_NE(toilets, nullptr);
+    toilets->SetActive(false);
+    PlayerAnimation* animation = PlayerController::Instance()->playerAnimation.Get();
+    const int layer = animation->animLayerIndex;
+    ReachLevel(7);
+    PlayerInfo* info = PlayerInfo::Instance();
+    EXPECT_TRUE(info->isOpenSpecialVehicle);
+    EXPECT_EQ(info->specialVehicleTime, 300);
+    EXPECT_EQ(info->beforeSpecialVehicleIndex, layer);
+    EXPECT_EQ(animation->animLayerIndex, PlayerInfo::kSpecialVehicleLayer);
+    EXPECT_FALSE(objects->propsSpawner->isHadVehicle) << "the props vehicle mark is cleared";
+    EXPECT_TRUE(toilets->activeSelf()) << "the toilet block can be built";
+}
+
+TEST_F(LevelUpPanelTest, LevelsSixAndNineOpenTheBattleAndTheFasterEating) {
+    BtnManager* row = UIBtnManagerSave::Instance()->btnManager.Get();
+    row->isOpenBtn_Battle = false;
+    ReachLevel(6);
+    EXPECT_TRUE(row->isOpenBtn_Battle);
+    EXPECT_EQ(Hud()->tipMultilingualConfig->key, "0014");
+    StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
+    panel->btn_Close->Press();
+    EXPECT_FALSE(Hud()->isOpenEatFoodSpeed);
+    ReachLevel(9);
+    EXPECT_TRUE(Hud()->isOpenEatFoodSpeed);
+    EXPECT_EQ(Hud()->eatFoodSpeedTime, 300.0f);
+    EXPECT_TRUE(panel->itemList[15]->activeSelf());
 }
 
 struct VideoCase {

@@ -201,6 +201,13 @@ TEST_F(OfficePanelsTest, TheOfficeRecordComesBackClampedAndLeavingTheSceneStarts
     EXPECT_EQ(saved.levels, (std::vector<int>{2, 5, 0}));
     EXPECT_EQ(saved.cumulative_Capacity, 3);
 
+    // Bonuses that no purchase could have made are not believed.
+    record.cumulative_MoveSpeed = -1;
+    record.cumulative_Capacity = -2;
+    office->LoadData(record);
+    EXPECT_EQ(HudLink::OfficeUpgradeBonuses().moveSpeed, 0.0f);
+    EXPECT_EQ(HudLink::OfficeUpgradeBonuses().capacity, 0);
+
     office->LoadScene();
     EXPECT_TRUE(office->isFirst);
     EXPECT_EQ(office->Row(1)->level, 0);
