@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
-#include "actors/Joystick.h"
 #include "engine/platform/Log.h"
 #include "progression/OffIceItem.h"
+#include "progression/OfficePanelView.h"
 
 namespace gg {
-
-namespace {
-
-void BlockJoystick() {
-    if (Joystick* joystick = Joystick::Instance()) joystick->OnJoystickInput(false);
-}
-
-}  // namespace
 
 OffIceItem* OfficePanelBase::Row(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= officeItemList.size()) return nullptr;
@@ -24,7 +16,7 @@ OffIceItem* OfficePanelBase::Row(int index) const {
 void OfficePanelBase::Init() {
     for (const auto& row : officeItemList)
         if (OffIceItem* item = row.Get()) item->Init();
-    BlockJoystick();
+    office::HoldPlayer();
 }
 
 void OfficePanelBase::Refresh() {
@@ -84,7 +76,7 @@ void OfficePanelBase::OpenRows(engine::GameObject* panel, int firstRow) {
     }
     for (const auto& row : officeItemList)
         if (OffIceItem* item = row.Get()) item->Open();
-    BlockJoystick();
+    office::HoldPlayer();
 }
 
 }  // namespace gg
