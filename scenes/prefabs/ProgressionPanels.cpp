@@ -55,7 +55,7 @@ Button* BuyButton(const std::string& name, Transform* row, float x, Ref<Text>& p
     Button* button =
         MakeButton(name, row, {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .position = {x, 0}, .size = {120, 48}},
                    "Office_BtnOff", Label("", 20));
-    price = button->gameObject()->GetComponentInChildren<Text>();
+    price = button->gameObject()->GetComponentInChildren<Text>(true);
     Text* text = MakeText("Label", button->transform(), Stretch(), Label("", 20));
     label = Localize(text, "LanguageTable", "1008");
     text->gameObject()->SetActive(false);
@@ -276,7 +276,7 @@ void BuildMapPanel(GameObject* mapPanel, MapManager& maps) {
     detail->tipMultilingualConfig = Localize(tip, "MapTable", "1010");
     detail->btn_Money =
         MakeButton("Btn_Money", d, {.position = {-90, -180}, .size = {150, 56}}, "Map_BtnOff", Label("", 20));
-    detail->text_Money = detail->btn_Money->gameObject()->GetComponentInChildren<Text>();
+    detail->text_Money = detail->btn_Money->gameObject()->GetComponentInChildren<Text>(true);
     detail->btn_AD = MakeButton("Btn_AD", d, {.position = {90, -180}, .size = {150, 56}}, "Map_BtnVideo", Label(""));
     detail->buttonSpriteList = {"Map_BtnOff", "Map_BtnOn"};
     detail->btn_Enter =

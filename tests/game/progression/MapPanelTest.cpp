@@ -119,6 +119,8 @@ TEST_F(MapPanelTest, TheMoneyUpgradeIsChargedAndARefusedChargeRaisesNothing) {
     maps->OpenMap();
     maps->OpenMapItemDetailPanel(hospital);
     EXPECT_EQ(detail->btn_Money->GetComponent<engine::Image>()->sprite, "Map_BtnOn");
+    ASSERT_NE(detail->text_Money.Get(), nullptr) << "the money button shows its price";
+    EXPECT_EQ(detail->text_Money->text, DataCollection::StringUtils::FormatCurrency(price, 1));
     // The money goes elsewhere while the detail stays open.
     SetMoney(price - 1);
     detail->btn_Money->Press();
