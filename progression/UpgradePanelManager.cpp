@@ -171,7 +171,8 @@ void UpgradePanelManager::Open() {
         if (affordable)
             buy->onClick.AddListener([this] {
                 // The reward is bought: with the charge refused (the diamonds went elsewhere) nothing is granted.
-                if (panel_charge::ChargeDiamonds(kBuyPrice)) GetReward(1, reword < kMoneyRewardFrom);
+                if (!panel_charge::ChargeDiamonds(kBuyPrice)) return;
+                GetReward(1, reword < kMoneyRewardFrom);
                 PlayMoneySound();
             });
     }
