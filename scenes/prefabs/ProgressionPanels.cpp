@@ -214,8 +214,9 @@ void BuildMapPanel(GameObject* mapPanel, MapManager& maps) {
         item->signSprite = "Map_Sign";
         item->lockSignSprite = "Map_SignLocked";
         item->lockSignPanelSprite = kSprites[i];
-        item->key01 = "1004";
-        item->key02 = "1007";
+        // "LanguageTable" keys of the entry's label: locked, and the restaurant the player is in.
+        item->key01 = "1011";
+        item->key02 = "1012";
         item->mapManager = &maps;
         item->img_Item = AddImage(obj, "Map_ItemLocked");
         item->btn_Item = obj->AddComponent<Button>();
@@ -239,8 +240,9 @@ void BuildMapPanel(GameObject* mapPanel, MapManager& maps) {
         lock->multilingualConfig_Details =
             Localize(MakeText("Details", panel->transform(), {.position = {0, -90}, .size = {380, 60}}, Label("", 18)),
                      "LanguageTable", "9999");
-        lock->languageIdList = {"1004", "1005", "1006"};
-        lock->languageDetailsList = {"1004", "1005", "1006"};
+        // "LanguageTable" keys of each restaurant's name and description.
+        lock->languageIdList = {"1013", "1014", "1015"};
+        lock->languageDetailsList = {"1016", "1017", "1018"};
         lock->btn_Close = CloseButton(panel->transform());
         lock->btn_Close->onClick.AddListener([p = Ref<GameObject>(panel)] {
             if (GameObject* shown = p.Get()) shown->SetActive(false);

@@ -71,7 +71,8 @@ TEST_F(MapPanelTest, OpeningTheMapShowsTheOpenRestaurantsAndTheLockedOnes) {
 
     maps->Item(2)->btn_Item->Press();
     ASSERT_TRUE(maps->lockMapItemPanel->activeSelf()) << "a locked restaurant shows its description";
-    EXPECT_EQ(maps->lockMapItemPanelScript->multilingualConfig_MapName->key, "1006");
+    EXPECT_EQ(maps->lockMapItemPanelScript->multilingualConfig_MapName->key,
+              maps->lockMapItemPanelScript->languageIdList[2]);
     EXPECT_FALSE(detail->gameObject()->activeSelf());
     maps->lockMapItemPanelScript->btn_Close->Press();
     EXPECT_FALSE(maps->lockMapItemPanel->activeSelf());
@@ -172,7 +173,10 @@ TEST_F(MapPanelTest, StarLevelElevenAfterAClearedBattleAnnouncesTheNextRestauran
     EXPECT_FALSE(maps->Item(1)->isLocked);
     EXPECT_TRUE(maps->mapPanel->activeSelf());
     EXPECT_TRUE(maps->unLockMapItemPanel->activeSelf());
-    EXPECT_EQ(maps->unLockMapItemPanelScript->multilingualConfig_MapName->key, "1005");
+    EXPECT_EQ(maps->unLockMapItemPanelScript->multilingualConfig_MapName->key,
+              maps->unLockMapItemPanelScript->languageIdList[1]);
+    EXPECT_EQ(maps->unLockMapItemPanelScript->multilingualConfig_Details->key,
+              maps->unLockMapItemPanelScript->languageDetailsList[1]);
     EXPECT_EQ(maps->dynamicMultilingualism->text, "2");
     EXPECT_FALSE(row->isOpenBtn_Battle);
     EXPECT_FALSE(row->btn_MapBattle->gameObject()->activeSelf());
