@@ -47,11 +47,13 @@ void BattleInstituteManager::Freeze(bool freeze) {
     // The battle's own switches, as the pause panels set them, while the battle brings no freeze service.
     if (SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance()) run->isAccumulateBattleTime = !freeze;
     if (ZombieDeploymentManager* zombies = ZombieDeploymentManager::Instance())
-        if (ZombieSpawner* spawner = zombies->zombieSpawner.Get()) freeze ? spawner->PauseZombie() : spawner->ResumeZombie();
+        if (ZombieSpawner* spawner = zombies->zombieSpawner.Get())
+            freeze ? spawner->PauseZombie() : spawner->ResumeZombie();
     if (LevelManager* level = LevelManager::Instance())
         level->isTimeLevel = !freeze && !IsFinalLevel(level->currentLevel);
     if (EquipmentDeploymentManager* guns = EquipmentDeploymentManager::Instance())
-        if (EquipmentDeployment* field = guns->equipmentDeployment.Get()) freeze ? field->PauseGun() : field->ResumeGun();
+        if (EquipmentDeployment* field = guns->equipmentDeployment.Get())
+            freeze ? field->PauseGun() : field->ResumeGun();
 }
 
 void BattleInstituteManager::OpenInstitutePanel() {

@@ -47,13 +47,15 @@ void InstituteItemAttributePanel::Init(std::shared_ptr<TechnologyTree> item) {
     technologyTree = std::move(item);
     if (!technologyTree) return;
     const auto attribute = RowOf<AttributeNameConfig, &AttributeName::ID>(technologyTree->Attribute);
-    if (!attribute) engine::Log::Error("Institute: node {} raises unknown attribute {}", technologyTree->ID,
-                                       technologyTree->Attribute);
+    if (!attribute)
+        engine::Log::Error("Institute: node {} raises unknown attribute {}", technologyTree->ID,
+                           technologyTree->Attribute);
     ChangeName(technologyTree->Attribute);
     if (engine::Text* value = text_AttributeValue.Get()) value->text = ValueText(*technologyTree, attribute.get());
     if (engine::Image* image = image_Attribute.Get(); image && attribute)
         if (const EquipmentSpriteConfig* sprites = EquipmentSpriteConfig::Instance()) {
-            image->sprite = sprites->GetEquipmentAttributeBigSprite(config_text::ParseInt(attribute->IconID).value_or(0));
+            image->sprite =
+                sprites->GetEquipmentAttributeBigSprite(config_text::ParseInt(attribute->IconID).value_or(0));
             image->SetNativeSize();
         }
     RefreshItemPanel();
@@ -125,7 +127,7 @@ void InstituteItemAttributePanel::ButtonAttributeActiveOnClick(bool isSpecial) {
     const engine::Text* value = text_AttributeValue.Get();
     const bool percentage = value && value->text.find('%') != std::string::npos;
     store->totalInstituteAttributeList.AddAttribute(technologyTree->Attribute,
-                                                   percentage ? technologyTree->Count / 100 : technologyTree->Count);
+                                                    percentage ? technologyTree->Count / 100 : technologyTree->Count);
     BattleInstituteManager* manager = BattleInstituteManager::Instance();
     if (manager) {
         manager->UpdateInstituteItemStatus(technologyTree->ID);

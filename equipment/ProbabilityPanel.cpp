@@ -12,7 +12,8 @@ namespace gg {
 void ProbabilityPanel::SetProbability(const std::vector<GashaponDetails>& list, bool isSenior) {
     gameObject()->SetActive(true);
     float total = 0;
-    for (const GashaponDetails& entry : list) total += entry.gashapon ? static_cast<float>(entry.gashapon->InitialWeight) : 0;
+    for (const GashaponDetails& entry : list)
+        total += entry.gashapon ? static_cast<float>(entry.gashapon->InitialWeight) : 0;
     const auto share = [&](std::initializer_list<std::size_t> positions) {
         float sum = 0;
         for (std::size_t at : positions)

@@ -15,8 +15,8 @@ namespace gg {
 class ProbabilityPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> probabilitySSS, probabilityS, probabilityA, probabilityB, probabilityC, probabilityD;
-    engine::Ref<engine::Text> probabilitySSSFragment, probabilitySFragment, probabilityAFragment,
-        probabilityBFragment, probabilityCFragment, probabilityDFragment;
+    engine::Ref<engine::Text> probabilitySSSFragment, probabilitySFragment, probabilityAFragment, probabilityBFragment,
+        probabilityCFragment, probabilityDFragment;
 
     void SetProbability(const std::vector<GashaponDetails>& gashaponDetailsList, bool isSenior);
 };

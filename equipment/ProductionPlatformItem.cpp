@@ -87,8 +87,9 @@ void ProductionPlatformItem::Init() {
 
 void ProductionPlatformItem::RefreshItem() {
     if (!equipment) equipment = RowOf<EquipmentConfig, &Equipment::ID>(equipmentID);  // the tables came in late
-    InitBlueprint();
+    // The level first, so the costs are those of the level the owned resources hold now.
     IsMadeEvent();
+    InitBlueprint();
     Btn_MakeEvent();
     Btn_EnhancementEvent();
 }

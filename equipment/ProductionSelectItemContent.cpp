@@ -21,8 +21,7 @@ void ProductionSelectItemContent::SetSelectItemClose(int index) {
                 scroll->SetVerticalNormalizedPosition(lastOpenItemIndex > kLastEntry ? last->scrollPosition.x
                                                                                      : last->scrollPosition.y);
     for (std::size_t i = 0; i < productionPlatformItemList.size(); ++i)
-        if (ProductionPlatformItem* item = productionPlatformItemList[i].Get();
-            item && static_cast<int>(i) != index)
+        if (ProductionPlatformItem* item = productionPlatformItemList[i].Get(); item && static_cast<int>(i) != index)
             Fold(*item);
 }
 

@@ -44,16 +44,15 @@ SupplyResult SupplyDetails::Grant(int poolID, int amount) {
     result.high = result.equipment->Quality >= 2104 && result.equipment->Quality <= 2106;
     result.held = store->CheckBluePrintData(poolID);
     if (result.isFragment) {
-        store->AddBluePrintFragmentData(
-            std::make_shared<BluePrintFragmentData>(BluePrintFragmentData{poolID, amount}));
+        store->AddBluePrintFragmentData(std::make_shared<BluePrintFragmentData>(BluePrintFragmentData{poolID, amount}));
         return result;
     }
     if (!store->GetAlreadyOwnedEquipment(result.equipment->ID) && result.held) {
         const auto quality = RowOf<EquipmentQualityConfig, &EquipmentQuality::ID>(result.equipment->Quality);
         result.turnedIntoFragments = true;
         result.fragments = quality ? quality->BlueprintFragment : 0;
-        store->AddBluePrintFragmentData(std::make_shared<BluePrintFragmentData>(
-            BluePrintFragmentData{poolID + kFragmentOffset, result.fragments}));
+        store->AddBluePrintFragmentData(
+            std::make_shared<BluePrintFragmentData>(BluePrintFragmentData{poolID + kFragmentOffset, result.fragments}));
         return result;
     }
     store->AddBluePrintData(std::make_shared<BluePrintData>(BluePrintData{poolID, amount}));
@@ -95,10 +94,7 @@ void SupplyDetails::PlaySupplyAnimation(bool isSenior, std::function<void()> cal
         .Delay(0.27f, [this, burst] { Shown(burst, true); })
         .Delay(1.0f, [this, burst] { Shown(burst, false); })
         .Start(this);
-    engine::ActionKit::Sequence()
-        .Delay(1.0f)
-        .Lerp(0, 1, 0.4f, barScale)
-        .Start(this, std::move(callback));
+    engine::ActionKit::Sequence().Delay(1.0f).Lerp(0, 1, 0.4f, barScale).Start(this, std::move(callback));
 }
 
 void SupplyDetails::OnePrizeDraw(int poolID, int amount, bool isSenior) {

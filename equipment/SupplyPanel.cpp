@@ -16,7 +16,8 @@ void SupplyPanel::Layout() {
     engine::RectTransform* senior = supplySenior.Get();
     if (!senior) return;
     senior->SetAnchoredPosition({senior->anchoredPosition().x, size.x});
-    if (engine::RectTransform* normal = supplyNormal.Get()) normal->SetAnchoredPosition({senior->anchoredPosition().x, size.y});
+    if (engine::RectTransform* normal = supplyNormal.Get())
+        normal->SetAnchoredPosition({senior->anchoredPosition().x, size.y});
 }
 
 }  // namespace gg

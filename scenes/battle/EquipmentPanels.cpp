@@ -65,9 +65,9 @@ void EnsureEquipmentSprites(Transform* parent) {
     sprites->equipmentQualitySmallSprites = six;
     sprites->equipmentGradeSpriteList = six;
     sprites->bluePrintQualitySprites = six;
-    for (auto* list : {&sprites->Grade_1_equipmentSprites, &sprites->Grade_2_equipmentSprites,
-                       &sprites->Grade_3_equipmentSprites, &sprites->Grade_4_equipmentSprites,
-                       &sprites->Grade_5_equipmentSprites, &sprites->Grade_6_equipmentSprites})
+    for (auto* list :
+         {&sprites->Grade_1_equipmentSprites, &sprites->Grade_2_equipmentSprites, &sprites->Grade_3_equipmentSprites,
+          &sprites->Grade_4_equipmentSprites, &sprites->Grade_5_equipmentSprites, &sprites->Grade_6_equipmentSprites})
         *list = EquipmentSpriteConfig::SpriteList(kKinds, "Equip_Gun");
     sprites->equipmentAttributeBigSprites = EquipmentSpriteConfig::SpriteList(20, "Equip_Attribute");
     sprites->equipmentAttributeSmallSprites = sprites->equipmentAttributeBigSprites;
@@ -95,10 +95,10 @@ ProductionPlatformItem* MakeProductionItem(Transform* parent) {
     item->itemObj = static_cast<RectTransform*>(UIObject("Item", t, Stretch())->transform());
     Transform* inner = item->itemObj->transform();
     item->equipmentImage = MakeImage("Equipment", inner, {.position = {-180, 40}, .size = {100, 100}}, "Equip_Gun");
-    item->equipmentBigQualityImage = MakeImage("QualityBig", inner, {.position = {-180, 40}, .size = {110, 110}},
-                                               "Equip_Quality");
-    item->equipmentSmallQualityImage = MakeImage("QualitySmall", inner, {.position = {-230, 90}, .size = {30, 30}},
-                                                 "Equip_Quality");
+    item->equipmentBigQualityImage =
+        MakeImage("QualityBig", inner, {.position = {-180, 40}, .size = {110, 110}}, "Equip_Quality");
+    item->equipmentSmallQualityImage =
+        MakeImage("QualitySmall", inner, {.position = {-230, 90}, .size = {30, 30}}, "Equip_Quality");
     item->equipmentGradeImage = MakeImage("Grade", inner, {.position = {-230, -10}, .size = {30, 30}}, "Equip_Quality");
     item->mult_Name = LocalizedLabel("Name", inner, {.position = {0, 100}, .size = {260, 30}}, "GoodsTable");
     item->text_Consume = Label("ConsumeLabel", inner, {.position = {-60, 60}, .size = {120, 24}})->gameObject();
@@ -111,7 +111,8 @@ ProductionPlatformItem* MakeProductionItem(Transform* parent) {
     item->btn_Enhancement = SmallButton("Btn_Enhancement", inner, {.position = {180, -90}, .size = {120, 50}}, "+1");
     item->btn_OpenAttributePanel = SmallButton("Btn_Preview", inner, {.position = {-180, -90}, .size = {80, 40}}, "i");
     item->selectImage = Hidden(MakeImage("Select", t, Stretch(), "Equip_Select")->gameObject());
-    item->attributeShow = Hidden(UIObject("AttributeShow", t, {.position = {0, -200}, .size = {480, 400}}))->transform();
+    item->attributeShow =
+        Hidden(UIObject("AttributeShow", t, {.position = {0, -200}, .size = {480, 400}}))->transform();
     return item;
 }
 
@@ -121,30 +122,32 @@ void BuildProduction(Transform* root) {
     AddImage(panel, "Equip_Panel");
     manager->productionPlatformPanel = panel;
     manager->gunSelectSpriteList = {"Equip_Tab", "Equip_TabSelected"};
-    manager->consumeSpriteList = {{0, "Equip_Fragment"}, {1, "Equip_Blueprint"}, {40001, "Equip_Money"},
-                                  {40003, "Equip_Goods"},   {40004, "Equip_Goods"},   {40005, "Equip_Goods"}};
+    manager->consumeSpriteList = {{0, "Equip_Fragment"},  {1, "Equip_Blueprint"}, {40001, "Equip_Money"},
+                                  {40003, "Equip_Goods"}, {40004, "Equip_Goods"}, {40005, "Equip_Goods"}};
     for (int i = 0; i < 3; ++i)
-        manager->consumeAmountTextList.emplace_back(
-            Label("Material" + std::to_string(i), panel->transform(),
-                  {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {-160.0f + 160 * i, -40}, .size = {140, 30}}));
+        manager->consumeAmountTextList.emplace_back(Label(
+            "Material" + std::to_string(i), panel->transform(),
+            {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {-160.0f + 160 * i, -40}, .size = {140, 30}}));
     Transform* tipParent = root;
     manager->tipPre = [tipParent] {
-        Text* text = MakeText("Tip", tipParent, {.position = {0, 200}, .size = {400, 50}}, {.text = "", .fontSize = 26});
+        Text* text =
+            MakeText("Tip", tipParent, {.position = {0, 200}, .size = {400, 50}}, {.text = "", .fontSize = 26});
         MultilingualConfig* tip = Localize(text, "BattleNormalTable", "9999");
         tip->languageTableName = "BattleNormalTable";
         Destroy(text->gameObject(), kTipSeconds);
         return tip;
     };
     for (int page = 0; page < kKinds; ++page) {
-        GameObject* pageObj = UIObject("ProductionEquipmentShow" + std::to_string(page), panel->transform(),
-                                       {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, -40}, .size = {0, -200}});
+        GameObject* pageObj =
+            UIObject("ProductionEquipmentShow" + std::to_string(page), panel->transform(),
+                     {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, -40}, .size = {0, -200}});
         auto* show = pageObj->AddComponent<ProductionEquipmentShow>();
         show->index = page;
         show->gunTypeID = 20000 + (page + 1) * 1000 + 600;
-        show->btn_Open = SmallButton("Tab" + std::to_string(page), panel->transform(),
-                                     {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1},
-                                      .position = {-216.0f + 72 * page, -90}, .size = {68, 44}},
-                                     std::to_string(page + 1));
+        show->btn_Open = SmallButton(
+            "Tab" + std::to_string(page), panel->transform(),
+            {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {-216.0f + 72 * page, -90}, .size = {68, 44}},
+            std::to_string(page + 1));
         auto* scroll = pageObj->AddComponent<ScrollRect>();
         GameObject* contentObj = UIObject("Content", pageObj->transform(), Stretch());
         scroll->content = static_cast<RectTransform*>(contentObj->transform());
@@ -168,8 +171,8 @@ BattleInstituteItem* MakeInstituteItem(Transform* parent, bool special) {
     item->image_Slider = MakeImage("Slider", t, {.position = {0, 60}, .size = {10, 60}}, "Equip_Bar");
     item->btn_AttributeDetails = SmallButton("Btn_Details", t, {.size = {90, 90}});
     item->rect_Attribute = static_cast<RectTransform*>(item->btn_AttributeDetails->transform());
-    item->image_AttributeIcon = MakeImage("Icon", item->btn_AttributeDetails->transform(), {.size = {60, 60}},
-                                          "Equip_Attribute");
+    item->image_AttributeIcon =
+        MakeImage("Icon", item->btn_AttributeDetails->transform(), {.size = {60, 60}}, "Equip_Attribute");
     if (special) {
         item->image_Grade = MakeImage("Grade", t, {.position = {60, 40}, .size = {40, 40}}, "Equip_Quality");
         item->text_Grade = Label("GradeText", t, {.position = {60, 40}, .size = {40, 30}});
@@ -180,12 +183,13 @@ BattleInstituteItem* MakeInstituteItem(Transform* parent, bool special) {
     auto* panel = popup->AddComponent<InstituteItemAttributePanel>();
     panel->battleInstituteItem = item;
     panel->attributePanel = popup;
-    panel->multilingualConfig = LocalizedLabel("Name", popup->transform(), {.position = {0, 50}, .size = {280, 30}},
-                                               "BattleNormalTable");
-    panel->image_Attribute = MakeImage("Attribute", popup->transform(), {.position = {-100, 0}, .size = {50, 50}},
-                                       "Equip_Attribute");
+    panel->multilingualConfig =
+        LocalizedLabel("Name", popup->transform(), {.position = {0, 50}, .size = {280, 30}}, "BattleNormalTable");
+    panel->image_Attribute =
+        MakeImage("Attribute", popup->transform(), {.position = {-100, 0}, .size = {50, 50}}, "Equip_Attribute");
     panel->text_AttributeValue = Label("Value", popup->transform(), {.position = {20, 0}, .size = {160, 30}});
-    panel->btn_AttributeActive = SmallButton("Btn_Active", popup->transform(), {.position = {0, -50}, .size = {160, 44}});
+    panel->btn_AttributeActive =
+        SmallButton("Btn_Active", popup->transform(), {.position = {0, -50}, .size = {160, 44}});
     panel->image_AttributeActive = panel->btn_AttributeActive->GetComponent<Image>();
     panel->text_ActivePrice = panel->btn_AttributeActive->transform()->GetChild(0)->GetComponent<Text>();
     item->attributePanelScript = panel;
@@ -204,20 +208,24 @@ void BuildInstitute(Transform* root) {
     GameObject* panel = UIObject("InstitutePanel", root, Stretch());
     AddImage(panel, "Equip_Panel");
     manager->institutePanel = panel;
-    manager->text_technologyCount = Label("TechnologyCount", panel->transform(),
-                                          {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -40}, .size = {200, 36}});
-    manager->btn_Close = SmallButton("Btn_Close", panel->transform(),
-                                     {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-50, -40}, .size = {70, 50}}, "X");
-    GameObject* normalView = UIObject("NormalScroll", panel->transform(),
-                                      {.anchorMin = {0, 0}, .anchorMax = {0.5f, 1}, .position = {0, -40}, .size = {0, -120}});
+    manager->text_technologyCount =
+        Label("TechnologyCount", panel->transform(),
+              {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -40}, .size = {200, 36}});
+    manager->btn_Close =
+        SmallButton("Btn_Close", panel->transform(),
+                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-50, -40}, .size = {70, 50}}, "X");
+    GameObject* normalView =
+        UIObject("NormalScroll", panel->transform(),
+                 {.anchorMin = {0, 0}, .anchorMax = {0.5f, 1}, .position = {0, -40}, .size = {0, -120}});
     auto* scroll = normalView->AddComponent<ScrollRect>();
     GameObject* normal = UIObject("NormalContent", normalView->transform(), Stretch());
     scroll->content = static_cast<RectTransform*>(normal->transform());
     manager->normalScrollRect = scroll;
     manager->normalContent = normal->transform();
-    manager->specialContent = UIObject("SpecialContent", panel->transform(),
-                                       {.anchorMin = {0.5f, 0}, .anchorMax = {1, 1}, .position = {0, -40}, .size = {0, -120}})
-                                  ->transform();
+    manager->specialContent =
+        UIObject("SpecialContent", panel->transform(),
+                 {.anchorMin = {0.5f, 0}, .anchorMax = {1, 1}, .position = {0, -40}, .size = {0, -120}})
+            ->transform();
     manager->normalInstituteItemPre = [](Transform* parent) { return MakeInstituteItem(parent, false); };
     manager->specialInstituteItemPre = [](Transform* parent) { return MakeInstituteItem(parent, true); };
     panel->SetActive(false);
@@ -234,12 +242,12 @@ Machine* MakeMachine(const std::string& name, Transform* parent, float y, Probab
     machine->onePrice = Label("OnePrice", root->transform(), {.position = {-100, -130}, .size = {160, 30}});
     machine->btn_Ten = SmallButton("Btn_Ten", root->transform(), {.position = {100, -80}, .size = {160, 60}}, "10");
     machine->tenPrice = Label("TenPrice", root->transform(), {.position = {100, -130}, .size = {160, 30}});
-    machine->btn_Probability = SmallButton("Btn_Probability", root->transform(), {.position = {200, 120}, .size = {50, 50}}, "?");
+    machine->btn_Probability =
+        SmallButton("Btn_Probability", root->transform(), {.position = {200, 120}, .size = {50, 50}}, "?");
     machine->probabilityPanel = odds;
     machine->text_Guarantee = Label("Guarantee", root->transform(), {.position = {0, 60}, .size = {440, 40}});
     // The sentence source stays on an object that is always active, so its table can be read while the panel is hidden.
-    machine->multilingualConfig =
-        LocalizedLabel(name + "Sentence", keyRoot, {.size = {0, 0}}, "BattleNormalTable");
+    machine->multilingualConfig = LocalizedLabel(name + "Sentence", keyRoot, {.size = {0, 0}}, "BattleNormalTable");
     return machine;
 }
 
@@ -249,10 +257,11 @@ SupplyItem* MakeCell(const std::string& name, Transform* parent, const RectDef& 
     cell->cellGrade = MakeImage("Grade", root->transform(), Stretch(), "Equip_Quality");
     cell->iconEquipment = MakeImage("Equipment", root->transform(), {.size = {80, 80}}, "Equip_Gun");
     cell->iconDraw = MakeImage("Mark", root->transform(), {.position = {-30, 30}, .size = {30, 30}}, "Equip_Blueprint");
-    cell->multilingualConfig = LocalizedLabel("Name", root->transform(), {.position = {0, -50}, .size = {120, 24}},
-                                              "GoodsTable");
+    cell->multilingualConfig =
+        LocalizedLabel("Name", root->transform(), {.position = {0, -50}, .size = {120, 24}}, "GoodsTable");
     cell->amountText = Label("Amount", root->transform(), {.position = {30, -30}, .size = {60, 24}}, 18);
-    for (auto* effect : {&cell->effect_Normal, &cell->effect_Senior, &cell->effect_NormalChange, &cell->effect_SeniorChange})
+    for (auto* effect :
+         {&cell->effect_Normal, &cell->effect_Senior, &cell->effect_NormalChange, &cell->effect_SeniorChange})
         *effect = Hidden(MakeImage("Effect", root->transform(), Stretch(), "Equip_Effect")->gameObject());
     cell->tip = tip;
     root->SetActive(false);
@@ -269,14 +278,15 @@ void BuildSupply(Transform* root) {
     AddImage(oddsObj, "Equip_Panel");
     auto* odds = oddsObj->AddComponent<ProbabilityPanel>();
     const std::string grades[] = {"SSS", "S", "A", "B", "C", "D"};
-    Ref<Text>* texts[] = {&odds->probabilitySSS, &odds->probabilitySSSFragment, &odds->probabilityS,
-                          &odds->probabilitySFragment, &odds->probabilityA, &odds->probabilityAFragment,
-                          &odds->probabilityB, &odds->probabilityBFragment, &odds->probabilityC,
-                          &odds->probabilityCFragment, &odds->probabilityD, &odds->probabilityDFragment};
+    Ref<Text>* texts[] = {&odds->probabilitySSS,       &odds->probabilitySSSFragment, &odds->probabilityS,
+                          &odds->probabilitySFragment, &odds->probabilityA,           &odds->probabilityAFragment,
+                          &odds->probabilityB,         &odds->probabilityBFragment,   &odds->probabilityC,
+                          &odds->probabilityCFragment, &odds->probabilityD,           &odds->probabilityDFragment};
     for (int i = 0; i < 12; ++i)
         *texts[i] = Label(grades[i / 2] + (i % 2 ? "Fragment" : ""), oddsObj->transform(),
                           {.position = {i % 2 ? 110.0f : -110.0f, 200.0f - 70 * (i / 2)}, .size = {200, 30}});
-    Button* closeOdds = SmallButton("Btn_Close", oddsObj->transform(), {.position = {0, -230}, .size = {120, 44}}, "OK");
+    Button* closeOdds =
+        SmallButton("Btn_Close", oddsObj->transform(), {.position = {0, -230}, .size = {120, 44}}, "OK");
     Ref<GameObject> oddsRef(oddsObj);
     closeOdds->onClick.AddListener([oddsRef] {
         if (GameObject* go = oddsRef.Get()) go->SetActive(false);
@@ -286,8 +296,10 @@ void BuildSupply(Transform* root) {
     layout->normalSize = {200, -200};
     layout->longSize = {260, -220};
     layout->ipadSize = {180, -180};
-    SupplySenior* senior = MakeMachine<SupplySenior>("SupplySenior", panel->transform(), 200, odds, managerObj->transform());
-    SupplyNormal* normal = MakeMachine<SupplyNormal>("SupplyNormal", panel->transform(), -200, odds, managerObj->transform());
+    SupplySenior* senior =
+        MakeMachine<SupplySenior>("SupplySenior", panel->transform(), 200, odds, managerObj->transform());
+    SupplyNormal* normal =
+        MakeMachine<SupplyNormal>("SupplyNormal", panel->transform(), -200, odds, managerObj->transform());
     layout->supplySenior = static_cast<RectTransform*>(senior->transform());
     layout->supplyNormal = static_cast<RectTransform*>(normal->transform());
     manager->supplySenior = senior;
@@ -300,24 +312,26 @@ void BuildSupply(Transform* root) {
     details->obj_Details = view;
     Transform* v = view->transform();
     for (int i = 0; i < 6; ++i)
-        details->supplyGrade.emplace_back(Hidden(MakeImage("Grade" + std::to_string(i), v, Stretch(), "Equip_Effect")->gameObject()));
+        details->supplyGrade.emplace_back(
+            Hidden(MakeImage("Grade" + std::to_string(i), v, Stretch(), "Equip_Effect")->gameObject()));
     details->img_whiteBg = MakeImage("WhiteBar", v, {.position = {0, 300}, .size = {500, 20}}, "Square");
     details->tip = Hidden(Label("Tip", v, {.position = {0, -330}, .size = {460, 30}})->gameObject());
     details->btn_Continue = SmallButton("Btn_Continue", v, {.position = {0, -400}, .size = {200, 60}}, "OK");
     details->supplyOneItem = MakeCell("SupplyOneItem", v, {.size = {220, 220}}, details->tip.Get());
     for (int i = 0; i < 10; ++i)
-        details->supplyItem.emplace_back(
-            MakeCell("SupplyItem" + std::to_string(i), v,
-                     {.position = {-200.0f + 100 * (i % 5), 120.0f - 160 * (i / 5)}, .size = {90, 130}},
-                     details->tip.Get()));
+        details->supplyItem.emplace_back(MakeCell(
+            "SupplyItem" + std::to_string(i), v,
+            {.position = {-200.0f + 100 * (i % 5), 120.0f - 160 * (i / 5)}, .size = {90, 130}}, details->tip.Get()));
     GameObject* showObj = UIObject("SupplySpecialShow", root, Stretch());
     AddImage(showObj, "Equip_Panel");
     auto* show = showObj->AddComponent<SupplySpecialShow>();
     show->supplyItem = MakeCell("Big", showObj->transform(), {.size = {300, 300}}, nullptr);
     show->supplyItem->gameObject()->SetActive(true);
     for (const char* quality : {"S", "SS", "SSS"})
-        show->supplyQualityList.emplace_back(Hidden(Label(quality, showObj->transform(), {.position = {0, 250}, .size = {200, 50}}, 40)->gameObject()));
-    show->btn_Continue = SmallButton("Btn_Continue", showObj->transform(), {.position = {0, -300}, .size = {200, 60}}, "OK");
+        show->supplyQualityList.emplace_back(
+            Hidden(Label(quality, showObj->transform(), {.position = {0, 250}, .size = {200, 50}}, 40)->gameObject()));
+    show->btn_Continue =
+        SmallButton("Btn_Continue", showObj->transform(), {.position = {0, -300}, .size = {200, 60}}, "OK");
     details->supplySpecialShow = show;
     manager->supplyDetails = details;
     showObj->SetActive(false);

@@ -47,7 +47,9 @@ protected:
         ASSERT_TRUE(store);
     }
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
-    static void Grant(int id, int count) { ResourceData::Instance()->AddRewardData(std::make_shared<RewardData>(RewardData{id, count})); }
+    static void Grant(int id, int count) {
+        ResourceData::Instance()->AddRewardData(std::make_shared<RewardData>(RewardData{id, count}));
+    }
 
     ResourceData* store = nullptr;
 };
@@ -69,7 +71,8 @@ TEST_F(EquipmentPanelsGameTest, TheBattleSceneInstallsThePanels) {
     ProductionPlatformManager* production = ProductionPlatformManager::Instance();
     ASSERT_TRUE(production);
     ASSERT_EQ(production->productionEquipmentShowList.size(), 7u);
-    for (const auto& page : production->productionEquipmentShowList) EXPECT_EQ(page->productionPlatformItemList.size(), 6u);
+    for (const auto& page : production->productionEquipmentShowList)
+        EXPECT_EQ(page->productionPlatformItemList.size(), 6u);
     EXPECT_EQ(production->productionEquipmentShowList[0]->productionPlatformItemList[0]->equipmentID, 21600);
     EXPECT_FALSE(production->productionPlatformPanel->activeSelf());
     production->OpenProductionPlatformPanel();
@@ -92,7 +95,9 @@ TEST_F(EquipmentPanelsGameTest, TheBattleSceneInstallsThePanels) {
 TEST_F(EquipmentPanelsGameTest, BuyingTheRangeNodeRaisesAGunsRangeTotal) {
     const auto pistol = RowOf<EquipmentAttributeConfig, &EquipmentAttribute::ID>(kPistol);
     ASSERT_TRUE(pistol);
-    const auto rangeTotal = [&] { return pistol->AttackDistance + store->totalInstituteAttributeList.GetAddAttribute(kRange); };
+    const auto rangeTotal = [&] {
+        return pistol->AttackDistance + store->totalInstituteAttributeList.GetAddAttribute(kRange);
+    };
     const float before = rangeTotal();
     store->currentGradeID = 3203;
     Grant(40007, 30);
@@ -211,10 +216,15 @@ TEST_F(EquipmentPanelsGameTest, ATenDrawIsGrantedWholeWhenTheSceneIsLeftMidRevea
     for (const SupplyResult& r : view->results) {
         ASSERT_TRUE(r.equipment) << r.goodsId;
         const bool made = store->GetAlreadyOwnedEquipment(r.equipment->ID);
-        if (r.isFragment) expectedFragments += r.amount;
-        else if (r.turnedIntoFragments) expectedFragments += r.fragments;
-        else if (made) expectedFragments += RowOf<EquipmentQualityConfig, &EquipmentQuality::ID>(r.equipment->Quality)->BlueprintFragment;
-        else expectedBlueprints += r.amount;
+        if (r.isFragment)
+            expectedFragments += r.amount;
+        else if (r.turnedIntoFragments)
+            expectedFragments += r.fragments;
+        else if (made)
+            expectedFragments +=
+                RowOf<EquipmentQualityConfig, &EquipmentQuality::ID>(r.equipment->Quality)->BlueprintFragment;
+        else
+            expectedBlueprints += r.amount;
     }
     StepSeconds(2.5f);  // past the 1.4 s animation: a few cells are revealed, not all
     EXPECT_GT(view->index, 0);

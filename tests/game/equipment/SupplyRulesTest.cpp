@@ -110,7 +110,8 @@ TEST_P(SupplyGuaranteeTest, TheGuaranteeFallsWhereTheCountersSay) {
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         SCOPED_TRACE("draw " + std::to_string(i + 1));
         const DrawStep& step = c.steps[i];
-        for (const auto& [id, weight] : step.weights) machine->GashaponDetailsWithID(id)->gashapon->InitialWeight = weight;
+        for (const auto& [id, weight] : step.weights)
+            machine->GashaponDetailsWithID(id)->gashapon->InitialWeight = weight;
         const SupplyDraw draw = machine->SingleDraw();
         EXPECT_TRUE(step.entries.contains(draw.gashaponID)) << draw.gashaponID;
         EXPECT_NE(draw.poolID, -1);
