@@ -14,6 +14,7 @@
 #include "equipment/BattleInstitute.h"
 #include "equipment/BattleInstituteManager.h"
 #include "equipment/InstituteItemAttributePanel.h"
+#include "equipment/PanelImages.h"
 #include "equipment/ResourceData.h"
 #include "equipment/TableRows.h"
 
@@ -31,7 +32,7 @@ void SetSprite(engine::Image* image, int icon, bool nativeSize = true) {
     const BattleInstitute* institute = Institute();
     if (!image || !institute) return;
     image->sprite = institute->Icon(icon);
-    if (nativeSize) image->SetNativeSize();
+    if (nativeSize) SetPanelImageNativeSize(*image);
 }
 
 int CurrentGrade() {
@@ -55,7 +56,7 @@ void BattleInstituteItem::Init(std::shared_ptr<TechnologyTree> item) {
             if (const EquipmentSpriteConfig* sprites = EquipmentSpriteConfig::Instance()) {
                 icon->sprite =
                     sprites->GetEquipmentAttributeBigSprite(config_text::ParseInt(attribute->IconID).value_or(0));
-                icon->SetNativeSize();
+                SetPanelImageNativeSize(*icon);
             }
     if (InstituteItemAttributePanel* panel = attributePanelScript.Get()) panel->Init(std::move(item));
 }
@@ -88,7 +89,7 @@ void BattleInstituteItem::Open() {
         } else {
             SetSprite(button, base, false);
         }
-        if (button) button->SetNativeSize();
+        if (button) SetPanelImageNativeSize(*button);
         if (engine::Image* icon = image_AttributeIcon.Get()) icon->color = unlockColor;
         SetSprite(image_Slider.Get(), 5, false);
     } else {

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "equipment/BattleInstitute.h"
@@ -66,6 +68,9 @@ void BattleInstituteManager::OpenInstitutePanel() {
             if (BattleInstituteItem* item = ref.Get()) item->Open();
     }
     if (engine::GameObject* panel = institutePanel.Get()) panel->SetActive(true);
+    // A hidden list has no height yet: the first opening is where the bottom can be found.
+    if (!openedOnce_) ScrollToBottomPosition();
+    openedOnce_ = true;
 }
 
 void BattleInstituteManager::CloseInstitutePanel() {
@@ -140,7 +145,12 @@ void BattleInstituteManager::CreateBattleInstituteItem() {
 }
 
 void BattleInstituteManager::ScrollToBottomPosition() {
-    if (engine::ScrollRect* scroll = normalScrollRect.Get()) scroll->SetVerticalNormalizedPosition(0);
+    engine::ScrollRect* scroll = normalScrollRect.Get();
+    if (!scroll) return;
+    // The list's height comes from its layout, which has not run yet for items made this frame.
+    if (engine::RectTransform* content = scroll->content.Get())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    scroll->SetVerticalNormalizedPosition(0);
 }
 
 }  // namespace gg

@@ -63,6 +63,7 @@ private:
     void AddNodes(const ItemMaker& make, engine::Transform* parent,
                   const std::vector<std::shared_ptr<TechnologyTree>>& nodes,
                   std::vector<engine::Ref<BattleInstituteItem>>& into);
+    bool openedOnce_ = false;
 };
 
 }  // namespace gg

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "equipment/EquipmentPurse.h"
+#include "equipment/PanelImages.h"
 #include "equipment/ProductionPlatformManager.h"
 #include "equipment/ResourceData.h"
 #include "equipment/TableRows.h"
@@ -35,7 +36,7 @@ void Show(const engine::Ref<engine::Image>& image, bool shown, const std::string
     target->gameObject()->SetActive(shown);
     if (!shown) return;
     target->sprite = sprite;
-    target->SetNativeSize();
+    SetPanelImageNativeSize(*target);
 }
 
 std::shared_ptr<EquipmentStrengthen> StrengthenRow(int enhancementLevel) {

@@ -17,6 +17,7 @@
 #include "equipment/BattleInstituteItem.h"
 #include "equipment/BattleInstituteManager.h"
 #include "equipment/EquipmentPurse.h"
+#include "equipment/PanelImages.h"
 #include "equipment/ResourceData.h"
 #include "equipment/TableRows.h"
 
@@ -56,7 +57,7 @@ void InstituteItemAttributePanel::Init(std::shared_ptr<TechnologyTree> item) {
         if (const EquipmentSpriteConfig* sprites = EquipmentSpriteConfig::Instance()) {
             image->sprite =
                 sprites->GetEquipmentAttributeBigSprite(config_text::ParseInt(attribute->IconID).value_or(0));
-            image->SetNativeSize();
+            SetPanelImageNativeSize(*image);
         }
     RefreshItemPanel();
 }
@@ -73,7 +74,7 @@ void InstituteItemAttributePanel::SetBuySprite(int normalIndex, bool isSpecial) 
     const BattleInstitute* institute = manager ? manager->battleInstitute.Get() : nullptr;
     if (!image || !institute) return;
     image->sprite = institute->Icon(normalIndex + (isSpecial ? 2 : 0));
-    image->SetNativeSize();
+    SetPanelImageNativeSize(*image);
 }
 
 void InstituteItemAttributePanel::RefreshItemPanel() {

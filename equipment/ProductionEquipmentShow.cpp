@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "equipment/PanelImages.h"
 #include "equipment/ProductionPlatformItem.h"
 #include "equipment/ProductionSelectItemContent.h"
 
@@ -25,7 +26,7 @@ void ProductionEquipmentShow::InitProductionEquipmentItem() {
         if (const EquipmentSpriteConfig* sprites = EquipmentSpriteConfig::Instance())
             if (engine::Image* grade = item->equipmentGradeImage.Get()) {
                 grade->sprite = sprites->GetEquipmentGradeSprite(kEntries - 1 - k);
-                grade->SetNativeSize();
+                SetPanelImageNativeSize(*grade);
             }
         item->content = list;
         item->scrollPosition = {std::max(0.0f, 1 - smallCoefficient * k), std::max(0.0f, 1 - bigCoefficient * k)};

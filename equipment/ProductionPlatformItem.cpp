@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "equipment/Consume.h"
 #include "equipment/EquipmentPurse.h"
+#include "equipment/PanelImages.h"
 #include "equipment/ProductionPlatformManager.h"
 #include "equipment/ProductionSelectItemContent.h"
 #include "equipment/ResourceData.h"
@@ -48,7 +49,7 @@ void Rebind(engine::Button* button, std::function<void()> action) {
 void SetImage(const engine::Ref<engine::Image>& image, const std::string& sprite) {
     if (engine::Image* target = image.Get()) {
         target->sprite = sprite;
-        target->SetNativeSize();
+        SetPanelImageNativeSize(*target);
     }
 }
 

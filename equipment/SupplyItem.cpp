@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "equipment/PanelImages.h"
 
 namespace gg {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kHighQuality = 2104;
 void SetImage(const engine::Ref<engine::Image>& image, const std::string& sprite) {
     if (engine::Image* target = image.Get()) {
         target->sprite = sprite;
-        target->SetNativeSize();
+        SetPanelImageNativeSize(*target);
     }
 }
 

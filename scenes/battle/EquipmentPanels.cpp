@@ -6,6 +6,7 @@
 #include "data/config/EquipmentSpriteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "equipment/BattleInstitute.h"
@@ -49,6 +50,19 @@ MultilingualConfig* LocalizedLabel(const std::string& name, Transform* parent, c
 
 Button* SmallButton(const std::string& name, Transform* parent, const RectDef& rect, const std::string& text = "") {
     return MakeButton(name, parent, rect, "Equip_Button", {.text = text, .fontSize = 22});
+}
+
+/// The content of a scroll list: hangs from the top of its view and stacks its children downwards.
+GameObject* ListContent(const std::string& name, Transform* view) {
+    GameObject* content =
+        UIObject(name, view, {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 0}});
+    auto* stack = content->AddComponent<VerticalLayoutGroup>();
+    stack->childAlignment = TextAnchor::UpperCenter;
+    stack->spacing = 10;
+    stack->childForceExpandWidth = false;
+    stack->childForceExpandHeight = false;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    return content;
 }
 
 GameObject* Hidden(GameObject* go) {
@@ -149,7 +163,7 @@ void BuildProduction(Transform* root) {
             {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {-216.0f + 72 * page, -90}, .size = {68, 44}},
             std::to_string(page + 1));
         auto* scroll = pageObj->AddComponent<ScrollRect>();
-        GameObject* contentObj = UIObject("Content", pageObj->transform(), Stretch());
+        GameObject* contentObj = ListContent("Content", pageObj->transform());
         scroll->content = static_cast<RectTransform*>(contentObj->transform());
         auto* list = pageObj->AddComponent<ProductionSelectItemContent>();
         list->scrollToPosition = scroll;
@@ -218,7 +232,7 @@ void BuildInstitute(Transform* root) {
         UIObject("NormalScroll", panel->transform(),
                  {.anchorMin = {0, 0}, .anchorMax = {0.5f, 1}, .position = {0, -40}, .size = {0, -120}});
     auto* scroll = normalView->AddComponent<ScrollRect>();
-    GameObject* normal = UIObject("NormalContent", normalView->transform(), Stretch());
+    GameObject* normal = ListContent("NormalContent", normalView->transform());
     scroll->content = static_cast<RectTransform*>(normal->transform());
     manager->normalScrollRect = scroll;
     manager->normalContent = normal->transform();
@@ -311,9 +325,13 @@ void BuildSupply(Transform* root) {
     AddImage(view, "Equip_Panel");
     details->obj_Details = view;
     Transform* v = view->transform();
+    // 0 normal backdrop, 1 senior backdrop, 2 the normal one's band, 3 unused, 4 and 5 the bursts.
+    const char* backdrops[] = {"Equip_BackdropNormal", "Equip_BackdropSenior", "Equip_Band",
+                               "Equip_Band",           "Equip_Effect",         "Equip_EffectSenior"};
     for (int i = 0; i < 6; ++i)
-        details->supplyGrade.emplace_back(
-            Hidden(MakeImage("Grade" + std::to_string(i), v, Stretch(), "Equip_Effect")->gameObject()));
+        details->supplyGrade.emplace_back(Hidden(
+            MakeImage("Grade" + std::to_string(i), v, i < 2 ? Stretch() : RectDef{.size = {540, 200}}, backdrops[i])
+                ->gameObject()));
     details->img_whiteBg = MakeImage("WhiteBar", v, {.position = {0, 300}, .size = {500, 20}}, "Square");
     details->tip = Hidden(Label("Tip", v, {.position = {0, -330}, .size = {460, 30}})->gameObject());
     details->btn_Continue = SmallButton("Btn_Continue", v, {.position = {0, -400}, .size = {200, 60}}, "OK");

@@ -2,6 +2,8 @@
 // platform, the supply draws and the institute, and each works on the owned resources the game keeps.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,8 +12,12 @@
 #include "data/config/EquipmentAttributeConfig.h"
 #include "data/config/EquipmentQualityConfig.h"
 #include "data/config/TechnologyTreeConfig.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "equipment/BattleInstitute.h"
 #include "equipment/BattleInstituteItem.h"
@@ -25,8 +31,10 @@
 #include "equipment/SupplyDetails.h"
 #include "equipment/SupplyManager.h"
 #include "equipment/SupplyNormal.h"
+#include "equipment/SupplySpecialShow.h"
 #include "equipment/TableRows.h"
 #include "game/GameWorld.h"
+#include "render/PngImage.h"
 
 namespace gg {
 namespace {
@@ -237,6 +245,62 @@ TEST_F(EquipmentPanelsGameTest, ATenDrawIsGrantedWholeWhenTheSceneIsLeftMidRevea
     EXPECT_EQ(fragmentsHeld() - fragmentsBefore, expectedFragments);
     EXPECT_EQ(blueprints, expectedBlueprints);
     EXPECT_GT(expectedFragments + expectedBlueprints, 0);
+}
+
+using testsupport::PngImage;
+using testsupport::Rgba;
+
+/// Pixels within 12 of `colour` on each channel.
+int PixelsLike(const PngImage& image, Rgba colour) {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
+    return image.Count(0, 0, image.width, image.height,
+                       [&](Rgba c) { return near(c.r, colour.r) && near(c.g, colour.g) && near(c.b, colour.b); });
+}
+
+TEST_F(EquipmentPanelsGameTest, TheInstituteAndATenDrawAppearOnScreen) {
+    engine::SdlBackendOptions options;
+    options.width = engine::Screen::width();
+    options.height = engine::Screen::height();
+    options.offscreen = true;
+    auto backend = engine::SdlRenderBackend::Create(options);
+    ASSERT_NE(backend, nullptr);
+    engine::RenderSystem::Current().SetBackend(std::move(backend));
+    // GG_SHOTS names a folder that keeps the pictures (the README's come from there).
+    const char* keep = std::getenv("GG_SHOTS");
+    const auto shoot = [&](const std::string& name) {
+        const std::filesystem::path path = data.path() / name;
+        engine::RenderSystem::Current().RequestScreenshot(path);
+        StepFrame();
+        if (keep)
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        return PngImage::Load(path).value_or(PngImage{});
+    };
+
+    store->currentGradeID = 3205;
+    Grant(40007, 100);
+    BattleInstituteManager::Instance()->OpenInstitutePanel();
+    NodeItem(51001)->btn_AttributeDetails->Press();
+    const PngImage institute = shoot("institute.png");
+    EXPECT_GT(PixelsLike(institute, {0x40, 0x80, 0xC0, 255}), 2000) << "the nodes";
+    EXPECT_GT(PixelsLike(institute, {0x40, 0xA0, 0x40, 255}), 1000) << "an available buy button";
+    BattleInstituteManager::Instance()->CloseInstitutePanel();
+
+    engine::Random::InitState(5);
+    SupplyManager* supply = SupplyManager::Instance();
+    supply->OpenSupplyPanel();
+    Global()->SetMoney(supply->supplyNormal->tenPriceAmount);
+    supply->supplyNormal->btn_Ten->Press();
+    SupplyDetails* view = supply->supplyDetails.Get();
+    ASSERT_TRUE(StepUntil(
+        [view] {
+            SupplySpecialShow* show = view->supplySpecialShow.Get();
+            if (show && show->gameObject()->activeInHierarchy()) show->btn_Continue->Press();
+            return view->isFinish;
+        },
+        10));
+    const PngImage ten = shoot("ten-draw.png");
+    EXPECT_GT(PixelsLike(ten, {0x8A, 0x8F, 0x99, 255}), 10 * 2000) << "ten quality frames";
 }
 
 }  // namespace

@@ -172,6 +172,19 @@ TEST_F(EquipmentPanelsTest, EnhancingFromNineToTenPaysRow2310AndShowsTheMaximum)
     ASSERT_EQ(entry->equipmentID, 21100);
     EXPECT_EQ(entry->Text_EnhancementLevel->text, "+9");
     ASSERT_TRUE(Shown(entry->btn_Enhancement.Get()));
+
+    // Fragments spent after the button was drawn: the press pays nothing and raises nothing.
+    store->ReduceBluePrintFragmentData(42011, 1);
+    entry->btn_Enhancement->Press();
+    EXPECT_EQ(store->GetAlreadyOwnedEquipmentEnhancementLevel(21100), 9);
+    EXPECT_EQ(global->GetMoney(), 17200);
+    EXPECT_EQ(store->GetRewardDataCount(40005), 45);
+    EXPECT_EQ(store->GetBluePrintFragmentDataCount(42011), 49);
+    EXPECT_FALSE(Shown(entry->btn_Enhancement.Get()));
+
+    GrantFragments(42011, 1);
+    ProductionPlatformManager::Instance()->RefreshProductionPlatformPanel();
+    ASSERT_TRUE(Shown(entry->btn_Enhancement.Get()));
     entry->btn_Enhancement->Press();
     EXPECT_EQ(store->GetAlreadyOwnedEquipmentEnhancementLevel(21100), 10);
     EXPECT_EQ(global->GetMoney(), 0);
