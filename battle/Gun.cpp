@@ -1,7 +1,7 @@
 #include "battle/Gun.h"
 
-#include <string>
 #include "battle/BattleItem.h"
+#include <string>
 
 #include "engine/core/GameObject.h"
 
@@ -12,8 +12,6 @@ void Gun::EquipmentLoaded(BattleItem& battleItem) {
     level = battleItem.level;
 }
 
-void BattleCell::SetID(int itemId) {
-    gameObject()->SetName(std::to_string(itemId));
-}
+void BattleCell::SetID(int itemId) { gameObject()->SetName(std::to_string(itemId)); }
 
 }  // namespace gg
