@@ -61,6 +61,7 @@
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/HudButtons.h"
 #include "scenes/prefabs/ProgressionPanels.h"
+#include "scenes/prefabs/RewardFeatures.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "scenes/prefabs/SettingsPanel.h"
 #include "scenes/prefabs/SkinList.h"
@@ -292,7 +293,6 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     };
     hud->starPanel = hiddenPanel("StarPanel", "Panel");
     hud->upgradePanel = hiddenPanel("UpgradePanel", "Panel");
-    hud->passPanel = hiddenPanel("PassPanel", "Panel");
 
     // The map panel and the other reward panels, hidden.
     GameObject* mapPanel = hiddenPanel("MapPanel", "Panel");
@@ -340,7 +340,9 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     GameObject* passPanel = MakeImage("StarPassPanel", passHud->transform(),
                                       {.anchorMin = {0.05f, 0.2f}, .anchorMax = {0.95f, 0.8f}, .size = {0, 0}}, "Panel")
                                 ->gameObject();
-    c.starPass = passPanel->AddComponent<StarPassManager>();
+    c.starPass = BuildStarPassPanel(passPanel);
+    c.starPass->UIManager = hud;
+    hud->passPanel = passPanel;
     GameObject* discount = UIObject("Discount", passPanel->transform(), RectDef{});
     discount->SetActive(false);
     c.starPass->obj_Discount = discount;

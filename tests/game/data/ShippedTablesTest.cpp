@@ -28,6 +28,8 @@
 #include "data/config/RefugeGradeConfig.h"
 #include "data/config/SevenDayRewardConfig.h"
 #include "data/config/StarPassConfig.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/RewardFeatures.h"
 #include "data/config/SynthesisConfig.h"
 #include "data/config/TechnologyTreeConfig.h"
 #include "data/config/TreasureHuntConfig.h"
@@ -62,7 +64,7 @@ protected:
         for (int i = 0; i < kSignInGifts; ++i)
             signIn->signInItemList.push_back(engine::GameObject::Create("Gift")->AddComponent<SignInItem>());
         passSave = engine::GameObject::Create("Saves")->AddComponent<UIStarPassManagerSave>();
-        pass = engine::GameObject::Create("StarPass")->AddComponent<StarPassManager>();
+        pass = scenes::BuildStarPassPanel(scenes::UIObject("StarPass", nullptr, scenes::Stretch()));
         passSave->starPassManager = pass;
 
         engine::GameObject* t = engine::GameObject::Create("Tables");
@@ -439,12 +441,14 @@ TEST_F(ShippedTablesTest, TheRewardTablesNameOnlyRealGoodsAndFeedTheirPanels) {
     for (int id : {40001, 40002, 40003, 40004, 40005, 40006, 40007, 40008, 40009}) ExpectGoods(id, "the game");
 }
 
-TEST_F(ShippedTablesTest, ThePassPanelIsBuiltFromAllRowsAfterTheDelay) {
-    EXPECT_EQ(pass->initStarPassListCount, 0);
-    StepSeconds(StarPassConfig::kPanelDelaySeconds + 0.1f);
-    EXPECT_EQ(pass->initStarPassListCount, 1);
-    EXPECT_EQ(pass->entriesAtLastInit, 35u);
-    EXPECT_EQ(passSave->loadGlobalDataCount, 1);
+// The 35 rows fill the ladder: 33 cells per column around the two separators (entries 11 and 23).
+TEST_F(ShippedTablesTest, ThePassPanelIsBuiltFromAllRowsOnceTheyAreIn) {
+    EXPECT_EQ(pass->starPassLeftObjList.size(), 33u);
+    EXPECT_EQ(pass->starPassMiddleObjList.size(), 33u);
+    EXPECT_EQ(pass->starPassRightObjList.size(), 33u);
+    EXPECT_EQ(pass->spiltPassLineObjList.size(), 6u);
+    EXPECT_EQ(pass->starPassLeftObjList[11]->money, pass->starPassLeftDataList[12].money);
+    EXPECT_TRUE(passSave->passLoaded());
 }
 
 }  // namespace
