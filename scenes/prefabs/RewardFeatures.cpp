@@ -8,6 +8,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "rewards/StarPass.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/TreasureManager.h"
+#include "engine/ui/ToggleGroup.h"
+#include <cmath>
 #include "scenes/UIKit.h"
 
 namespace gg::scenes {
@@ -133,6 +136,77 @@ StarPassManager* BuildStarPassPanel(GameObject* passPanel) {
         pass->tipPanel.emplace_back(tip);
     }
     return pass;
+}
+
+TreasureManager* BuildTreasurePanel(GameObject* treasurePanel, int cells, int chests) {
+    Transform* root = treasurePanel->transform();
+    auto* treasure = treasurePanel->AddComponent<TreasureManager>();
+    treasure->treasurePanel = treasurePanel;
+    treasure->itemSpriteList = {"Goods_40001", "Goods_40002", "Goods_40003", "Goods_40004",
+                                "Goods_40005", "Goods_40008", "Goods_40009"};
+    Text* title = MakeText("Title", root, {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
+                                           .position = {0, -8}, .size = {300, 40}},
+                           Label("", 28));
+    Localize(title, "LanguageTable", "Treasure_Title");
+    treasure->closeBut =
+        PanelButton("Btn_Close", root,
+                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                    "Btn_Close", "");
+
+    // The ring of prize cells: one highlight at a time.
+    GameObject* ring = UIObject("ToggleGroup", root, {.position = {0, 60}, .size = {360, 360}});
+    auto* group = ring->AddComponent<ToggleGroup>();
+    treasure->toggleGroup = ring->transform();
+    for (int i = 0; i < cells; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(std::max(1, cells));
+        GameObject* cell = UIObject("Cell" + std::to_string(i), ring->transform(),
+                                    {.position = {150 * std::sin(angle), 150 * std::cos(angle)}, .size = {72, 72}});
+        AddImage(cell, "Treasure_Cell");
+        auto* toggle = cell->AddComponent<Toggle>();
+        toggle->SetGroup(group);
+        auto* item = cell->AddComponent<TreasureItem>();
+        item->toggle = toggle;
+        GameObject* selected = MakeImage("Selected", cell->transform(), Stretch(), "Treasure_CellSelected")->gameObject();
+        item->toggleSelectIcon = selected->GetComponent<Image>();
+        item->icon = MakeImage("Icon", cell->transform(), {.size = {44, 44}}, "Goods_40001");
+    }
+    // Inside the ring but not of it: the ring's children are its cells.
+    treasure->guaranteeCountText = MakeText("GuaranteeCount", root, {.position = {0, 60}, .size = {80, 40}},
+                                            Label("0", 26));
+    treasure->luckyChest = MakeImage("LuckyChest", root, {.position = {0, 20}, .size = {120, 16}},
+                                     "Treasure_LuckyFill");
+
+    // The counters and the two draw buttons.
+    treasure->ticketText = MakeText("TicketText", root, {.position = {-100, -150}, .size = {120, 30}}, Label("0"));
+    treasure->coinText = MakeText("CoinText", root, {.position = {100, -150}, .size = {120, 30}}, Label("0"));
+    treasure->startOneBtn = PanelButton("Btn_StartOne", root, {.position = {-90, -200}, .size = {150, 50}},
+                                        "Treasure_BtnDraw", "x1");
+    treasure->startMoreBtn = PanelButton("Btn_StartMore", root, {.position = {90, -200}, .size = {150, 50}},
+                                         "Treasure_BtnDraw", "x5");
+    GameObject* skip = UIObject("PassAni", root, {.position = {0, -250}, .size = {40, 40}});
+    AddImage(skip, "Treasure_Skip");
+    treasure->passAni = skip->AddComponent<Toggle>();
+    treasure->remainingResetTimeText =
+        MakeText("RemainingResetTime", root, {.position = {0, -290}, .size = {300, 30}}, Label("", 18));
+
+    // The weekly chests along the bottom, and the part that tells what one holds.
+    for (int i = 0; i < chests; ++i) {
+        GameObject* go = UIObject("Chest" + std::to_string(i), root,
+                                  {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0},
+                                   .position = {-160 + 80.0f * i, 60}, .size = {64, 64}});
+        Image* image = AddImage(go, "Treasure_ChestClosed");
+        auto* chest = go->AddComponent<TreasureChest>();
+        chest->chestImage = image;
+        chest->getBtn = go->AddComponent<Button>();
+        chest->spriteList = {"Treasure_ChestOpened", "Treasure_ChestClosed", "Treasure_ChestReady"};
+        chest->needCountText = MakeText("NeedCount", go->transform(), {.position = {0, -40}, .size = {60, 24}},
+                                        Label("", 16));
+        treasure->treasureChestItemList.emplace_back(chest);
+    }
+    GameObject* part = MakeImage("ShowChestPart", root, {.size = {320, 160}}, "Panel")->gameObject();
+    treasure->showChestPart = part;
+    treasure->showChestTipText = MakeText("Tip", part->transform(), {.size = {300, 40}}, Label(""));
+    return treasure;
 }
 
 }  // namespace gg::scenes

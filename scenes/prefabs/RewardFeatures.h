@@ -1,15 +1,19 @@
 #pragma once
 // The reward features' panels on the HUD, built by code: the star pass with its three columns and their cell and
-// separator templates.
+// separator templates; the treasure hunt's wheel, chests and draw buttons.
 #include "engine/core/GameObject.h"
 
 namespace gg {
 class StarPassManager;
+class TreasureManager;
 }  // namespace gg
 
 namespace gg::scenes {
 
 /// Fills the hidden star-pass panel object with its ladder, buttons and hints; the manager goes on the panel.
 StarPassManager* BuildStarPassPanel(engine::GameObject* passPanel);
+/// Fills the hidden treasure panel object with the wheel of `cells` prize cells, the weekly chests, the draw buttons
+/// and the counters; the manager goes on the panel.
+TreasureManager* BuildTreasurePanel(engine::GameObject* treasurePanel, int cells = 10, int chests = 5);
 
 }  // namespace gg::scenes

@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();  // the resources are the game's own assets
         store = engine::GameObject::Create("ResourceData")->AddComponent<ResourceData>();
-        treasure = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+        treasure = scenes::BuildTreasurePanel(scenes::UIObject("Treasure", nullptr, scenes::Stretch()));
         signIn = engine::GameObject::Create("SignIn")->AddComponent<SignInManager>();
         for (int i = 0; i < kSignInGifts; ++i)
             signIn->signInItemList.push_back(engine::GameObject::Create("Gift")->AddComponent<SignInItem>());
@@ -435,9 +435,9 @@ TEST_F(ShippedTablesTest, TheRewardTablesNameOnlyRealGoodsAndFeedTheirPanels) {
         ExpectRewardGoods(step->Reward, "a kill-streak step");
         EXPECT_EQ(step->IsGet, 0);
     }
-    EXPECT_EQ(treasure->initTreasureItemCount, 1);
-    EXPECT_EQ(treasure->initTreasureChestCount, 1);
-    EXPECT_EQ(treasure->initTreasureShopItemCount, 1);
+    EXPECT_EQ(treasure->treasureItemList.size(), wheel->treasureHuntList.size()) << "one wheel cell per prize row";
+    ASSERT_EQ(treasure->treasureChestItemList.size(), chests->treasureHuntGiftList.size());
+    EXPECT_EQ(treasure->treasureChestItemList.back()->needCount, chests->treasureHuntGiftList.back()->Condition);
     for (int id : {40001, 40002, 40003, 40004, 40005, 40006, 40007, 40008, 40009}) ExpectGoods(id, "the game");
 }
 
