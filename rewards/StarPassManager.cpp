@@ -24,7 +24,7 @@ void Show(const engine::Ref<T>& ref, bool on) {
 
 }  // namespace
 
-void StarPassManager::Awake() {
+void StarPassManager::Start() {
     if (engine::Button* b = closeButton.Get()) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([this] { Close(); });

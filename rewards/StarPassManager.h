@@ -67,7 +67,8 @@ public:
     /// The discount marker shown when the pass is opened from the HUD.
     engine::Ref<engine::GameObject> obj_Discount;
 
-    void Awake() override;
+    /// Binds the close and pass buttons.
+    void Start() override;
 
     /// Replaces the three column lists by the rows' free, pay and super rewards.
     void ReadStarPassRows(const RecordList<StarPassConfigData>& rows);

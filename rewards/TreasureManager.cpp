@@ -51,6 +51,9 @@ void TreasureManager::Awake() {
     TreasureHuntConfig::WhenLoaded(this, [this] { InitTreasureItem(); });
     TreasureHuntGiftConfig::WhenLoaded(this, [this] { InitTreasureChest(); });
     TreasureHuntShopConfig::WhenLoaded(this, [this] { InitTreasureShopItem(); });
+}
+
+void TreasureManager::Start() {
     Bind(startOneBtn, [this] { StartTreasure(1); });
     Bind(startMoreBtn, [this] { StartTreasure(moreCount); });
     Bind(openBut, [this] { OpenPanel(); });
@@ -130,12 +133,16 @@ void TreasureManager::OpenChestPanel(int needCount) {
 
 void TreasureManager::SetRemaining(bool start) {
     isStartTiming = start;
-    if (start) rebuildTime = remainingResetTime;
+    if (start) {
+        rebuildTime = remainingResetTime;
+        timerElapsed_ = 0;
+    }
 }
 
 void TreasureManager::ResetRemainingResetTime() {
     remainingResetTime = constResetTime;
     rebuildTime = constResetTime;
+    timerElapsed_ = 0;
     for (const auto& chest : treasureChestItemList)
         if (chest) chest->ResetChest();
     guaranteeWeekCount = 0;
@@ -143,7 +150,9 @@ void TreasureManager::ResetRemainingResetTime() {
 
 void TreasureManager::Update() {
     if (!isStartTiming) return;
-    remainingResetTime -= engine::Time::deltaTime();
+    // Counted from the countdown's start: a frame's time taken from a week's seconds in a float would be lost.
+    timerElapsed_ += engine::Time::deltaTime();
+    remainingResetTime = static_cast<float>(rebuildTime - timerElapsed_);
     if (remainingResetTime <= 0) ResetRemainingResetTime();
     ShowRemaining();
 }

@@ -69,7 +69,10 @@ public:
     /// The cell the spin's highlight is on (-1 before a spin).
     int highlightedIndex = -1;
 
+    /// Asks for the three treasure tables' rows.
     void Awake() override;
+    /// Binds the panel's buttons.
+    void Start() override;
     void Update() override;
 
     /// The wheel's cells take the rows of the treasure-hunt table, cell i row i.
@@ -104,6 +107,8 @@ private:
     void EndDraw();
     engine::Routine Spin(int target);
     void ShowRemaining();
+
+    double timerElapsed_ = 0;  // play time since the countdown last started
 };
 
 }  // namespace gg

@@ -51,6 +51,7 @@
 #include "rewards/SkinManager.h"
 #include "rewards/SkinsManager.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/TreasureManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIShopManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
@@ -323,6 +324,9 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     }
     BuildSkinList(*skinPanel, *c.skins);
     hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
+    // The treasure hunt: its manager stays active (the weekly countdown runs), its panel opens from the HUD button.
+    TreasureManager* treasure = BuildTreasurePanel(UIObject("UI_Treasure", hudObj->transform(), Stretch()));
+    treasure->openBut = c.buttons->btn_Treasure;
 
     // The star-pass HUD: its button and the marker of a reward to collect.
     GameObject* passHud = UIObject("UI_StarPass", c.uiCanvas->transform(), Stretch());

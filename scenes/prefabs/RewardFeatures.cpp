@@ -138,9 +138,14 @@ StarPassManager* BuildStarPassPanel(GameObject* passPanel) {
     return pass;
 }
 
-TreasureManager* BuildTreasurePanel(GameObject* treasurePanel, int cells, int chests) {
+TreasureManager* BuildTreasurePanel(GameObject* holder, int cells, int chests) {
+    // The manager stays active on its holder, so the weekly countdown runs while the panel is hidden.
+    auto* treasure = holder->AddComponent<TreasureManager>();
+    GameObject* treasurePanel = MakeImage("TreasurePanel", holder->transform(),
+                                          {.anchorMin = {0.05f, 0.15f}, .anchorMax = {0.95f, 0.85f}, .size = {0, 0}},
+                                          "Panel")
+                                    ->gameObject();
     Transform* root = treasurePanel->transform();
-    auto* treasure = treasurePanel->AddComponent<TreasureManager>();
     treasure->treasurePanel = treasurePanel;
     treasure->itemSpriteList = {"Goods_40001", "Goods_40002", "Goods_40003", "Goods_40004",
                                 "Goods_40005", "Goods_40008", "Goods_40009"};
@@ -206,6 +211,8 @@ TreasureManager* BuildTreasurePanel(GameObject* treasurePanel, int cells, int ch
     GameObject* part = MakeImage("ShowChestPart", root, {.size = {320, 160}}, "Panel")->gameObject();
     treasure->showChestPart = part;
     treasure->showChestTipText = MakeText("Tip", part->transform(), {.size = {300, 40}}, Label(""));
+    part->SetActive(false);
+    treasurePanel->SetActive(false);
     return treasure;
 }
 

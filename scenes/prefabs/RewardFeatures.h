@@ -12,8 +12,8 @@ namespace gg::scenes {
 
 /// Fills the hidden star-pass panel object with its ladder, buttons and hints; the manager goes on the panel.
 StarPassManager* BuildStarPassPanel(engine::GameObject* passPanel);
-/// Fills the hidden treasure panel object with the wheel of `cells` prize cells, the weekly chests, the draw buttons
-/// and the counters; the manager goes on the panel.
-TreasureManager* BuildTreasurePanel(engine::GameObject* treasurePanel, int cells = 10, int chests = 5);
+/// The treasure manager on `holder`, which stays active, and under it the hidden treasure panel: the wheel of `cells`
+/// prize cells, `chests` weekly chests, the draw buttons and the counters.
+TreasureManager* BuildTreasurePanel(engine::GameObject* holder, int cells = 10, int chests = 5);
 
 }  // namespace gg::scenes

@@ -55,6 +55,7 @@ TEST_F(StarPassGameTest, CellsArePaidOnceAsTheStarLevelsOfTwoMapsRiseAndSurviveR
     // The first free cell pays its money once; the hints go with it. (The star button shows from level 2.)
     Hud()->OpenStarButton(true);
     Hud()->starButton->Press();
+    StepFrame();
     ASSERT_TRUE(pass->starPassPanel->activeInHierarchy());
     EXPECT_TRUE(pass->tipPanel[0]->activeSelf());
     EXPECT_FALSE(pass->scrollRect->vertical);
@@ -94,6 +95,7 @@ TEST_F(StarPassGameTest, CellsArePaidOnceAsTheStarLevelsOfTwoMapsRiseAndSurviveR
     ASSERT_TRUE(StartGame(1));
     pass = Pass();
     Hud()->starButton->Press();
+    StepFrame();
     EXPECT_TRUE(pass->starPassLeftObjList[0]->isGet);
     EXPECT_TRUE(pass->starPassMiddleObjList[2]->isGet);
     EXPECT_TRUE(pass->isOpenMiddlePass);
@@ -126,6 +128,7 @@ TEST_F(StarPassGameTest, CellsArePaidOnceAsTheStarLevelsOfTwoMapsRiseAndSurviveR
     ASSERT_TRUE(StartGame(2));
     pass = Pass();
     Hud()->starButton->Press();
+    StepFrame();
     EXPECT_TRUE(pass->isOpenRightPass);
     EXPECT_EQ(pass->hamburgerStarLevel, 3);
     EXPECT_EQ(Claimable(pass->starPassRightObjList), "0,1,2,3,4,11,13");
