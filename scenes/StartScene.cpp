@@ -327,6 +327,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     // The treasure hunt: its manager stays active (the weekly countdown runs), its panel opens from the HUD button.
     TreasureManager* treasure = BuildTreasurePanel(UIObject("UI_Treasure", hudObj->transform(), Stretch()));
     treasure->openBut = c.buttons->btn_Treasure;
+    BuildRestPanel(UIObject("UI_Rest", hudObj->transform(), Stretch()));
 
     // The star-pass HUD: its button and the marker of a reward to collect.
     GameObject* passHud = UIObject("UI_StarPass", c.uiCanvas->transform(), Stretch());

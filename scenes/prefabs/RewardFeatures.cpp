@@ -3,12 +3,14 @@
 #include <string>
 
 #include "core/PlayerClickSound.h"
+#include "data/MultilingualConfig.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "rewards/StarPass.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/TreasureManager.h"
+#include "rewards/RestPanelManager.h"
 #include "engine/ui/ToggleGroup.h"
 #include <cmath>
 #include "scenes/UIKit.h"
@@ -214,6 +216,29 @@ TreasureManager* BuildTreasurePanel(GameObject* holder, int cells, int chests) {
     part->SetActive(false);
     treasurePanel->SetActive(false);
     return treasure;
+}
+
+RestPanelManager* BuildRestPanel(GameObject* holder) {
+    auto* rest = holder->AddComponent<RestPanelManager>();
+    rest->timeCounter = 90;
+    GameObject* panel = MakeImage("RestPanel", holder->transform(),
+                                  {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}}, "Panel")
+                            ->gameObject();
+    rest->panel_Rest = panel;
+    Text* title = MakeText("Title", panel->transform(),
+                           {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -12},
+                            .size = {360, 40}},
+                           Label("", 26));
+    rest->multilingualConfig = Localize(title, "LanguageTable", "Rest_Title1");
+    rest->picture = MakeImage("Picture", panel->transform(), {.position = {0, -10}, .size = {200, 160}}, "Rest_Picture1");
+    rest->btn_Close =
+        PanelButton("Btn_Close", panel->transform(),
+                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                    "Btn_Close", "");
+    rest->sprites = {"Rest_Picture1", "Rest_Picture2", "Rest_Picture3"};
+    rest->titleList = {"Rest_Title1", "Rest_Title2", "Rest_Title3"};
+    panel->SetActive(false);
+    return rest;
 }
 
 }  // namespace gg::scenes

@@ -6,6 +6,7 @@
 namespace gg {
 class StarPassManager;
 class TreasureManager;
+class RestPanelManager;
 }  // namespace gg
 
 namespace gg::scenes {
@@ -15,5 +16,7 @@ StarPassManager* BuildStarPassPanel(engine::GameObject* passPanel);
 /// The treasure manager on `holder`, which stays active, and under it the hidden treasure panel: the wheel of `cells`
 /// prize cells, `chests` weekly chests, the draw buttons and the counters.
 TreasureManager* BuildTreasurePanel(engine::GameObject* holder, int cells = 10, int chests = 5);
+/// The idle reminder on `holder`, which stays active, with its hidden rest panel under it.
+RestPanelManager* BuildRestPanel(engine::GameObject* holder);
 
 }  // namespace gg::scenes
