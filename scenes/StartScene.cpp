@@ -89,6 +89,7 @@ struct Managers {
     AudioManager* audio = nullptr;
     SettingManager* settings = nullptr;
     UpgradePanelManager* levelUp = nullptr;
+    ComicManager* comic = nullptr;
 };
 
 struct DataRoot {
@@ -147,7 +148,7 @@ Managers BuildManagers() {
     AddRestaurantPoolTools(*root->AddComponent<PoolsManager>(), true);
     m.levelUp = root->AddComponent<UpgradePanelManager>();
     root->AddComponent<SkinsManager>();
-    root->AddComponent<ComicManager>();
+    m.comic = root->AddComponent<ComicManager>();
     m.settings = root->AddComponent<SettingManager>();
 
     GameObject* audioObj = GameObject::Create("AudioManager", root->transform());
@@ -435,6 +436,7 @@ CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
     BuildUICanvas(*c.uiCanvas, *c.uiNormal, *c.uiStarPass);
     BuildLevelUpPanel(c.hud->upgradePanel.Get(), *m.levelUp);
     BuildMenu(c, m);
+    BuildComicPanel(c.root->transform(), *m.comic);
     BuildOverlay(c, data.global);
 #if GG_DEBUG_PANEL
     if (!data.config->isOfficialPackage) BuildDebugPanel(c.root->transform());

@@ -11,6 +11,7 @@
 #include "rewards/StarPassManager.h"
 #include "rewards/TreasureManager.h"
 #include "rewards/RestPanelManager.h"
+#include "rewards/ComicManager.h"
 #include "engine/ui/ToggleGroup.h"
 #include <cmath>
 #include "scenes/UIKit.h"
@@ -239,6 +240,40 @@ RestPanelManager* BuildRestPanel(GameObject* holder) {
     rest->titleList = {"Rest_Title1", "Rest_Title2", "Rest_Title3"};
     panel->SetActive(false);
     return rest;
+}
+
+void BuildComicPanel(Transform* root, ComicManager& manager) {
+    GameObject* canvas = OverlayCanvas("ComicCanvas", root, 25);
+    GameObject* panel = MakeImage("ComicPanel", canvas->transform(), Stretch(), "Comic_Bg")->gameObject();
+    auto* frames = panel->AddComponent<ComicPanel>();
+    manager.comicPanel = panel;
+    manager.comicPanelScript = frames;
+    frames->comicManager = &manager;
+    for (int i = 0; i < ComicPanel::kFrames; ++i) {
+        const bool top = i % 2 == 0;
+        GameObject* frame = MakeImage("ComicItem" + std::to_string(i), panel->transform(),
+                                      {.anchorMin = {0.05f, top ? 0.52f : 0.12f}, .anchorMax = {0.95f, top ? 0.95f : 0.5f},
+                                       .size = {0, 0}},
+                                      "Comic_Frame" + std::to_string(i + 1))
+                                ->gameObject();
+        auto* item = frame->AddComponent<ComicItem>();
+        item->id = "Comic_" + std::to_string(i + 1);
+        item->comicPanel = frames;
+        item->comicText = MakeText("Caption", frame->transform(),
+                                   {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 8},
+                                    .size = {-24, 70}},
+                                   {.text = "", .fontSize = 22, .color = Color::white()});
+        frame->SetActive(false);
+        frames->comicItemList.emplace_back(item);
+    }
+    Button* next = PanelButton("Btn_Continue", panel->transform(),
+                               {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16},
+                                .size = {180, 56}},
+                               "Comic_BtnContinue", "");
+    Localize(next->gameObject()->GetComponentInChildren<Text>(true), "LanguageTable", "Comic_Continue");
+    next->gameObject()->SetActive(false);
+    frames->continueBtn = next;
+    panel->SetActive(false);
 }
 
 }  // namespace gg::scenes

@@ -2,11 +2,13 @@
 // The reward features' panels on the HUD, built by code: the star pass with its three columns and their cell and
 // separator templates; the treasure hunt's wheel, chests and draw buttons.
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace gg {
 class StarPassManager;
 class TreasureManager;
 class RestPanelManager;
+class ComicManager;
 }  // namespace gg
 
 namespace gg::scenes {
@@ -18,5 +20,8 @@ StarPassManager* BuildStarPassPanel(engine::GameObject* passPanel);
 TreasureManager* BuildTreasurePanel(engine::GameObject* holder, int cells = 10, int chests = 5);
 /// The idle reminder on `holder`, which stays active, with its hidden rest panel under it.
 RestPanelManager* BuildRestPanel(engine::GameObject* holder);
+/// The opening comic on its own canvas under `root`, over the menu and under the loading overlay: six frames in
+/// pages of two and the continue button, hidden until `manager` opens it.
+void BuildComicPanel(engine::Transform* root, ComicManager& manager);
 
 }  // namespace gg::scenes
