@@ -6,13 +6,11 @@
 #include <string>
 
 #include "actors/ArrowRotation.h"
-#include "actors/CarManager.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
 #include "actors/WaiterManager.h"
-#include "actors/save/CarSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -38,6 +36,7 @@
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/PackPrefabs.h"
 #include "scenes/prefabs/PrefabKit.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
@@ -120,6 +119,8 @@ void BuildFloor(const MapLook& look) {
     const float streetTop = -kHalfHeight + 0.5f;
     doorway->AddComponent<NavMeshWalkable>()->SetRect({0, (streetTop + kStreetBottom) / 2},
                                                       {2 * kDoorHalfWidth, streetTop - kStreetBottom});
+    // The cars stop beside the pack cash desk, outside the right wall.
+    BuildCarLane(*nav, {kHalfWidth + kWall + 0.9f, 1.0f, 0});
     auto* surface = nav->AddComponent<NavMeshSurface>();
     nav->AddComponent<FloorNavigation>()->surface = surface;
 }
@@ -157,11 +158,6 @@ void BuildSceneManagers() {
         go->SetActive(false);
         *effect = go;
     }
-    GameObject* cars = GameObject::Create("CarManager");
-    auto* carManager = cars->AddComponent<CarManager>();
-    carManager->createTran =
-        Point("CarCreatePoint", cars->transform(), {kHalfWidth + 2, kStreetBottom, 0})->transform();
-    cars->AddComponent<CarSave>()->carManager = carManager;
 }
 
 /// The waiters' manager: the staff room by the left wall, the point a new waiter walks to, and the route points.

@@ -1,6 +1,7 @@
 // The start scene (build index 0). Its five roots stay for the whole run: the managers, the data, the canvases
 // (HUD, start menu, loading overlay, logo), the main camera and the save components. Scene data that the game calls
 // "set in the scene" is set here.
+#include "actors/save/CarSave.h"
 #include "actors/save/CustomerSave.h"
 #include "actors/save/PlayerSave.h"
 #include "actors/save/WaiterSave.h"
@@ -484,6 +485,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<CustomerSave>(root, "IceCustomerSave", "9d8c7b6a-5f4e-4d3c-8b2a-1f0e9d8c7b6a");
     SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");
     SaveObject<PlayerSave>(root, "PlayerSave", "b4e2c7d9-1a3f-4e86-9c05-7f2d8a6b3e41");
+    SaveObject<CarSave>(root, "CarSave", "e5a1c3b7-2d4f-4e6a-8b9c-0f1e2d3c4b5a");
     return root;
 }
 

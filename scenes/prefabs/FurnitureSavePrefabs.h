@@ -14,6 +14,7 @@ class CashSave;
 class TableSave;
 class GarbageBinSave;
 class ToiletSave;
+class PackSave;
 
 struct FurnitureSaves {
     BurgerMachineSave* machines = nullptr;
@@ -21,6 +22,7 @@ struct FurnitureSaves {
     TableSave* tables = nullptr;
     GarbageBinSave* bins = nullptr;
     ToiletSave* toilets = nullptr;
+    PackSave* packs = nullptr;
 };
 
 FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder = nullptr);
@@ -31,5 +33,6 @@ inline constexpr const char* kBurgerMachineSaveGuid = "3f525061-a622-444d-afbc-4
 inline constexpr const char* kCashSaveGuid = "122fa08f-b63b-483d-9fa8-cea00b3aa628";
 inline constexpr const char* kTableSaveGuid = "c5e187ae-d54b-4a80-a640-8dce3c056069";
 inline constexpr const char* kToiletSaveGuid = "8b4e2c71-3d5a-4f9e-a6b0-7c1d2e3f4a58";
+inline constexpr const char* kPackSaveGuid = "d2f6a9c4-7b1e-4c3d-9a58-6e0b4f2c1d87";
 
 }  // namespace gg

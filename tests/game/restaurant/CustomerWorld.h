@@ -18,6 +18,7 @@
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/PackPrefabs.h"
 
 namespace gg::testing {
 
@@ -27,6 +28,7 @@ protected:
         RestaurantTest::SetUp();
         RegisterCustomerPrefabs();
         RegisterFurniturePrefabs();
+        RegisterPackPrefabs();
         hud.updateTip = [this](const std::string& key) { tips.push_back(key); };
     }
     void TearDown() override { RestaurantTest::TearDown(); }

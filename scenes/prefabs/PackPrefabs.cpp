@@ -1,0 +1,161 @@
+#include "scenes/prefabs/PackPrefabs.h"
+
+#include <string>
+
+#include "actors/Car.h"
+#include "actors/CarManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSources.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/Prefab.h"
+#include "restaurant/furniture/CirCleCollider.h"
+#include "restaurant/furniture/ColliderComp.h"
+#include "restaurant/furniture/PackCashDesk.h"
+#include "restaurant/furniture/PackTable.h"
+#include "restaurant/money/MoneyCollider.h"
+#include "restaurant/transfer/PackTransferColliders.h"
+#include "scenes/prefabs/FurniturePrefabs.h"
+#include "scenes/prefabs/PrefabKit.h"
+
+namespace gg {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using prefab::Child;
+using prefab::Layer;
+using prefab::Look;
+using prefab::Trigger;
+
+constexpr engine::Vector2 kPackFootprint{1.6f, 0.9f};
+/// The player's triggers are small and 0.9 apart, so the player stands in one at a time: stays are not told apart
+/// by collider.
+constexpr engine::Vector2 kSmallTrigger{0.6f, 0.5f};
+
+CirCleCollider* ServeSpot(GameObject& root, Vector3 at) {
+    GameObject* spot = Child(root, "ServeSpot", at);
+    auto* marker = spot->AddComponent<CirCleCollider>();
+    marker->spriteRenderer = Look(*spot, "ServeSpot", Layer::Floor, 1);
+    marker->normalSprite = "ServeSpot";
+    marker->inSprite = "ServeSpotIn";
+    return marker;
+}
+
+/// The trigger the player's collider acts on; it finds the piece two levels up.
+void PlayerTrigger(GameObject& root, const char* name, Vector3 at, ColliderActionType type) {
+    GameObject* group = Child(root, std::string(name) + "Group");
+    GameObject* trigger = Child(*group, name, at);
+    Trigger(*trigger, kSmallTrigger);
+    trigger->AddComponent<ColliderComp>()->mColliderActionType = type;
+}
+
+void BuildPackTableTemplate(GameObject& root) {
+    auto* table = root.AddComponent<PackTable>();
+    table->furnitureName = "PackTable";
+    table->selfSpriteRender = Look(root, "PackTable", Layer::Furniture);
+    prefab::Obstacle(root, kPackFootprint);
+    table->hamburgerTransform = Child(root, "Burgers", {-0.5f, 0.2f, 0})->transform();
+    table->packBurgerTransform = Child(root, "PackPoint", {0, 0.2f, 0})->transform();
+    GameObject* open = Child(root, "OpenBox", {0, 0.2f, 0}, false);
+    Look(*open, "PackBoxOpen", Layer::Instance, 5020);
+    for (int i = 0; i < PackTable::kBurgersPerBox; ++i) {
+        GameObject* slot = Child(*open, "Slot" + std::to_string(i),
+                                 {i % 2 == 0 ? -0.1f : 0.1f, i < 2 ? 0.05f : 0.15f, 0}, false);
+        Look(*slot, "Hamburger", Layer::Instance, 5021 + i);
+        table->packedBurgerObjList.emplace_back(slot);
+    }
+    table->packedBurgerPre = open;
+    table->packedTransform = Child(root, "Boxes", {0.5f, 0.2f, 0})->transform();
+    table->obj_NoFoodSign = Child(root, "NoFoodSign", {-0.5f, 0.9f, 0});
+    Look(*table->obj_NoFoodSign, "NoFoodSign", Layer::Effects, 10);
+    table->arrow1 = prefab::Arrow(root, "Arrow1");
+    table->arrow2 = prefab::Arrow(root, "Arrow2");
+    table->arrow3 = prefab::Arrow(root, "Arrow3");
+    table->waiterPutDownBurgerTransform = Child(root, "WaiterPutDownPoint", {-1.0f, 0.8f, 0})->transform();
+    table->waiterPackBurgerTransform = Child(root, "WaiterPackPoint", {-1.0f, -0.1f, 0})->transform();
+    table->waiterTakePackedBoxTransform = Child(root, "WaiterTakeBoxPoint", {-1.0f, -1.0f, 0})->transform();
+    // The player's side, top to bottom: put burgers down, pack, take boxes.
+    GameObject* putDown = Child(root, "PutDownBurgerTrigger", {-1.0f, 0.8f, 0});
+    Trigger(*putDown, kSmallTrigger);
+    putDown->AddComponent<PutDownBurgerToPackTableCollider>()->packTable = table;
+    PlayerTrigger(root, "PackTrigger", {-1.0f, -0.1f, 0}, ColliderActionType::PackBurger);
+    table->circleCollider = ServeSpot(root, {-1.0f, -0.1f, 0});
+    GameObject* take = Child(root, "TakePackBoxTrigger", {-1.0f, -1.0f, 0});
+    Trigger(*take, kSmallTrigger);
+    take->AddComponent<TakePackBoxFromPackTableCollider>()->packTable = table;
+    prefab::AddUpgradeParts(root, *table, {0, -0.9f, 0});
+}
+
+void BuildPackCashDeskTemplate(GameObject& root) {
+    auto* desk = root.AddComponent<PackCashDesk>();
+    desk->furnitureName = "PackCashDesk";
+    desk->selfSpriteRender = Look(root, "PackCashDesk", Layer::Furniture);
+    prefab::Obstacle(root, kPackFootprint);
+    desk->packBoxTransform = Child(root, "Boxes", {0.3f, 0.2f, 0})->transform();
+    desk->obj_NoFoodSign = Child(root, "NoFoodSign", {0.3f, 0.9f, 0});
+    Look(*desk->obj_NoFoodSign, "NoFoodSign", Layer::Effects, 10);
+    desk->createMoneyPoint = prefab::Pile(root, {0.3f, -0.7f, 0});
+    desk->createMoneyPoint->GetComponent<MoneyCollider>()->isPackCashDesk = true;
+    desk->arrow1 = prefab::Arrow(root, "Arrow1");
+    desk->arrow2 = prefab::Arrow(root, "Arrow2");
+    // The player's side (left), top to bottom: put boxes down, serve the car.
+    desk->putDownPackBoxPoint = Child(root, "WaiterPutDownPoint", {-1.0f, 0.7f, 0})->transform();
+    desk->TakePackBoxToDriverPoint = Child(root, "WaiterServePoint", {-1.0f, -0.2f, 0})->transform();
+    GameObject* putDown = Child(root, "PutDownPackBoxTrigger", {-1.0f, 0.7f, 0});
+    Trigger(*putDown, kSmallTrigger);
+    putDown->AddComponent<PutDownPackBoxToPackCashCollider>()->packCashDesk = desk;
+    PlayerTrigger(root, "ServeCarTrigger", {-1.0f, -0.2f, 0}, ColliderActionType::TakePackBoxToCar);
+    desk->circleCollider = ServeSpot(root, {-1.0f, -0.2f, 0});
+    prefab::AddUpgradeParts(root, *desk, {0.6f, 0.8f, 0});
+}
+
+void BuildCarTemplate(GameObject& root) {
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = 4;
+    auto* car = root.AddComponent<Car>();
+    car->agent = agent;
+    car->spriteList = {"Car0", "Car1", "Car2", "Car3", "CarVip0", "CarVip1"};
+    car->selfSpriteRender = Look(root, "Car0", Layer::Characters, 5);
+    car->point = Child(root, "BoxPoint", {0, 0.3f, 0})->transform();
+    GameObject* sign = Child(root, "PackageSign", {0, 1.2f, 0}, false);
+    Look(*sign, "OrderBubble", Layer::Effects, 20);
+    car->packageSign = sign;
+    car->audioSource = root.AddComponent<engine::AudioSource>();
+}
+
+}  // namespace
+
+void RegisterPackPrefabs() {
+    for (std::string_view prefix : kFurnitureMapPrefixes) {
+        engine::PrefabRegistry::Register(std::string(prefix) + "PackTable", BuildPackTableTemplate);
+        engine::PrefabRegistry::Register(std::string(prefix) + "PackCashDesk", BuildPackCashDeskTemplate);
+    }
+    engine::PrefabRegistry::Register("Car", BuildCarTemplate);
+}
+
+void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {
+    constexpr float kRoadLength = 24;
+    constexpr float kRoadWidth = 1.2f;
+    GameObject* road = Child(nav, "NavMeshCarLane");
+    road->transform()->SetPosition({});
+    road->AddComponent<engine::NavMeshWalkable>()->SetRect(
+        {loadingSpot.x + kRoadLength / 2 - 0.5f, loadingSpot.y}, {kRoadLength, kRoadWidth});
+
+    GameObject* go = GameObject::Create("CarManager");
+    auto* cars = go->AddComponent<CarManager>();
+    const Vector3 farEnd = loadingSpot + Vector3{kRoadLength - 1.5f, 0, 0};
+    auto point = [go](const char* name, Vector3 at) {
+        GameObject* p = GameObject::Create(name, go->transform());
+        p->transform()->SetPosition(at);
+        return p->transform();
+    };
+    cars->createTran = point("CarCreatePoint", farEnd);
+    cars->targetTran = point("CarLoadingSpot", loadingSpot);
+    cars->waitingTran = point("CarQueueMarker", loadingSpot - CarManager::QueueStep());
+    cars->leaveTran = point("CarLeavePoint", farEnd);
+}
+
+}  // namespace gg

@@ -1,0 +1,20 @@
+#pragma once
+// The pack furniture and the drive-through, with placeholder looks:
+//  - "<map prefix>PackTable": the open box with its four slot images, the waiting burgers, the box pile, the
+//    put-down, packing and box-taking triggers on the player's side (left), the waiter points and the upgrade parts.
+//  - "<map prefix>PackCashDesk": the box pile, the money pile, the box put-down and serving triggers (above).
+//  - "Car": a car with its agent, picture list, order display and the point the boxes fly into.
+//  - BuildCarLane: the car manager with its road beside the right wall, the loading spot at `loadingSpot`, the
+//    queue running away from it, and the road's piece of the navigation surface under `nav`.
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace gg {
+
+void RegisterPackPrefabs();
+void BuildCarLane(engine::GameObject& nav, engine::Vector3 loadingSpot);
+
+}  // namespace gg
