@@ -8,9 +8,9 @@
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "engine/render/SpriteRenderer.h"
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/PackTable.h"
 #include "restaurant/save/PackSave.h"
@@ -61,7 +61,8 @@ void CarManager::CreateCar() {
         // The last two pictures are those of the special cars.
         const int pictures = static_cast<int>(car->spriteList.size()) - (vip ? 0 : 2);
         if (pictures > 0 && car->selfSpriteRender)
-            car->selfSpriteRender->sprite = car->spriteList[static_cast<std::size_t>(engine::Random::Range(0, pictures))];
+            car->selfSpriteRender->sprite =
+                car->spriteList[static_cast<std::size_t>(engine::Random::Range(0, pictures))];
         car->carType = vip ? CarType::Vip : CarType::Normal;
     } else if (cfg && cfg->isMap_Hospital) {
         car->carType = CarType::Normal;

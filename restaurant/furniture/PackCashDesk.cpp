@@ -4,16 +4,16 @@
 #include <string>
 
 #include "actors/Car.h"
+#include "actors/Waiter.h"
 #include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
-#include "restaurant/furniture/FurnitureSpriteManager.h"
-#include "actors/Waiter.h"
-#include "restaurant/furniture/PackTable.h"
 #include "restaurant/furniture/CounterCollider.h"
+#include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/InteractiveList.h"
 #include "restaurant/furniture/ItemStack.h"
+#include "restaurant/furniture/PackTable.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/money/MoneyManager.h"
 #include "restaurant/save/PackSave.h"
@@ -103,8 +103,8 @@ void PackCashDesk::TakePackedBox(engine::Transform* endTrans, bool isTip) {
         packBoxCount = std::max(0, packBoxCount - 1);
         --c->packageCount;
         if (MoneyManager* money = MoneyManager::Instance())
-            money->CreateMoney(kNotesPerBox, createMoneyPoint.Get(), furnitureLevel > 1 ? moneyValue : 0,
-                               kBoxBaseValue, c->carType == CarType::Vip);
+            money->CreateMoney(kNotesPerBox, createMoneyPoint.Get(), furnitureLevel > 1 ? moneyValue : 0, kBoxBaseValue,
+                               c->carType == CarType::Vip);
         ShowNoFoodSign();
     }
     isCashing = false;

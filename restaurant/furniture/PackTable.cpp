@@ -11,8 +11,8 @@
 #include "data/ObjectDoLocalPath.h"
 #include "engine/scene/SceneManager.h"
 #include "restaurant/DailyResourceManager.h"
-#include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/CounterCollider.h"
+#include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/InteractiveList.h"
 #include "restaurant/furniture/ItemStack.h"
 #include "restaurant/furniture/PackCashDesk.h"
@@ -124,25 +124,26 @@ void PackTable::PackFood(bool isTip) {
     // Closing is decided now, so no further step packs into a full box while the last burger flies.
     if (closes) isPackBoxMoving = true;
     const engine::Ref<engine::GameObject> moving(burger);
-    DataCollection::ObjectDoLocalPath::DoLocalPosition(
-        burger, end.x, end.y, end.z, kFlightSeconds, {}, {}, [this, moving, closes, isTip] {
-            if (engine::GameObject* b = moving.Get())
-                if (PoolsManager* pools = PoolsManager::Instance()) pools->ReturnObjectToPool(b);
-            ShowSlots(++landed_);
-            if (!closes) return;
-            packBurgerCount = 0;
-            StartCoroutine(MovePackBox());
-            if (isSecondTip && isTip) {
-                if (Hospital()) {
-                    Show(arrow1, false);
-                    Show(arrow2, false);
-                    Show(arrow3, true);
-                    HudLink::UpdateTip("0010");
-                }
-                isSecondTip = false;
-            }
-            UpdateAllPackTables();
-        });
+    DataCollection::ObjectDoLocalPath::DoLocalPosition(burger, end.x, end.y, end.z, kFlightSeconds, {}, {},
+                                                       [this, moving, closes, isTip] {
+                                                           if (engine::GameObject* b = moving.Get())
+                                                               if (PoolsManager* pools = PoolsManager::Instance())
+                                                                   pools->ReturnObjectToPool(b);
+                                                           ShowSlots(++landed_);
+                                                           if (!closes) return;
+                                                           packBurgerCount = 0;
+                                                           StartCoroutine(MovePackBox());
+                                                           if (isSecondTip && isTip) {
+                                                               if (Hospital()) {
+                                                                   Show(arrow1, false);
+                                                                   Show(arrow2, false);
+                                                                   Show(arrow3, true);
+                                                                   HudLink::UpdateTip("0010");
+                                                               }
+                                                               isSecondTip = false;
+                                                           }
+                                                           UpdateAllPackTables();
+                                                       });
     UpdateAllPackTables();
 }
 

@@ -51,7 +51,8 @@ void PackSaveData::RestoreData(const GameSaveData& saveData) {
     PackSave* save = packSave.Get();
     if (!save) return;
     if (saveData.packCashDeskDataDict)
-        if (const auto found = saveData.packCashDeskDataDict->find(GUID()); found != saveData.packCashDeskDataDict->end())
+        if (const auto found = saveData.packCashDeskDataDict->find(GUID());
+            found != saveData.packCashDeskDataDict->end())
             for (const DataCollection::NormalDataDetails& stored : found->second) {
                 const DataCollection::NormalDataDetails clean = ClampedRecord(stored, kStoredDesk);
                 ForEachRegistered(save->packCashDeskSaveList, &DataCollection::PackCashDeskSave::packCashDesk,

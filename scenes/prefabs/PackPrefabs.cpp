@@ -31,8 +31,8 @@ using prefab::Look;
 using prefab::Trigger;
 
 constexpr engine::Vector2 kPackFootprint{1.6f, 0.9f};
-/// The player's triggers are small and 0.9 apart, so the player stands in one at a time: stays are not told apart
-/// by collider.
+/// The player's triggers are small, 0.9 apart and clear of the footprint by more than a walker's radius, so the player
+/// stands in one at a time: stays are not told apart by collider.
 constexpr engine::Vector2 kSmallTrigger{0.6f, 0.5f};
 
 CirCleCollider* ServeSpot(GameObject& root, Vector3 at) {
@@ -62,8 +62,8 @@ void BuildPackTableTemplate(GameObject& root) {
     GameObject* open = Child(root, "OpenBox", {0, 0.2f, 0}, false);
     Look(*open, "PackBoxOpen", Layer::Instance, 5020);
     for (int i = 0; i < PackTable::kBurgersPerBox; ++i) {
-        GameObject* slot = Child(*open, "Slot" + std::to_string(i),
-                                 {i % 2 == 0 ? -0.1f : 0.1f, i < 2 ? 0.05f : 0.15f, 0}, false);
+        GameObject* slot =
+            Child(*open, "Slot" + std::to_string(i), {i % 2 == 0 ? -0.1f : 0.1f, i < 2 ? 0.05f : 0.15f, 0}, false);
         Look(*slot, "Hamburger", Layer::Instance, 5021 + i);
         table->packedBurgerObjList.emplace_back(slot);
     }
@@ -74,16 +74,16 @@ void BuildPackTableTemplate(GameObject& root) {
     table->arrow1 = prefab::Arrow(root, "Arrow1");
     table->arrow2 = prefab::Arrow(root, "Arrow2");
     table->arrow3 = prefab::Arrow(root, "Arrow3");
-    table->waiterPutDownBurgerTransform = Child(root, "WaiterPutDownPoint", {-1.0f, 0.8f, 0})->transform();
-    table->waiterPackBurgerTransform = Child(root, "WaiterPackPoint", {-1.0f, -0.1f, 0})->transform();
-    table->waiterTakePackedBoxTransform = Child(root, "WaiterTakeBoxPoint", {-1.0f, -1.0f, 0})->transform();
+    table->waiterPutDownBurgerTransform = Child(root, "WaiterPutDownPoint", {-1.25f, 0.8f, 0})->transform();
+    table->waiterPackBurgerTransform = Child(root, "WaiterPackPoint", {-1.25f, -0.1f, 0})->transform();
+    table->waiterTakePackedBoxTransform = Child(root, "WaiterTakeBoxPoint", {-1.25f, -1.0f, 0})->transform();
     // The player's side, top to bottom: put burgers down, pack, take boxes.
-    GameObject* putDown = Child(root, "PutDownBurgerTrigger", {-1.0f, 0.8f, 0});
+    GameObject* putDown = Child(root, "PutDownBurgerTrigger", {-1.25f, 0.8f, 0});
     Trigger(*putDown, kSmallTrigger);
     putDown->AddComponent<PutDownBurgerToPackTableCollider>()->packTable = table;
-    PlayerTrigger(root, "PackTrigger", {-1.0f, -0.1f, 0}, ColliderActionType::PackBurger);
-    table->circleCollider = ServeSpot(root, {-1.0f, -0.1f, 0});
-    GameObject* take = Child(root, "TakePackBoxTrigger", {-1.0f, -1.0f, 0});
+    PlayerTrigger(root, "PackTrigger", {-1.25f, -0.1f, 0}, ColliderActionType::PackBurger);
+    table->circleCollider = ServeSpot(root, {-1.25f, -0.1f, 0});
+    GameObject* take = Child(root, "TakePackBoxTrigger", {-1.25f, -1.0f, 0});
     Trigger(*take, kSmallTrigger);
     take->AddComponent<TakePackBoxFromPackTableCollider>()->packTable = table;
     prefab::AddUpgradeParts(root, *table, {0, -0.9f, 0});
@@ -102,13 +102,13 @@ void BuildPackCashDeskTemplate(GameObject& root) {
     desk->arrow1 = prefab::Arrow(root, "Arrow1");
     desk->arrow2 = prefab::Arrow(root, "Arrow2");
     // The player's side (left), top to bottom: put boxes down, serve the car.
-    desk->putDownPackBoxPoint = Child(root, "WaiterPutDownPoint", {-1.0f, 0.7f, 0})->transform();
-    desk->TakePackBoxToDriverPoint = Child(root, "WaiterServePoint", {-1.0f, -0.2f, 0})->transform();
-    GameObject* putDown = Child(root, "PutDownPackBoxTrigger", {-1.0f, 0.7f, 0});
+    desk->putDownPackBoxPoint = Child(root, "WaiterPutDownPoint", {-1.25f, 0.7f, 0})->transform();
+    desk->TakePackBoxToDriverPoint = Child(root, "WaiterServePoint", {-1.25f, -0.2f, 0})->transform();
+    GameObject* putDown = Child(root, "PutDownPackBoxTrigger", {-1.25f, 0.7f, 0});
     Trigger(*putDown, kSmallTrigger);
     putDown->AddComponent<PutDownPackBoxToPackCashCollider>()->packCashDesk = desk;
-    PlayerTrigger(root, "ServeCarTrigger", {-1.0f, -0.2f, 0}, ColliderActionType::TakePackBoxToCar);
-    desk->circleCollider = ServeSpot(root, {-1.0f, -0.2f, 0});
+    PlayerTrigger(root, "ServeCarTrigger", {-1.25f, -0.2f, 0}, ColliderActionType::TakePackBoxToCar);
+    desk->circleCollider = ServeSpot(root, {-1.25f, -0.2f, 0});
     prefab::AddUpgradeParts(root, *desk, {0.6f, 0.8f, 0});
 }
 
@@ -141,8 +141,8 @@ void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {
     constexpr float kRoadWidth = 1.2f;
     GameObject* road = Child(nav, "NavMeshCarLane");
     road->transform()->SetPosition({});
-    road->AddComponent<engine::NavMeshWalkable>()->SetRect(
-        {loadingSpot.x + kRoadLength / 2 - 0.5f, loadingSpot.y}, {kRoadLength, kRoadWidth});
+    road->AddComponent<engine::NavMeshWalkable>()->SetRect({loadingSpot.x + kRoadLength / 2 - 0.5f, loadingSpot.y},
+                                                           {kRoadLength, kRoadWidth});
 
     GameObject* go = GameObject::Create("CarManager");
     auto* cars = go->AddComponent<CarManager>();

@@ -1,0 +1,117 @@
+// The hospital's drive-through as a returning player has it: the burger machine, the pack table and the pack cash
+// desk stand. Cars drive up to the desk; the player carries burgers from the machine to the pack table, packs them
+// four to a box, carries the box to the desk and hands it to the car, which pays and drives off. Relaunching brings
+// the cars back and the pack furniture as it was left.
+#include <gtest/gtest.h>
+
+#include "actors/Car.h"
+#include "actors/CarManager.h"
+#include "actors/save/CarSave.h"
+#include "engine/core/ObjectOps.h"
+#include "game/HospitalWorld.h"
+#include "restaurant/DailyResourceManager.h"
+#include "restaurant/furniture/ColliderComp.h"
+#include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/PackCashDesk.h"
+#include "restaurant/furniture/PackTable.h"
+#include "restaurant/furniture/ProductionMachineCollider.h"
+#include "restaurant/money/MoneyCollider.h"
+#include "restaurant/transfer/PackTransferColliders.h"
+
+namespace gg {
+namespace {
+
+using engine::Vector3;
+
+const std::vector<std::string> kBuilt = {"HamburgerMachine-01", "PackTable-01", "PackCashDesk-01"};
+
+class HospitalPackTest : public testworld::HospitalWorldTest {
+protected:
+    template <class Trigger>
+    static Vector3 TriggerOf(const std::string& piece) {
+        engine::GameObject* go = Built(piece);
+        Trigger* t = go ? go->GetComponentInChildren<Trigger>() : nullptr;
+        return t ? t->transform()->position() : Vector3{};
+    }
+    static Vector3 SpotOf(const std::string& piece, ColliderActionType type) {
+        engine::GameObject* go = Built(piece);
+        if (!go) return {};
+        for (ColliderComp* c : go->GetComponentsInChildren<ColliderComp>())
+            if (c->mColliderActionType == type) return c->transform()->position();
+        return {};
+    }
+    static CarManager* Cars() {
+        CarSave* save = engine::FindObjectOfType<CarSave>(true);
+        return save ? save->carManager.Get() : nullptr;
+    }
+    /// Walks into a trigger from a step away, so its entry fires.
+    bool StepInto(const Vector3& at) {
+        return WalkTo(at + Vector3{-1.2f, 0, 0}, 0.15f) && WalkTo(at, 0.08f);
+    }
+};
+
+TEST_F(HospitalPackTest, CarsAreServedPackedBoxesAndComeBackAfterARelaunch) {
+    RelaunchWith([] { StoreBuiltLayout(kBuilt); });
+    ASSERT_TRUE(StartGame(1));
+    auto* machine = BuiltPart<HamburgerMachine>("HamburgerMachine-01");
+    auto* table = BuiltPart<PackTable>("PackTable-01");
+    auto* desk = BuiltPart<PackCashDesk>("PackCashDesk-01");
+    ASSERT_TRUE(machine && table && desk);
+    CarManager* cars = Cars();
+    ASSERT_NE(cars, nullptr) << "the run-wide car save is linked to the scene's car manager";
+    // As when the player has just built the desk.
+    cars->isCreateCar = true;
+    machine->isCreating = true;
+    DailyResourceManager* carried = DailyResourceManager::Instance();
+    ASSERT_NE(carried, nullptr);
+    carried->baseResourceCount = 4;
+
+    ASSERT_TRUE(StepUntil([&] { return desk->car && desk->hadCar; }, 40)) << "a car drives up to the loading spot";
+    Car* car = desk->car.Get();
+    const int wanted = car->packageCount;
+    ASSERT_GE(wanted, 1);
+    EXPECT_NEAR(car->transform()->position().x, cars->targetTran->position().x, Car::kLoadingDistance);
+
+    for (int box = 0; box < wanted; ++box) {
+        ASSERT_TRUE(StepUntil([&] { return machine->currentCount >= PackTable::kBurgersPerBox; }, 40))
+            << machine->currentCount << " of " << machine->capacity << " creating " << machine->isCreating;
+        ASSERT_TRUE(StepInto(TriggerOf<ProductionMachineCollider>("HamburgerMachine-01")));
+        ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == PackTable::kBurgersPerBox; }, 3))
+            << carried->CarriedCount() << " max " << carried->GetMaxResourceCount() << " machine " << machine->currentCount;
+        ASSERT_TRUE(StepInto(TriggerOf<PutDownBurgerToPackTableCollider>("PackTable-01")));
+        ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == 0; }, 2)) << "the burgers go onto the table";
+        EXPECT_EQ(table->hamburgerCount, PackTable::kBurgersPerBox);
+        ASSERT_TRUE(StepInto(SpotOf("PackTable-01", ColliderActionType::PackBurger)));
+        ASSERT_TRUE(StepUntil([&] { return table->packBoxCount == 1; }, 8)) << "four burgers packed into a box";
+        EXPECT_EQ(table->hamburgerCount, 0);
+        ASSERT_TRUE(StepInto(TriggerOf<TakePackBoxFromPackTableCollider>("PackTable-01")));
+        ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == 1; }, 2)) << "the player takes the box";
+        ASSERT_TRUE(StepInto(TriggerOf<PutDownPackBoxToPackCashCollider>("PackCashDesk-01")));
+        ASSERT_TRUE(StepUntil([&] { return desk->packBoxCount == 1; }, 2)) << "the box goes onto the desk";
+        ASSERT_TRUE(StepInto(SpotOf("PackCashDesk-01", ColliderActionType::TakePackBoxToCar)));
+        ASSERT_TRUE(StepUntil([&] { return desk->packBoxCount == 0; }, 5)) << "the desk hands the box to the car";
+    }
+    EXPECT_EQ(car->packageCount, 0);
+    EXPECT_GT(desk->moneyCollider->accumulatedMoney, 0) << "the car paid at the desk";
+    ASSERT_TRUE(StepUntil([&] { return car->carStatues == CarStatus::UpdateCar; }, 2)) << "the car drives off";
+    ASSERT_TRUE(StepUntil([&] { return !car->gameObject()->activeSelf(); }, 20)) << "and goes back to its pool";
+    EXPECT_NE(desk->car.Get(), car);
+
+    ASSERT_TRUE(WalkTo(TriggerOf<PutDownBurgerToPackTableCollider>("PackTable-01") + Vector3{-2, 0, 0}));
+    table->RebuildHamburger(3, 2, 1);
+    const int pile = desk->moneyCollider->accumulatedMoney;
+    QuitAndRelaunch();
+    ASSERT_TRUE(StartGame(1));
+    table = BuiltPart<PackTable>("PackTable-01");
+    desk = BuiltPart<PackCashDesk>("PackCashDesk-01");
+    ASSERT_TRUE(table && desk && Cars());
+    EXPECT_TRUE(Cars()->isCreateCar) << "the cars keep coming after a relaunch";
+    EXPECT_EQ(table->hamburgerCount, 3);
+    EXPECT_EQ(table->packBurgerCount, 2);
+    EXPECT_EQ(table->packBoxCount, 1);
+    EXPECT_EQ(desk->moneyCollider->accumulatedMoney, pile);
+    EXPECT_TRUE(StepUntil([&] { return Cars()->currentCarCount > 0; }, 20));
+}
+
+}  // namespace
+}  // namespace gg
