@@ -121,6 +121,9 @@ void BuildFloor(const MapLook& look) {
                                                       {2 * kDoorHalfWidth, streetTop - kStreetBottom});
     // The cars stop beside the pack cash desk, outside the right wall.
     BuildCarLane(*nav, {kHalfWidth + kWall + 0.9f, 1.0f, 0});
+    // Where the cashiers stand: at the serving spots of the first desk, the pack cash desk and the pack table, and
+    // at the second desk's (which the hospital's layout does not have: there, beside the first).
+    BuildCasherManager({{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}});
     auto* surface = nav->AddComponent<NavMeshSurface>();
     nav->AddComponent<FloorNavigation>()->surface = surface;
 }

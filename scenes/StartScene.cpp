@@ -2,6 +2,7 @@
 // (HUD, start menu, loading overlay, logo), the main camera and the save components. Scene data that the game calls
 // "set in the scene" is set here.
 #include "actors/save/CarSave.h"
+#include "actors/save/CasherSave.h"
 #include "actors/save/CustomerSave.h"
 #include "actors/save/PlayerSave.h"
 #include "actors/save/WaiterSave.h"
@@ -486,6 +487,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");
     SaveObject<PlayerSave>(root, "PlayerSave", "b4e2c7d9-1a3f-4e86-9c05-7f2d8a6b3e41");
     SaveObject<CarSave>(root, "CarSave", "e5a1c3b7-2d4f-4e6a-8b9c-0f1e2d3c4b5a");
+    SaveObject<CasherSave>(root, "CasherSave", "a7c3e9f1-4b2d-4e8a-9c6f-3d1b5e7a9c20");
     return root;
 }
 

@@ -4,6 +4,9 @@
 
 #include "actors/Car.h"
 #include "actors/CarManager.h"
+#include "actors/Casher.h"
+#include "actors/CasherManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -126,6 +129,13 @@ void BuildCarTemplate(GameObject& root) {
     car->audioSource = root.AddComponent<engine::AudioSource>();
 }
 
+/// A cashier: its figure, animator and serving.
+void BuildCasherTemplate(GameObject& root) {
+    root.AddComponent<engine::Animator>();
+    Look(*Child(root, "Body"), "Casher", Layer::Characters, 5);
+    root.AddComponent<Casher>();
+}
+
 }  // namespace
 
 void RegisterPackPrefabs() {
@@ -134,6 +144,12 @@ void RegisterPackPrefabs() {
         engine::PrefabRegistry::Register(std::string(prefix) + "PackCashDesk", BuildPackCashDeskTemplate);
     }
     engine::PrefabRegistry::Register("Car", BuildCarTemplate);
+    engine::PrefabRegistry::Register("Casher", BuildCasherTemplate);
+}
+
+void BuildCasherManager(const std::vector<Vector3>& positions) {
+    GameObject* go = GameObject::Create("CasherManager");
+    go->AddComponent<CasherManager>()->casherInitialPosition = positions;
 }
 
 void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {

@@ -6,6 +6,9 @@
 //  - "Car": a car with its agent, picture list, order display and the point the boxes fly into.
 //  - BuildCarLane: the car manager with its road beside the right wall, the loading spot at `loadingSpot`, the
 //    queue running away from it, and the road's piece of the navigation surface under `nav`.
+//  - "Casher" and BuildCasherManager: a hired cashier, and the manager that places them.
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -16,5 +19,7 @@ namespace gg {
 
 void RegisterPackPrefabs();
 void BuildCarLane(engine::GameObject& nav, engine::Vector3 loadingSpot);
+/// The cashier manager at the origin with the (world) positions of cashiers 0 to 3.
+void BuildCasherManager(const std::vector<engine::Vector3>& positions);
 
 }  // namespace gg

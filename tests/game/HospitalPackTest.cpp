@@ -1,12 +1,15 @@
 // The hospital's drive-through as a returning player has it: the burger machine, the pack table and the pack cash
 // desk stand. Cars drive up to the desk; the player carries burgers from the machine to the pack table, packs them
-// four to a box, carries the box to the desk and hands it to the car, which pays and drives off. Relaunching brings
-// the cars back and the pack furniture as it was left.
+// four to a box, carries the box to the desk and hands it to the car, which pays and drives off; then a hired cashier
+// loads the next car alone. Relaunching brings the cars, the cashiers and the pack furniture back as they were left.
 #include <gtest/gtest.h>
 
 #include "actors/Car.h"
 #include "actors/CarManager.h"
+#include "actors/Casher.h"
+#include "actors/CasherManager.h"
 #include "actors/save/CarSave.h"
+#include "actors/save/CasherSave.h"
 #include "engine/core/ObjectOps.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/DailyResourceManager.h"
@@ -45,9 +48,7 @@ protected:
         return save ? save->carManager.Get() : nullptr;
     }
     /// Walks into a trigger from a step away, so its entry fires.
-    bool StepInto(const Vector3& at) {
-        return WalkTo(at + Vector3{-1.2f, 0, 0}, 0.15f) && WalkTo(at, 0.08f);
-    }
+    bool StepInto(const Vector3& at) { return WalkTo(at + Vector3{-1.2f, 0, 0}, 0.15f) && WalkTo(at, 0.08f); }
 };
 
 TEST_F(HospitalPackTest, CarsAreServedPackedBoxesAndComeBackAfterARelaunch) {
@@ -77,7 +78,8 @@ TEST_F(HospitalPackTest, CarsAreServedPackedBoxesAndComeBackAfterARelaunch) {
             << machine->currentCount << " of " << machine->capacity << " creating " << machine->isCreating;
         ASSERT_TRUE(StepInto(TriggerOf<ProductionMachineCollider>("HamburgerMachine-01")));
         ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == PackTable::kBurgersPerBox; }, 3))
-            << carried->CarriedCount() << " max " << carried->GetMaxResourceCount() << " machine " << machine->currentCount;
+            << carried->CarriedCount() << " max " << carried->GetMaxResourceCount() << " machine "
+            << machine->currentCount;
         ASSERT_TRUE(StepInto(TriggerOf<PutDownBurgerToPackTableCollider>("PackTable-01")));
         ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == 0; }, 2)) << "the burgers go onto the table";
         EXPECT_EQ(table->hamburgerCount, PackTable::kBurgersPerBox);
@@ -97,7 +99,23 @@ TEST_F(HospitalPackTest, CarsAreServedPackedBoxesAndComeBackAfterARelaunch) {
     ASSERT_TRUE(StepUntil([&] { return !car->gameObject()->activeSelf(); }, 20)) << "and goes back to its pool";
     EXPECT_NE(desk->car.Get(), car);
 
+    // A hired cashier serves the next car alone while the player stands away: the restaurant's first cashier goes
+    // to the (unbuilt) first desk, the second to the pack cash desk.
     ASSERT_TRUE(WalkTo(TriggerOf<PutDownBurgerToPackTableCollider>("PackTable-01") + Vector3{-2, 0, 0}));
+    CasherSave* casherSave = engine::FindObjectOfType<CasherSave>(true);
+    CasherManager* staff = casherSave ? casherSave->casherManager.Get() : nullptr;
+    ASSERT_NE(staff, nullptr) << "the run-wide cashier save is linked to the scene's cashier manager";
+    staff->ChangeCasherCount();
+    staff->ChangeCasherCount();
+    ASSERT_EQ(staff->casherList.size(), 2u);
+    EXPECT_TRUE(desk->isCreateCasher);
+    ASSERT_TRUE(StepUntil([&] { return desk->car && desk->hadCar; }, 40)) << "the next car";
+    Car* next = desk->car.Get();
+    for (int i = 0; i < next->packageCount; ++i) desk->PutDownPackedBox(desk->transform(), false);
+    ASSERT_TRUE(StepUntil([&] { return next->packageCount == 0; }, 2.0f * static_cast<float>(next->packageNumber) + 1))
+        << "the cashier loads the car";
+    EXPECT_EQ(desk->packBoxCount, 0);
+
     table->RebuildHamburger(3, 2, 1);
     const int pile = desk->moneyCollider->accumulatedMoney;
     QuitAndRelaunch();
@@ -111,6 +129,12 @@ TEST_F(HospitalPackTest, CarsAreServedPackedBoxesAndComeBackAfterARelaunch) {
     EXPECT_EQ(table->packBoxCount, 1);
     EXPECT_EQ(desk->moneyCollider->accumulatedMoney, pile);
     EXPECT_TRUE(StepUntil([&] { return Cars()->currentCarCount > 0; }, 20));
+    casherSave = engine::FindObjectOfType<CasherSave>(true);
+    staff = casherSave ? casherSave->casherManager.Get() : nullptr;
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->allCasherCount, 2);
+    ASSERT_EQ(staff->casherList.size(), 2u) << "the hired cashiers are back at their counters";
+    EXPECT_EQ(staff->casherList[1]->packCashDesk.Get(), desk);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ class PackFurnitureTest : public CustomerWorld {
 protected:
     void Enter(int buildIndex) {
         EnterFloor(buildIndex);
-        const std::string prefix = buildIndex == kHospital ? "Hospital" : buildIndex == kHamburger ? "Hamburger" : "Factory";
+        const std::string prefix = buildIndex == kHospital    ? "Hospital"
+                                   : buildIndex == kHamburger ? "Hamburger"
+                                                              : "Factory";
         table = Build<PackTable>(prefix + "PackTable", {0, 0, 0});
         desk = Build<PackCashDesk>(prefix + "PackCashDesk", {4, 0, 0});
         StepFrame();
@@ -55,8 +57,8 @@ protected:
         EXPECT_GE(table->hamburgerCount, 0);
         EXPECT_LE(table->packBurgerCount, PackTable::kBurgersPerBox);
         const int boxed = table->packBoxCount * PackTable::kBurgersPerBox;
-        const int inBox = table->isPackBoxMoving && table->packBurgerCount == 0 ? PackTable::kBurgersPerBox
-                                                                                 : table->packBurgerCount;
+        const int inBox =
+            table->isPackBoxMoving && table->packBurgerCount == 0 ? PackTable::kBurgersPerBox : table->packBurgerCount;
         EXPECT_EQ(table->hamburgerCount + inBox + boxed, total);
     }
 
