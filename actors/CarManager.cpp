@@ -4,6 +4,7 @@
 
 #include "actors/Car.h"
 #include "actors/CustomerSpawner.h"
+#include "actors/QueueLine.h"
 #include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
@@ -81,8 +82,7 @@ int CarManager::SelectCarFoodCount() {
 void CarManager::UpdateWaitingTran(Car& car) {
     engine::Transform* marker = waitingTran.Get();
     if (!marker) return;
-    marker->SetPosition(marker->position() + QueueStep());
-    car.waitingTran = marker->position();
+    car.waitingTran = JoinQueue(*marker, QueueStep(), carWaitingTranList);
     car.targetTran = targetTran;
     car.leaveTran = leaveTran ? leaveTran->position() : car.transform()->position();
     car.packageNumber = car.packageCount = SelectCarFoodCount();
@@ -91,21 +91,15 @@ void CarManager::UpdateWaitingTran(Car& car) {
     car.carManager = this;
     car.MoveToTarget();
     carsList.emplace_back(&car);
-    carWaitingTranList.push_back(marker->position());
 }
 
 void CarManager::UpdateCarWaitingTran() {
-    if (carsList.empty()) return;
-    carsList.erase(carsList.begin());
-    currentCarCount = std::max(0, currentCarCount - 1);
-    if (!carWaitingTranList.empty()) carWaitingTranList.pop_back();
-    for (std::size_t i = 0; i < carsList.size() && i < carWaitingTranList.size(); ++i)
-        if (Car* car = carsList[i].Get()) {
-            car->waitingTran = carWaitingTranList[i];
-            car->MoveToTarget();
-            car->carStatues = CarStatus::Moving;
-        }
-    if (engine::Transform* marker = waitingTran.Get()) marker->SetPosition(marker->position() - QueueStep());
+    MoveQueueUp(carsList, carWaitingTranList, waitingTran.Get(), QueueStep(), currentCarCount,
+                [](Car& car, const engine::Vector3& place) {
+                    car.waitingTran = place;
+                    car.MoveToTarget();
+                    car.carStatues = CarStatus::Moving;
+                });
 }
 
 }  // namespace gg

@@ -124,6 +124,8 @@ void BuildFloor(const MapLook& look) {
     // Where the cashiers stand: at the serving spots of the first desk, the pack cash desk and the pack table, and
     // at the second desk's (which the hospital's layout does not have: there, beside the first).
     BuildCasherManager({{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}});
+    // The pack customers queue in front of the shelf (at (-6.0, -0.5)) and come in through the door.
+    BuildPackCustomerQueue({-6.0f, -1.4f, 0}, {0, kStreetBottom + 0.5f, 0});
     auto* surface = nav->AddComponent<NavMeshSurface>();
     nav->AddComponent<FloorNavigation>()->surface = surface;
 }

@@ -48,6 +48,8 @@ HOSPITAL_FURNITURE = {
     # The pack furniture: the table on the left, the desk against the right wall, where the cars stop outside.
     "PackTable-01": (-2.5, 1.5),
     "PackCashDesk-01": (6.6, 1.0),
+    # The shelf by the left wall; its customers queue in front of it toward larger x.
+    "SelfPack-01": (-6.0, -0.5),
 }
 
 # A build panel: its name, template, what it builds (also the object its step reveals first), price, stars,
@@ -107,7 +109,10 @@ HOSPITAL_PANELS = [
           "Panel-CreatePackCashDesk", at("PackTable-01")),
     # Building it starts the cars.
     panel("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 1600, 3, "PanelCreatePackCashDesk",
-          "PackCashDesk-01", at("PackCashDesk-01")),
+          "Panel-CreateSelfPack", at("PackCashDesk-01")),
+    # Building it starts the pack customers.
+    panel("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 1800, 3, "PanelCreateSelfPack", "SelfPack-01",
+          at("SelfPack-01")),
 ]
 
 # Signs that the guided start shows and removes again: name, text, where they stand.

@@ -141,10 +141,8 @@ void PackCashDesk::RebuildHamburger(int count) {
 }
 
 void PackCashDesk::RebuildSprite() {
-    FurnitureSpriteManager* sprites = FurnitureSpriteManager::Instance();
-    if (!sprites || !selfSpriteRender) return;
-    std::string look = FurnitureSpriteManager::LevelSprite(sprites->packCashDeskSprites, furnitureLevel, spriteIndex);
-    if (!look.empty()) selfSpriteRender->sprite = std::move(look);
+    FurnitureSpriteManager::ShowLevelSprite(&FurnitureSpriteManager::packCashDeskSprites, selfSpriteRender.Get(),
+                                            furnitureLevel, spriteIndex);
 }
 
 void PackCashDesk::ShowNoFoodSign() {

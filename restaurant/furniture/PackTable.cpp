@@ -269,10 +269,8 @@ void PackTable::RebuildHamburger(int rebuildHamburgerCount, int packageCount, in
 }
 
 void PackTable::RebuildSprite() {
-    FurnitureSpriteManager* sprites = FurnitureSpriteManager::Instance();
-    if (!sprites || !selfSpriteRender) return;
-    std::string look = FurnitureSpriteManager::LevelSprite(sprites->packTableSprites, furnitureLevel, spriteIndex);
-    if (!look.empty()) selfSpriteRender->sprite = std::move(look);
+    FurnitureSpriteManager::ShowLevelSprite(&FurnitureSpriteManager::packTableSprites, selfSpriteRender.Get(),
+                                            furnitureLevel, spriteIndex);
 }
 
 void PackTable::ShowSlots(int shown) {

@@ -3,6 +3,7 @@
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/PackTable.h"
+#include "restaurant/furniture/SelfPack.h"
 
 namespace gg {
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kBurger = static_cast<int>(ResourceKind::Hamburger);
 constexpr int kBox = static_cast<int>(ResourceKind::PackBox);
+constexpr int kIceCream = static_cast<int>(ResourceKind::IceCream);
 
 }  // namespace
 
@@ -37,6 +39,25 @@ bool PutDownPackBoxToPackCashCollider::CanReceive(int kind) const {
 
 void PutDownPackBoxToPackCashCollider::Receive(engine::Transform* item) {
     if (PackCashDesk* desk = packCashDesk.Get(); desk && item) desk->PutDownPackedBoxFrom(item->position(), true);
+}
+
+bool PutDownProductToSelfPackCollider::StartKind(int kind) const {
+    return kind == kBurger || kind == kIceCream;
+}
+
+bool PutDownProductToSelfPackCollider::CanReceive(int kind) const {
+    const SelfPack* shelf = selfPack.Get();
+    return kind == kind_ && shelf && shelf->HasRoom(kind == kBurger);
+}
+
+void PutDownProductToSelfPackCollider::Receive(engine::Transform* item) {
+    if (SelfPack* shelf = selfPack.Get(); shelf && item) shelf->AddHamburgerFrom(item->position(), kind_ == kBurger);
+}
+
+void PutDownProductToSelfPackCollider::OnTriggerEnter2D(engine::Collider2D* other) {
+    const DailyResourceManager* carried = DailyResourceManager::Instance();
+    kind_ = carried && carried->CarriedCount() > 0 ? carried->SwitchPoolTool() : -1;
+    RoutinePutDownTrigger::OnTriggerEnter2D(other);
 }
 
 void TakePackBoxFromPackTableCollider::OnTriggerEnter2D(engine::Collider2D* other) {

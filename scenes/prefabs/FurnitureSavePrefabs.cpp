@@ -5,6 +5,7 @@
 #include "restaurant/save/CashSaveData.h"
 #include "restaurant/save/GarbageBinSave.h"
 #include "restaurant/save/PackSaveData.h"
+#include "restaurant/save/SelfPackSaveData.h"
 #include "restaurant/save/TableSaveData.h"
 #include "restaurant/save/ToiletSaveData.h"
 
@@ -36,6 +37,7 @@ FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder) {
     saves.bins = Holder<GarbageBinSave>(holder, "GarbageBinSave");
     saves.toilets = Holder<ToiletSave>(holder, "ToiletSave");
     saves.packs = Holder<PackSave>(holder, "PackSave");
+    saves.shelves = Holder<SelfPackSave>(holder, "SelfPackSave");
     return saves;
 }
 
@@ -45,6 +47,7 @@ void BuildFurnitureSaveData(engine::GameObject* saveRoot) {
     PersistentHalf<TableSaveData>(saveRoot, "TableSaveData", kTableSaveGuid);
     PersistentHalf<ToiletSaveData>(saveRoot, "ToiletSaveData", kToiletSaveGuid);
     PersistentHalf<PackSaveData>(saveRoot, "PackSaveData", kPackSaveGuid);
+    PersistentHalf<SelfPackSaveData>(saveRoot, "SelfPackSaveData", kSelfPackSaveGuid);
 }
 
 }  // namespace gg

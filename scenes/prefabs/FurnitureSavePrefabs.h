@@ -15,6 +15,7 @@ class TableSave;
 class GarbageBinSave;
 class ToiletSave;
 class PackSave;
+class SelfPackSave;
 
 struct FurnitureSaves {
     BurgerMachineSave* machines = nullptr;
@@ -23,6 +24,7 @@ struct FurnitureSaves {
     GarbageBinSave* bins = nullptr;
     ToiletSave* toilets = nullptr;
     PackSave* packs = nullptr;
+    SelfPackSave* shelves = nullptr;
 };
 
 FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder = nullptr);
@@ -34,5 +36,6 @@ inline constexpr const char* kCashSaveGuid = "122fa08f-b63b-483d-9fa8-cea00b3aa6
 inline constexpr const char* kTableSaveGuid = "c5e187ae-d54b-4a80-a640-8dce3c056069";
 inline constexpr const char* kToiletSaveGuid = "8b4e2c71-3d5a-4f9e-a6b0-7c1d2e3f4a58";
 inline constexpr const char* kPackSaveGuid = "d2f6a9c4-7b1e-4c3d-9a58-6e0b4f2c1d87";
+inline constexpr const char* kSelfPackSaveGuid = "4c9e1a7d-2f5b-4d8e-b3a6-9f0c7e2d5b41";
 
 }  // namespace gg

@@ -6,6 +6,9 @@
 #include "actors/CarManager.h"
 #include "actors/Casher.h"
 #include "actors/CasherManager.h"
+#include "actors/PackCustomer.h"
+#include "actors/PackCustomerManager.h"
+#include "actors/customer/CustomerResource.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +20,7 @@
 #include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/PackTable.h"
+#include "restaurant/furniture/SelfPack.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/transfer/PackTransferColliders.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
@@ -129,6 +133,47 @@ void BuildCarTemplate(GameObject& root) {
     car->audioSource = root.AddComponent<engine::AudioSource>();
 }
 
+void BuildSelfPackTemplate(GameObject& root) {
+    auto* shelf = root.AddComponent<SelfPack>();
+    shelf->furnitureName = "SelfPack";
+    shelf->selfSpriteRender = Look(root, "SelfPack", Layer::Furniture);
+    prefab::Obstacle(root, kPackFootprint);
+    for (const bool isBurger : {true, false}) {
+        GameObject* section = Child(root, isBurger ? "BurgerSection" : "IceCreamSection", {0, 0.75f, 0});
+        GameObject* items = Child(*section, "Items");
+        GameObject* empty = Child(*section, "EmptySign", {0, 0.4f, 0});
+        Look(*empty, "NoFoodSign", Layer::Effects, 10);
+        GameObject* held = Child(*section, "HeldSign", {0, -0.3f, 0});
+        Look(*held, isBurger ? "Hamburger" : "IceCream", Layer::Furniture, 2);
+        (isBurger ? shelf->burger : shelf->iceCream) = section;
+        (isBurger ? shelf->hamburgerTransform : shelf->iceCreamTransform) = items->transform();
+        (isBurger ? shelf->burgerSign : shelf->iceCreamSign) = empty;
+        (isBurger ? shelf->burgerTranSign : shelf->iceCreamTranSign) = held;
+    }
+    shelf->createMoneyPoint = prefab::Pile(root, {1.3f, -0.9f, 0});
+    // The player's and the waiters' side is behind the shelf; the customers take from the front.
+    shelf->putDownPoint = Child(root, "WaiterPutDownPoint", {0, 1.0f, 0})->transform();
+    GameObject* putDown = Child(root, "PutDownProductTrigger", {0, 1.0f, 0});
+    Trigger(*putDown, kSmallTrigger);
+    putDown->AddComponent<PutDownProductToSelfPackCollider>()->selfPack = shelf;
+}
+
+/// A pack customer: its agent, animator, carried food, thinking sign and order display.
+void BuildPackCustomerTemplate(GameObject& root) {
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->speed = 3;
+    root.AddComponent<engine::Animator>();
+    Look(*Child(root, "Body"), "PackCustomer", Layer::Characters, 5);
+    auto* customer = root.AddComponent<PackCustomer>();
+    customer->customerResource = Child(root, "CustomerResource", {0, 0.5f, 0})->AddComponent<CustomerResource>();
+    customer->thinkSign = Child(root, "ThinkSign", {0, 1.2f, 0}, false);
+    Look(*customer->thinkSign, "ThinkBubble", Layer::Effects, 20);
+    GameObject* sign = Child(root, "PackageSign", {0, 1.2f, 0}, false);
+    Look(*sign, "OrderBubble", Layer::Effects, 20);
+    customer->packageSign = sign;
+    customer->signSpriteRenderer = Look(*Child(*sign, "Picture"), "Hamburger", Layer::Effects, 21);
+}
+
 /// A cashier: its figure, animator and serving.
 void BuildCasherTemplate(GameObject& root) {
     root.AddComponent<engine::Animator>();
@@ -142,14 +187,31 @@ void RegisterPackPrefabs() {
     for (std::string_view prefix : kFurnitureMapPrefixes) {
         engine::PrefabRegistry::Register(std::string(prefix) + "PackTable", BuildPackTableTemplate);
         engine::PrefabRegistry::Register(std::string(prefix) + "PackCashDesk", BuildPackCashDeskTemplate);
+        engine::PrefabRegistry::Register(std::string(prefix) + "SelfPack", BuildSelfPackTemplate);
     }
     engine::PrefabRegistry::Register("Car", BuildCarTemplate);
     engine::PrefabRegistry::Register("Casher", BuildCasherTemplate);
+    engine::PrefabRegistry::Register("PackCustomer", BuildPackCustomerTemplate);
 }
 
 void BuildCasherManager(const std::vector<Vector3>& positions) {
     GameObject* go = GameObject::Create("CasherManager");
     go->AddComponent<CasherManager>()->casherInitialPosition = positions;
+}
+
+void BuildPackCustomerQueue(Vector3 orderingSpot, Vector3 entrance) {
+    GameObject* go = GameObject::Create("PackCustomerManager");
+    auto* manager = go->AddComponent<PackCustomerManager>();
+    auto point = [go](const char* name, Vector3 at) {
+        GameObject* p = GameObject::Create(name, go->transform());
+        p->transform()->SetPosition(at);
+        return p->transform();
+    };
+    manager->createTran = point("PackCustomerCreatePoint", entrance);
+    manager->targetTran = point("PackCustomerOrderingSpot", orderingSpot);
+    manager->waitingTran =
+        point("PackCustomerQueueMarker", orderingSpot - Vector3{PackCustomerManager::kQueueStep, 0, 0});
+    manager->leaveTran = point("PackCustomerLeavePoint", entrance);
 }
 
 void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {

@@ -8,8 +8,12 @@
 #include "actors/CarManager.h"
 #include "actors/Casher.h"
 #include "actors/CasherManager.h"
+#include "actors/PackCustomer.h"
+#include "actors/PackCustomerManager.h"
+#include "actors/customer/CustomerResource.h"
 #include "actors/save/CarSave.h"
 #include "actors/save/CasherSave.h"
+#include "actors/save/PackCustomerSave.h"
 #include "engine/core/ObjectOps.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/DailyResourceManager.h"
@@ -18,6 +22,7 @@
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/PackTable.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
+#include "restaurant/furniture/SelfPack.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/transfer/PackTransferColliders.h"
 
@@ -135,6 +140,44 @@ TEST_F(HospitalPackTest, CarsAreServedPackedBoxesAndComeBackAfterARelaunch) {
     EXPECT_EQ(staff->allCasherCount, 2);
     ASSERT_EQ(staff->casherList.size(), 2u) << "the hired cashiers are back at their counters";
     EXPECT_EQ(staff->casherList[1]->packCashDesk.Get(), desk);
+}
+
+TEST_F(HospitalPackTest, PackCustomersServeThemselvesFromTheShelfThePlayerStocks) {
+    RelaunchWith([] { StoreBuiltLayout({"HamburgerMachine-01", "SelfPack-01"}); });
+    ASSERT_TRUE(StartGame(1));
+    auto* machine = BuiltPart<HamburgerMachine>("HamburgerMachine-01");
+    auto* shelf = BuiltPart<SelfPack>("SelfPack-01");
+    ASSERT_TRUE(machine && shelf);
+    PackCustomerSave* save = PackCustomerSave::Instance();
+    PackCustomerManager* queue = save ? save->packCustomerManager.Get() : nullptr;
+    ASSERT_NE(queue, nullptr) << "the run-wide pack-customer save is linked to the scene's manager";
+    // As when the player has just built the shelf.
+    queue->isCreatePackCustomer = true;
+    machine->isCreating = true;
+    DailyResourceManager* carried = DailyResourceManager::Instance();
+    carried->baseResourceCount = 4;
+
+    ASSERT_TRUE(StepUntil([&] { return machine->currentCount >= 4; }, 40));
+    ASSERT_TRUE(StepInto(TriggerOf<ProductionMachineCollider>("HamburgerMachine-01")));
+    ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == 4; }, 3));
+    ASSERT_TRUE(StepInto(TriggerOf<PutDownProductToSelfPackCollider>("SelfPack-01")));
+    ASSERT_TRUE(StepUntil([&] { return carried->CarriedCount() == 0; }, 2)) << "the burgers go onto the shelf";
+    ASSERT_TRUE(WalkTo(TriggerOf<PutDownProductToSelfPackCollider>("SelfPack-01") + Vector3{3, 0, 0}));
+
+    ASSERT_TRUE(StepUntil([&] { return !queue->packCustomerList.empty(); }, 20)) << "a pack customer comes";
+    PackCustomer* first = queue->packCustomerList[0].Get();
+    ASSERT_TRUE(StepUntil([&] { return first->packCustomerStatus == PackCustomerStatus::Leaving; }, 30))
+        << "it orders at the shelf and takes what it ordered";
+    EXPECT_LE(shelf->Count(true), 4 - first->packageNumber) << "what it took left the shelf";
+    EXPECT_EQ(first->customerResource->resCount, first->packageNumber);
+    EXPECT_GT(shelf->createMoneyPoint->GetComponent<MoneyCollider>()->accumulatedMoney, 0) << "and pays";
+    ASSERT_TRUE(StepUntil([&] { return !first->gameObject()->activeSelf(); }, 30)) << "then walks out";
+
+    QuitAndRelaunch();
+    ASSERT_TRUE(StartGame(1));
+    save = PackCustomerSave::Instance();
+    ASSERT_TRUE(save && save->packCustomerManager);
+    EXPECT_TRUE(save->packCustomerManager->isCreatePackCustomer) << "the pack customers keep coming";
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST_F(CasherTest, EachOfTheFourCashiersTakesItsCounterAwayFromTheWaiters) {
     EXPECT_EQ(third->packTable.Get(), table);
     EXPECT_EQ(fourth->cashDesk.Get(), secondDesk);
     EXPECT_EQ(third->casherType, CasherType::PackTable_Casher);
-    for (bool hired : {desk->isCreateCasher, packDesk->isCreateCasher, table->isCreateCasher, secondDesk->isCreateCasher})
+    for (bool hired :
+         {desk->isCreateCasher, packDesk->isCreateCasher, table->isCreateCasher, secondDesk->isCreateCasher})
         EXPECT_TRUE(hired);
     EXPECT_EQ(table->circleCollider->spriteRenderer->sprite, table->circleCollider->inSprite);
     EXPECT_EQ(fourth->transform()->localPosition(), (engine::Vector3{0, 4, 0}));
