@@ -10,6 +10,7 @@
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
+#include "actors/TakeAwayCustomerSpawner.h"
 #include "actors/WaiterManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
@@ -126,6 +127,10 @@ void BuildFloor(const MapLook& look) {
     BuildCasherManager({{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}});
     // The pack customers queue in front of the shelf (at (-6.0, -0.5)) and come in through the door.
     BuildPackCustomerQueue({-6.0f, -1.4f, 0}, {0, kStreetBottom + 0.5f, 0});
+    // Take-away customers come in from the street too.
+    GameObject* takeAway = GameObject::Create("TakeAwayCustomerSpawner");
+    takeAway->AddComponent<TakeAwayCustomerSpawner>()->createTran =
+        Point("TakeAwayCreatePoint", takeAway->transform(), {0, kStreetBottom + 0.5f, 0})->transform();
     auto* surface = nav->AddComponent<NavMeshSurface>();
     nav->AddComponent<FloorNavigation>()->surface = surface;
 }

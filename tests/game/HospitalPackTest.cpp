@@ -15,6 +15,7 @@
 #include "actors/save/CasherSave.h"
 #include "actors/save/PackCustomerSave.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/platform/Log.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/ColliderComp.h"
@@ -58,7 +59,12 @@ protected:
 
 TEST_F(HospitalPackTest, CarsAreServedPackedBoxesAndComeBackAfterARelaunch) {
     RelaunchWith([] { StoreBuiltLayout(kBuilt); });
-    ASSERT_TRUE(StartGame(1));
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(StartGame(1));
+        EXPECT_TRUE(log.Contains("结束加载物体")) << "the hospital was built";
+        EXPECT_EQ(log.Count("no spawn point"), 0) << "every pool of the scene's people has its spawn point";
+    }
     auto* machine = BuiltPart<HamburgerMachine>("HamburgerMachine-01");
     auto* table = BuiltPart<PackTable>("PackTable-01");
     auto* desk = BuiltPart<PackCashDesk>("PackCashDesk-01");

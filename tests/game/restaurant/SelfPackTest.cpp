@@ -31,7 +31,8 @@ protected:
         StepFrame();
     }
     void Stock(bool isBurger, int n) {
-        for (int i = 0; i < n; ++i) shelf->AddHamburger(Item(isBurger ? "Hamburger" : "IceCream", {3, 0, 0})->transform(), isBurger);
+        for (int i = 0; i < n; ++i)
+            shelf->AddHamburger(Item(isBurger ? "Hamburger" : "IceCream", {3, 0, 0})->transform(), isBurger);
     }
     /// A customer standing at the shelf and waiting for `wants` items.
     PackCustomer* AtShelf(int wants, bool iceCream = false) {
@@ -89,9 +90,13 @@ TEST_F(SelfPackTest, AnIceCreamCustomerTakesNoBurgers) {
 
 TEST_F(SelfPackTest, LiveItemsDrawAboveRestoredOnes) {
     Stock(true, 1);
-    EXPECT_EQ(shelf->hamburgerTransform->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder, 5005);
+    EXPECT_EQ(
+        shelf->hamburgerTransform->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+        5005);
     shelf->RebuildHamburger(2, 1);
-    EXPECT_EQ(shelf->hamburgerTransform->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder, 5004);
+    EXPECT_EQ(
+        shelf->hamburgerTransform->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+        5004);
     EXPECT_EQ(shelf->Count(true), 2);
     EXPECT_EQ(shelf->Count(false), 1);
     EXPECT_EQ(SelfPackSave::Write(*shelf).hamburgerCount, 2);
@@ -107,7 +112,9 @@ TEST_F(SelfPackTest, TheWaitersRestockASectionRunningLow) {
     shelf->RebuildHamburger(8, 0);
     shelf->GetFurnitureStatusAndWaiter();
     EXPECT_TRUE(save->InteractiveSelfPackBurgerList.empty());
-    for (int i = 0; i < 3; ++i) Build<HamburgerMachine>(i == 2 ? "HospitalIceCreamMachine" : "HospitalHamburgerMachine", {5, static_cast<float>(i), 0});
+    for (int i = 0; i < 3; ++i)
+        Build<HamburgerMachine>(i == 2 ? "HospitalIceCreamMachine" : "HospitalHamburgerMachine",
+                                {5, static_cast<float>(i), 0});
     StepFrame();
     shelf->GetFurnitureStatusAndWaiter();
     EXPECT_EQ(save->InteractiveSelfPackIceCreamList.size(), 1u);
