@@ -65,8 +65,11 @@ void Car::Update() {
 }
 
 void Car::ShowPackage(bool isActive) {
+    // Called every frame while the car waits: only what changed is written.
+    if (packageSign && packageSign->activeSelf() != isActive) packageSign->SetActive(isActive);
+    if (shownCount_ == packageCount) return;
+    shownCount_ = packageCount;
     packageCountText = std::to_string(packageCount);
-    if (packageSign) packageSign->SetActive(isActive);
 }
 
 void Car::MoveToLeave() {

@@ -58,6 +58,10 @@ public:
     void MoveToTarget();
     /// No path pending and less than 0.1 left.
     bool Arrived() const;
+
+private:
+    /// The count the order display shows now (-1: nothing yet).
+    int shownCount_ = -1;
 };
 
 }  // namespace gg

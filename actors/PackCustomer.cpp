@@ -96,6 +96,11 @@ void PackCustomer::Update() {
 }
 
 void PackCustomer::ShowPackage(bool isActive, bool isIceCream) {
+    // Called every frame while the customer waits: only what changed is written.
+    if (packageSign && packageSign->activeSelf() != isActive) packageSign->SetActive(isActive);
+    if (shownCount_ == packageCount && shownIceCream_ == static_cast<int>(isIceCream)) return;
+    shownCount_ = packageCount;
+    shownIceCream_ = static_cast<int>(isIceCream);
     packageCountText = std::to_string(packageCount);
     if (engine::SpriteRenderer* picture = signSpriteRenderer.Get()) {
         const AppConfig* cfg = AppConfig::Instance();
@@ -105,7 +110,6 @@ void PackCustomer::ShowPackage(bool isActive, bool isIceCream) {
             picture->transform()->SetLocalPosition({-0.2f, 0, 0});
         picture->sprite = isIceCream ? iceCreamSprite : burgerSprite;
     }
-    if (packageSign) packageSign->SetActive(isActive);
 }
 
 void PackCustomer::MoveToLeave() {

@@ -63,6 +63,9 @@ public:
 
 private:
     void SetAnim(const char* flag, bool value);
+    /// What the order display shows now (-1: nothing yet).
+    int shownCount_ = -1;
+    int shownIceCream_ = -1;
 };
 
 }  // namespace gg

@@ -63,7 +63,7 @@ void PackCustomerManager::UpdateWaitingTran(PackCustomer& customer) {
     customer.targetTran = targetTran ? targetTran->position() : marker->position();
     customer.leaveTran = leaveTran ? leaveTran->position() : customer.transform()->position();
     customer.packageNumber = customer.packageCount = SelectCarFoodCount(customer);
-    customer.packageCountText = std::to_string(customer.packageCount);
+    customer.ShowPackage(false, customer.isIceCreamCustomer);
     customer.packCustomerStatus = PackCustomerStatus::Coming;
     customer.packCustomerManager = this;
     if (engine::Animator* a = customer.anim.Get()) a->SetBool("run", true);

@@ -23,7 +23,12 @@ constexpr int kBurgerPool = 0;
 constexpr int kIceCreamPool = 4;
 
 void Show(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
+    if (obj && obj->activeSelf() != on) obj->SetActive(on);
+}
+
+/// The layout runs every frame; a section that already stands where it should is left alone.
+void Place(const engine::Ref<engine::GameObject>& section, const engine::Vector3& at) {
+    if (section && section->transform()->localPosition() != at) section->transform()->SetLocalPosition(at);
 }
 
 bool Factory() {
@@ -65,13 +70,13 @@ engine::Vector3 SelfPack::ItemPosition(bool isBurger, int i) {
 
 void SelfPack::Layout() {
     const bool iceOpen = HudLink::SelfPackIceCreamOpen();
-    if (burger) burger->transform()->SetLocalPosition({iceOpen ? -0.35f : 0, 0.75f, 0});
+    Place(burger, {iceOpen ? -0.35f : 0, 0.75f, 0});
     const bool burgers = Count(true) > 0;
     Show(burgerSign, !burgers);
     Show(burgerTranSign, burgers);
     Show(iceCream, iceOpen);
     if (!iceOpen) return;
-    if (iceCream) iceCream->transform()->SetLocalPosition({0.35f, 0.75f, 0});
+    Place(iceCream, {0.35f, 0.75f, 0});
     const bool iceCreams = Count(false) > 0;
     Show(iceCreamSign, !iceCreams);
     Show(iceCreamTranSign, iceCreams);
