@@ -58,6 +58,7 @@
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/LanguagePanel.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "sdk/ADManager.h"
 #include "sdk/QBAppState.h"
@@ -400,7 +401,7 @@ void BuildMenu(CanvasRoot& c, const Managers& m) {
     Localize(title, "MainMenuTable", "1002");
     settingPanel->SetActive(false);
     m.settings->obj_SettingPanel = settingPanel;
-    c.language = settingPanel->AddComponent<LanguageManager>();
+    c.language = BuildLanguagePanel(settingPanel->transform());
 }
 
 // The loading overlay of the global data: a dark screen with a progress bar and its percentage.
