@@ -22,11 +22,14 @@ const std::string kLanguageKey(PlayerPrefsKeys::Language);
 }  // namespace
 
 const std::array<const char*, LanguageManager::kLanguageCount>& LanguageManager::LocaleNames() {
-    static const std::array<const char*, kLanguageCount> names = {
-        "Chinese (Simplified) (zh)", "Chinese (Traditional, Hong Kong SAR China) (zh-HK)",
-        "English (en)",              "French (fr)",
-        "German (de)",               "Japanese (ja)",
-        "Korean (South Korea) (ko-KR)", "Portuguese (pt)"};
+    static const std::array<const char*, kLanguageCount> names = {"Chinese (Simplified) (zh)",
+                                                                  "Chinese (Traditional, Hong Kong SAR China) (zh-HK)",
+                                                                  "English (en)",
+                                                                  "French (fr)",
+                                                                  "German (de)",
+                                                                  "Japanese (ja)",
+                                                                  "Korean (South Korea) (ko-KR)",
+                                                                  "Portuguese (pt)"};
     return names;
 }
 
@@ -57,9 +60,9 @@ void LanguageManager::Start() {
 }
 
 void LanguageManager::InitializeCompleted(const engine::LocalizationInitializationOperation&) {
-    std::shared_ptr<engine::Locale>* fields[kLanguageCount] = {
-        &_chineseCnLocale, &_chineseZhLocale, &_englishLocale, &_frenchLocale,
-        &_germanLocale,    &_japaneseLocale,  &_koreanLocale,  &_portugueseLocale};
+    std::shared_ptr<engine::Locale>* fields[kLanguageCount] = {&_chineseCnLocale, &_chineseZhLocale, &_englishLocale,
+                                                               &_frenchLocale,    &_germanLocale,    &_japaneseLocale,
+                                                               &_koreanLocale,    &_portugueseLocale};
     for (const auto& locale : engine::LocalizationSettings::GetAvailableLocales().Locales)
         for (int i = 0; i < kLanguageCount; ++i)
             if (locale->name() == LocaleNames()[static_cast<std::size_t>(i)]) *fields[i] = locale;
@@ -88,8 +91,8 @@ int LanguageManager::IndexOf(engine::SystemLanguage language) {
 }
 
 const std::string* LanguageManager::FontOf(int index) const {
-    const std::string* fonts[kLanguageCount] = {&chineseFont, &chineseZhFont, &englishFont,  &frenchFont,
-                                                &germanFont,  &japaneseFont,  &koreanFont,   &portugueseFont};
+    const std::string* fonts[kLanguageCount] = {&chineseFont, &chineseZhFont, &englishFont, &frenchFont,
+                                                &germanFont,  &japaneseFont,  &koreanFont,  &portugueseFont};
     return index >= 0 && index < kLanguageCount ? fonts[index] : nullptr;
 }
 

@@ -33,7 +33,10 @@ constexpr const char* kBack = "1004";
 }  // namespace
 
 LanguageManager* BuildLanguagePanel(Transform* settingPanel) {
-    auto* manager = settingPanel->gameObject()->AddComponent<LanguageManager>();
+    // The manager sits beside the panel, on an object that is always active: it applies the language at start-up,
+    // long before the panel first opens.
+    GameObject* holder = UIObject("LanguageManager", settingPanel->parent(), {.size = {0, 0}});
+    auto* manager = holder->AddComponent<LanguageManager>();
     manager->chineseFont = kMicroHei;
     manager->chineseZhFont = kZenHei;
     manager->englishFont = kDejaVu;
@@ -44,9 +47,9 @@ LanguageManager* BuildLanguagePanel(Transform* settingPanel) {
     manager->portugueseFont = kDejaVu;
 
     // The current language's name beside the button that opens the choice.
-    GameObject* row = UIObject("LanguageRow", settingPanel,
-                               {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 86},
-                                .size = {-32, 56}});
+    GameObject* row = UIObject(
+        "LanguageRow", settingPanel,
+        {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 86}, .size = {-32, 56}});
     Text* caption = MakeText(
         "LanguageTitle", row->transform(),
         {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {0, 0}, .size = {120, 40}},
@@ -67,9 +70,9 @@ LanguageManager* BuildLanguagePanel(Transform* settingPanel) {
     manager->switchButton = open;
 
     // The dropdown under it, its options in index order.
-    GameObject* menuObj = UIObject("LanguageDropdown", settingPanel,
-                                   {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                    .position = {0, 28}, .size = {260, 48}});
+    GameObject* menuObj = UIObject(
+        "LanguageDropdown", settingPanel,
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 28}, .size = {260, 48}});
     AddImage(menuObj, "LanguageDropdown");
     auto* menu = menuObj->AddComponent<Dropdown>();
     menu->captionText = MakeText("Label", menuObj->transform(), Stretch(), {.text = "", .fontSize = 20, .color = kInk});
@@ -88,9 +91,9 @@ LanguageManager* BuildLanguagePanel(Transform* settingPanel) {
     for (int i = 0; i < LanguageManager::kLanguageCount; ++i) {
         const float x = i % 2 == 0 ? -96.0f : 96.0f;
         const float y = 120.0f - 58.0f * static_cast<float>(i / 2);
-        Button* button = MakeButton("Btn_Language" + std::to_string(i), choice->transform(),
-                                    {.position = {x, y}, .size = {176, 50}}, "Btn_LanguageChoice",
-                                    {.text = "", .fontSize = 22});
+        Button* button =
+            MakeButton("Btn_Language" + std::to_string(i), choice->transform(), {.position = {x, y}, .size = {176, 50}},
+                       "Btn_LanguageChoice", {.text = "", .fontSize = 22});
         Localize(button->gameObject()->GetComponentInChildren<Text>(true), LanguageManager::kMenuTable,
                  LanguageManager::LanguageNameKeys()[static_cast<std::size_t>(i)]);
         Ref<LanguageManager> ref(manager);
@@ -99,10 +102,10 @@ LanguageManager* BuildLanguagePanel(Transform* settingPanel) {
         });
         manager->switchLanguageButtonList.emplace_back(button);
     }
-    Button* close = MakeButton("Btn_CloseLanguage", choice->transform(),
-                               {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                .position = {0, 16}, .size = {160, 48}},
-                               "Btn_Language", {.text = "", .fontSize = 20});
+    Button* close = MakeButton(
+        "Btn_CloseLanguage", choice->transform(),
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {160, 48}},
+        "Btn_Language", {.text = "", .fontSize = 20});
     Localize(close->gameObject()->GetComponentInChildren<Text>(true), "MainMenuTable", kBack);
     Ref<GameObject> panelRef(choice);
     close->onClick.AddListener([panelRef] {

@@ -10,7 +10,7 @@ class LanguageManager;
 
 namespace gg::scenes {
 
-/// Builds the language controls on `settingPanel` and returns their manager (on the panel's object).
+/// Builds the language controls on `settingPanel` and returns their manager (on an object beside the panel).
 LanguageManager* BuildLanguagePanel(engine::Transform* settingPanel);
 
 }  // namespace gg::scenes
