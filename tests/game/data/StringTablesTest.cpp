@@ -28,8 +28,8 @@ using Table = std::map<std::string, std::string>;
 
 const fs::path kRoot(GG_SOURCE_DIR);
 const fs::path kTables = kRoot / "assets" / "Localization";
-const char* const kGameTables[] = {"LanguageTable",     "MainMenuTable", "TipTable",   "MapTable", "ShopTable",
-                                   "BattleNormalTable", "GoodsTable",    "ComicTable"};
+const char* const kGameTables[] = {"LanguageTable", "MainMenuTable",     "TipTable",   "MapTable",
+                                   "ShopTable",     "BattleNormalTable", "GoodsTable", "ComicTable"};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -101,7 +101,8 @@ TEST(StringTablesTest, EveryEntryTheCodeNamesExistsInEnglishAndSimplifiedChinese
     EXPECT_NE(Load("zh-Hans", "BattleNormalTable")["1057"].find("SSS"), std::string::npos) << "its split mark";
     const engine::json goods =
         engine::json::parse(ReadFile(kRoot / "assets" / "Resources" / "ExcelConfig" / "GoodsConfig.json"));
-    for (const auto& row : goods) ExpectInEnglishAndChinese({"GoodsTable", std::to_string(row["ID"].get<int>()), "goods"});
+    for (const auto& row : goods)
+        ExpectInEnglishAndChinese({"GoodsTable", std::to_string(row["ID"].get<int>()), "goods"});
 }
 
 TEST(StringTablesTest, EnglishAndSimplifiedChineseCarryTheSameEntries) {
