@@ -123,6 +123,8 @@ void LanguageManager::SwitchLanguage(int index) {
     const bool known = index >= 0 && index < kLanguageCount;
     if (known) ChangeFont(*FontOf(index), false);
     const int shown = known ? index : 0;
+    // Stored before the locale changes: world texts re-font by the stored language when they hear of the change.
+    PlayerPrefs::SetInt(kLanguageKey, index);
     // Selecting the locale refreshes every localized text in this call, so texts and fonts change in one frame.
     if (auto locale = LocaleOf(shown))
         engine::LocalizationSettings::SetSelectedLocale(locale);
@@ -133,7 +135,6 @@ void LanguageManager::SwitchLanguage(int index) {
         label->ChangeKey(entry, kMenuTable);
         if (engine::Text* text = languageShowText.Get()) text->text = label->GetKeyValue(entry, kMenuTable);
     }
-    PlayerPrefs::SetInt(kLanguageKey, index);
     engine::Dropdown* menu = dropdown.Get();
     if (!menu) return;
     std::vector<std::string> options;

@@ -15,7 +15,8 @@ void SkinSave::SaveGlobalData() {
     record.cumulative_Capacity_Player = cumulative_Capacity_Player;
     record.cumulative_Price_Burger = cumulative_Price_Burger;
     record.cumulative_Price_Package = cumulative_Price_Package;
-    if (const PlayerInfo* info = PlayerInfo::Instance()) record.beforeSpecialVehicleIndex = info->beforeSpecialVehicleIndex;
+    if (const PlayerInfo* info = PlayerInfo::Instance())
+        record.beforeSpecialVehicleIndex = info->beforeSpecialVehicleIndex;
     // Without the skin list and the player the stored lists and layer stay as they were read.
     record.isLockList = skinSaveDataDetails.isLockList;
     record.isBuyList = skinSaveDataDetails.isBuyList;

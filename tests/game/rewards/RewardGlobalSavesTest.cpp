@@ -54,7 +54,8 @@ protected:
             treasure->treasureChestItemList.emplace_back(chest);
         }
         board = GameObject::Create("SignIn")->AddComponent<SignInManager>();
-        for (int i = 0; i < 3; ++i) board->signInItemList.emplace_back(GameObject::Create("Gift")->AddComponent<SignInItem>());
+        for (int i = 0; i < 3; ++i)
+            board->signInItemList.emplace_back(GameObject::Create("Gift")->AddComponent<SignInItem>());
         StepFrame();
     }
     SkinItem* Item(std::size_t i) { return panel->skinItemList[i].Get(); }
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(RewardGlobalSavesTest, TheSkinsAreWrittenInListOrderAndEachTakesBackTheElementOfItsOwnNumber) {
     global->LoadGlobalData();  // nothing stored: the save may write from now on
-    Item(0)->isBuy = true;  // skin 4
+    Item(0)->isBuy = true;     // skin 4
     Item(0)->isLock = true;
     Item(0)->skinItemDetails.currentADCount = 2;
     skins->skinSaveIndex = 4;
