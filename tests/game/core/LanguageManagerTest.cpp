@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/SettingManager.h"
 #include "core/save/UISettingManagerSave.h"
 #include "data/MultilingualConfig.h"
 #include "engine/core/ObjectOps.h"
@@ -139,39 +140,57 @@ TEST_F(LanguageTest, APanelChoiceLocksItsButtonAtOnceAndSwitchesUnderTheFade) {
     EXPECT_EQ(Menu()->btn_StartGame->gameObject()->GetComponentInChildren<engine::Text>(true)->text, "スタート");
 }
 
-TEST_F(LanguageTest, EverySwitchChangesEveryTextAndFontOfTheHudMenusAndPanelsInOneFrame) {
-    ASSERT_TRUE(StartGame(1));
+// Every text of the persistent screens (the menu, the settings, the HUD, the upgrade panel, shown or not) and of the
+// scene in the language `index`, and its font, with no frame run since the switch.
+void ExpectAllTextsIn(LanguageManager* language, int index) {
+    int localized = 0;
+    for (engine::Text* text : engine::FindObjectsOfType<engine::Text>(true)) {
+        if (text->name().find("Num") == std::string::npos)
+            EXPECT_EQ(text->font, *language->FontOf(index)) << text->name() << " in language " << index;
+        const auto* config = text->gameObject()->GetComponent<MultilingualConfig>();
+        const auto* event = text->gameObject()->GetComponent<engine::LocalizeStringEvent>();
+        if (!config || !config->gameObject()->activeInHierarchy() || !event) continue;
+        ++localized;
+        const std::string expected = event->StringReference.GetLocalizedString();
+        EXPECT_EQ(text->text, expected) << text->name() << " in language " << index;
+        EXPECT_NE(expected, event->StringReference.TableEntryReference) << text->name() << ": no entry";
+    }
+    EXPECT_GT(localized, 1) << "shown localized texts";
+}
+
+TEST_F(LanguageTest, EverySwitchChangesEveryTextAndFontOfTheMenusAndTheHudInOneFrame) {
     engine::SdlBackendOptions options;
     options.offscreen = true;
     auto backend = engine::SdlRenderBackend::Create(options);
     ASSERT_NE(backend, nullptr);
     engine::RenderSystem::Current().SetBackend(std::move(backend));
     const std::filesystem::path out = std::filesystem::path(GG_SOURCE_DIR) / "build";
-    const auto& locales = LocalizationSettings::GetAvailableLocales().Locales;
-    ASSERT_EQ(locales.size(), static_cast<std::size_t>(LanguageManager::kLanguageCount));
     LanguageManager* language = Language();
-    for (int i = 0; i < LanguageManager::kLanguageCount; ++i) {
-        language->SwitchLanguage(i);
-        // No frame has run: every text of the persistent screens and the restaurant is already in the new language.
-        int localized = 0;
-        for (engine::Text* text : engine::FindObjectsOfType<engine::Text>(true)) {
-            if (text->name().find("Num") == std::string::npos)
-                EXPECT_EQ(text->font, *language->FontOf(i)) << text->name() << " in language " << i;
-            const auto* config = text->gameObject()->GetComponent<MultilingualConfig>();
-            const auto* event = text->gameObject()->GetComponent<engine::LocalizeStringEvent>();
-            if (!config || !config->enabled() || !config->gameObject()->activeInHierarchy() || !event) continue;
-            ++localized;
-            const std::string expected = event->StringReference.GetLocalizedString();
-            EXPECT_EQ(text->text, expected) << text->name() << " in language " << i;
-            EXPECT_NE(expected, event->StringReference.TableEntryReference) << text->name() << ": no entry";
-        }
-        EXPECT_GT(localized, 1) << "the tip line and the battle button at least";
-        const std::string code = locales[static_cast<std::size_t>(i)]->code();
-        const std::filesystem::path shot = out / ("locale-" + code + ".png");
+    auto shoot = [&](int index, const std::string& what) {
+        const std::string code = language->LocaleOf(index)->code();
+        const std::filesystem::path shot = out / ("locale-" + code + what + ".png");
         std::filesystem::remove(shot);
         engine::RenderSystem::Current().RequestScreenshot(shot);
         StepFrame();
         EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+    };
+    // The start menu with the settings and their language controls, once the publisher's logo is gone.
+    StepSeconds(1);
+    Menu()->btn_Setting->Press();
+    StepFrame();
+    for (int i = 0; i < LanguageManager::kLanguageCount; ++i) {
+        language->SwitchLanguage(i);
+        ExpectAllTextsIn(language, i);
+        shoot(i, "-menu");
+    }
+    language->SwitchLanguage(LanguageManager::kEnglish);
+    SettingManager::Instance()->obj_SettingPanel->SetActive(false);
+    // The restaurant's HUD.
+    ASSERT_TRUE(StartGame(1));
+    for (int i = 0; i < LanguageManager::kLanguageCount; ++i) {
+        language->SwitchLanguage(i);
+        ExpectAllTextsIn(language, i);
+        shoot(i, "");
     }
 }
 
