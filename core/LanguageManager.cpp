@@ -142,8 +142,9 @@ void LanguageManager::SwitchLanguage(int index) {
     for (const char* key : LanguageNameKeys()) options.push_back(names ? names->GetKeyValue(key, kMenuTable) : key);
     menu->ClearOptions();
     menu->AddOptions(options);
-    // A stored index outside the options is refused by the dropdown, so it never turns into another language.
-    menu->SetValue(index);
+    // Showing the language is not choosing one: no handler, so no fade over the screen and no second switch. A stored
+    // index outside the options is refused by the dropdown, so it never turns into another language.
+    menu->SetValueWithoutNotify(index);
     menu->RefreshShownValue();
 }
 

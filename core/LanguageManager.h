@@ -1,7 +1,8 @@
 #pragma once
 // The player's language: the saved choice, else the device's. Switching selects the locale (every localized text
 // follows at once), puts the language's font on every interface text except number displays, names the language on
-// the settings panel, fills the language dropdown and stores the choice in "Language".
+// the settings panel, fills the language dropdown (showing the language there is not a choice: no fade, no second
+// switch) and stores the choice in "Language".
 //
 // Indices, as saved: 0 Chinese (Simplified), 1 Chinese (Traditional, Hong Kong), 2 English, 3 French, 4 German,
 // 5 Japanese, 6 Korean, 7 Portuguese. An index outside 0..7 changes no font and shows index 0's locale and name.

@@ -47,8 +47,12 @@ MAIN_MENU = {
     "1002": row("设置", "設定", "Settings", "Paramètres", "Einstellungen", "設定", "설정", "Configurações"),
     "1003": row("战斗", "戰鬥", "Battle", "Combat", "Kampf", "バトル", "전투", "Batalha"),
     "1004": row("返回", "返回", "Back", "Retour", "Zurück", "戻る", "뒤로", "Voltar"),
-    "1016": row("语言", "語言", "Language", "Langue", "Sprache", "言語", "언어", "Idioma"),
-    "1017": row("切换", "切換", "Change", "Changer", "Ändern", "変更", "변경", "Trocar"),
+    "1016": row("音乐", "音樂", "Music", "Musique", "Musik", "音楽", "음악", "Música"),
+    "1017": row("音效", "音效", "Sound", "Sons", "Soundeffekte", "効果音", "효과음", "Sons"),
+    "1018": row("隐私政策", "私隱政策", "Privacy policy", "Confidentialité", "Datenschutz", "プライバシーポリシー",
+                "개인정보 처리방침", "Privacidade"),
+    "1019": row("语言", "語言", "Language", "Langue", "Sprache", "言語", "언어", "Idioma"),
+    "1020": row("切换", "切換", "Change", "Changer", "Ändern", "変更", "변경", "Trocar"),
 }
 
 LANGUAGE = {

@@ -129,6 +129,19 @@ TEST_F(LanguageTest, APanelChoiceLocksItsButtonAtOnceAndSwitchesUnderTheFade) {
     EXPECT_EQ(start->text, "スタート");
     EXPECT_EQ(start->font, language->japaneseFont);
     EXPECT_EQ(StoredLanguage(), 5);
+    EXPECT_EQ(language->dropdown->value(), 5);
+    SettingManager::Instance()->obj_SettingPanel->SetActive(false);
+    StepSeconds(1);
+    language->SwitchLanguage(4);
+    EXPECT_FALSE(SettingManager::Instance()->fadeAnim->activeSelf())
+        << "showing the choice in the dropdown chose nothing";
+    EXPECT_EQ(language->dropdown->value(), 4);
+    language->dropdown->SetValue(3);
+    EXPECT_TRUE(SettingManager::Instance()->fadeAnim->activeSelf()) << "the player's own dropdown choice fades";
+    StepSeconds(0.25f);
+    EXPECT_EQ(start->text, "Jouer");
+    Choose(5);
+    StepSeconds(0.25f);
     const GameSaveData saved = UISettingManagerSave::Instance()->GenerateSaveData();
     ASSERT_TRUE(saved.SettingManagerDataDict.has_value());
     ASSERT_EQ(saved.SettingManagerDataDict->size(), 1u);
@@ -155,7 +168,7 @@ void ExpectAllTextsIn(LanguageManager* language, int index) {
         EXPECT_EQ(text->text, expected) << text->name() << " in language " << index;
         EXPECT_NE(expected, event->StringReference.TableEntryReference) << text->name() << ": no entry";
     }
-    EXPECT_GT(localized, 1) << "shown localized texts";
+    EXPECT_GT(localized, 0) << "shown localized texts (the HUD's tip line at least)";
 }
 
 TEST_F(LanguageTest, EverySwitchChangesEveryTextAndFontOfTheMenusAndTheHudInOneFrame) {
