@@ -49,7 +49,7 @@ LanguageManager* BuildLanguagePanel(Transform* settingPanel) {
     // The current language's name beside the button that opens the choice.
     GameObject* row = UIObject(
         "LanguageRow", settingPanel,
-        {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 146}, .size = {-32, 56}});
+        {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 132}, .size = {-32, 56}});
     Text* caption = MakeText(
         "LanguageTitle", row->transform(),
         {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {0, 0}, .size = {120, 40}},
@@ -72,7 +72,7 @@ LanguageManager* BuildLanguagePanel(Transform* settingPanel) {
     // The dropdown under it, its options in index order.
     GameObject* menuObj = UIObject(
         "LanguageDropdown", settingPanel,
-        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 88}, .size = {260, 48}});
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 78}, .size = {260, 44}});
     AddImage(menuObj, "LanguageDropdown");
     auto* menu = menuObj->AddComponent<Dropdown>();
     menu->captionText = MakeText("Label", menuObj->transform(), Stretch(), {.text = "", .fontSize = 20, .color = kInk});

@@ -190,7 +190,7 @@ TEST_F(LanguageTest, EverySwitchChangesEveryTextAndFontOfTheMenusAndTheHudInOneF
     // The start menu with the settings and their language controls, once the publisher's logo is gone.
     StepSeconds(1);
     Menu()->btn_Setting->Press();
-    StepFrame();
+    StepSeconds(0.5f);  // the panel's pop-up has settled
     for (int i = 0; i < LanguageManager::kLanguageCount; ++i) {
         language->SwitchLanguage(i);
         ExpectAllTextsIn(language, i);
