@@ -61,6 +61,8 @@ LANGUAGE = {
     "1005": row("已满级", "已滿級", "Max", "Max", "Max", "最大", "최대", "Máx"),
     "1007": row("收益", "收益", "Income", "Revenu", "Einnahmen", "収益", "수익", "Receita"),
     "1008": row("免费", "免費", "Free", "Gratuit", "Gratis", "無料", "무료", "Grátis"),
+    "1011": row("未解锁", "未解鎖", "Locked", "Verrouillé", "Gesperrt", "未解放", "잠김", "Bloqueado"),
+    "1012": row("当前餐厅", "當前餐廳", "You are here", "Vous êtes ici", "Du bist hier", "現在地", "현재 위치", "Você está aqui"),
     "1025": row("离线时间", "離線時間", "Time away", "Temps d'absence", "Abwesenheit", "離れていた時間", "접속하지 않은 시간",
                 "Tempo ausente"),
     "1033": row("再转这么多次可开宝箱：", "再轉這麼多次可開寶箱：", "Spins until this chest: ", "Tours avant ce coffre : ",
@@ -208,6 +210,8 @@ BATTLE = {
     "1092": row("自动合成已开启", None, "Automatic merge started"),
     "1093": row("自动合成已结束", None, "Automatic merge ended"),
     "1101": row("分钟", None, " min"),
+    # The neutral entry of labels whose entry code sets later: blank until then.
+    "9999": row("", None, ""),
 }
 for i, (zh, en) in enumerate(ATTRIBUTES):
     BATTLE[str(1031 + i)] = row(zh, None, en)
@@ -240,6 +244,7 @@ def goods_table():
         else:
             raise SystemExit("gen_strings: no name for goods %d" % gid)
         table[str(gid)] = row(zh, None, en)
+    table["9999"] = BATTLE["9999"]
     return table
 
 

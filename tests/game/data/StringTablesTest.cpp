@@ -17,6 +17,7 @@
 #include "data/MultilingualConfig.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/json/Json.h"
+#include "engine/l10n/LocalizeStringEvent.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "game/GameWorld.h"
 
@@ -91,6 +92,7 @@ TEST(StringTablesTest, EveryEntryTheCodeNamesExistsInEnglishAndSimplifiedChinese
     // Keys the code builds rather than writes out.
     for (int id = 1031; id <= 1049; ++id) ExpectInEnglishAndChinese({"BattleNormalTable", std::to_string(id), "ids"});
     for (const char* key : {"1002", "1003", "1007"}) ExpectInEnglishAndChinese({"LanguageTable", key, "tip labels"});
+    for (const char* key : {"1011", "1012"}) ExpectInEnglishAndChinese({"LanguageTable", key, "map entries"});
     for (const char* key : {"1008", "1009", "1010", "1011", "1012", "1013", "1014", "1015"})
         ExpectInEnglishAndChinese({"MainMenuTable", key, "language names"});
     // Entries the battle screens read.
@@ -120,7 +122,13 @@ TEST_F(StringTablesGameTest, EveryTextTheScenesBindHasItsEntry) {
     ASSERT_TRUE(StartGame(1));
     int bound = 0;
     for (MultilingualConfig* config : engine::FindObjectsOfType<MultilingualConfig>(true)) {
-        ExpectInEnglishAndChinese({config->languageTableName, config->key, config->name()});
+        // A text code has pointed at another table's entry shows that entry; one not yet enabled shows its own.
+        const auto* event = config->localizeStringEvent.Get();
+        if (event && !event->StringReference.IsEmpty())
+            ExpectInEnglishAndChinese(
+                {event->StringReference.TableReference, event->StringReference.TableEntryReference, config->name()});
+        else
+            ExpectInEnglishAndChinese({config->languageTableName, config->key, config->name()});
         ++bound;
     }
     EXPECT_GT(bound, 10) << "the menu, the HUD and the language controls";
