@@ -1,0 +1,72 @@
+// The arms in the game's own battle scene: the scene the game registers brings the deployment field and its pools
+// under the pools' root, and a gun mounted there fires at a zombie that walks into its range.
+#include <gtest/gtest.h>
+
+#include "battle/EquipmentDeployment.h"
+#include "battle/Zombie.h"
+#include "battle/ZombieSpawner.h"
+#include "core/SceneIds.h"
+#include "data/config/EquipmentConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "equipment/SynthesisEquipmentManager.h"
+#include "game/GameWorld.h"
+
+namespace gg {
+namespace {
+
+class BattleArmsGameTest : public testworld::GameWorldTest {};
+
+TEST_F(BattleArmsGameTest, AGunMountedInTheBattleSceneFiresAtAZombieInRange) {
+    ASSERT_TRUE(StartGame(BuildIndex(SceneId::Hospital)));
+    Loader()->LoadBattleScene();
+    ASSERT_TRUE(StepUntil([] { return ActiveIndex() == BuildIndex(SceneId::Battle) && !OverlayShown(); }, 10));
+
+    EquipmentDeploymentManager* manager = EquipmentDeploymentManager::Instance();
+    ASSERT_TRUE(manager) << "the battle scene builds the deployment field";
+    EquipmentDeployment* field = manager->equipmentDeployment.Get();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->gunItems.size(), 7u);
+    EXPECT_EQ(field->equipmentDeploymentItems.size(), 3u);
+    EXPECT_EQ(manager->gunAreaTriggerList.size(), 7u);
+    engine::GameObject* pools = engine::GameObject::Find("BattlePools");
+    ASSERT_TRUE(pools);
+    for (SynthesisEquipmentPools* group : manager->AllPools()) {
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->poolTools.size(), 3u);
+        EXPECT_TRUE(group->transform()->IsChildOf(pools->transform())) << group->name() << " hides with the pools";
+    }
+
+    // The sides that start the fight: battle time and a zombie the spawner lists (their own parts when present).
+    SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance();
+    if (!run) run = engine::GameObject::Create("SynthesisEquipmentManager")->AddComponent<SynthesisEquipmentManager>();
+    ZombieDeploymentManager* zombies = ZombieDeploymentManager::Instance();
+    if (!zombies) zombies = engine::GameObject::Create("ZombieDeploymentManager")->AddComponent<ZombieDeploymentManager>();
+    if (!zombies->zombieSpawner)
+        zombies->zombieSpawner = engine::GameObject::Create("ZombieSpawner")->AddComponent<ZombieSpawner>();
+
+    manager->EnterBattle({*EquipmentConfig::Instance()->GetEquipment(21100)});
+    ASSERT_EQ(field->currentGunItems.size(), 1u);
+    Gun* gun = field->currentGunItems[0].Get();
+    ASSERT_TRUE(gun && gun->isEquipmentLoaded);
+
+    engine::GameObject* go = engine::GameObject::Create("Zombie");
+    go->transform()->SetPosition({gun->transform()->position().x + 0.3f, 1.5f, 0});
+    auto* zombie = go->AddComponent<Zombie>();
+    zombie->currentHp = 1000;
+    zombie->zombieStatus = ZombieStatus::GoingToHomeBase;
+    engine::GameObject* hit = engine::GameObject::Create("Hit", go->transform());
+    hit->tag = "ZombieBulletTarget";
+    auto* c = hit->AddComponent<engine::CircleCollider2D>();
+    c->isTrigger = true;
+    c->radius = 0.4f;
+    zombies->zombieSpawner->totalZombiesList.emplace_back(zombie);
+    run->isAccumulateBattleTime = true;
+
+    ASSERT_TRUE(StepUntil([zombie] { return zombie->currentHp < 1000; }, 5)) << "a bullet reached the zombie";
+    EXPECT_LT(gun->bulletCount, gun->realBulletCount);
+    EXPECT_GT(gun->realShootingDistance, 1.5f) << "the zombie was inside the range line";
+}
+
+}  // namespace
+}  // namespace gg
