@@ -96,9 +96,15 @@ void EquipmentDeploymentManager::Awake() {
 }
 
 std::vector<SynthesisEquipmentPools*> EquipmentDeploymentManager::AllPools() const {
-    return {bazookaBulletShootingExplosionPools.Get(), normalShootingPools.Get(),    bazookaBulletShootingPools.Get(),
-            pistolBulletPools.Get(),                   rifleBulletPools.Get(),       shotgunBulletPools.Get(),
-            bazookaBulletPools.Get(),                  sniperRifleBulletPools.Get(), machineGunBulletPools.Get(),
+    return {bazookaBulletShootingExplosionPools.Get(),
+            normalShootingPools.Get(),
+            bazookaBulletShootingPools.Get(),
+            pistolBulletPools.Get(),
+            rifleBulletPools.Get(),
+            shotgunBulletPools.Get(),
+            bazookaBulletPools.Get(),
+            sniperRifleBulletPools.Get(),
+            machineGunBulletPools.Get(),
             subMachineBulletPools.Get()};
 }
 
@@ -134,27 +140,43 @@ engine::Vector3 PointAt(const EquipmentDeploymentManager::Points& points, int qu
 
 engine::Vector3 EquipmentDeploymentManager::GetShootingPoints(int typeId, int quality) const {
     switch (typeId) {
-        case 2201: return PointAt(pistolShootingPoints, quality);
-        case 2202: return PointAt(rifleShootingPoints, quality);
-        case 2203: return PointAt(shotGunShootingPoints, quality);
-        case 2204: return PointAt(bazookaShootingPoints, quality);
-        case 2205: return PointAt(sniperRifleShootingPoints, quality);
-        case 2206: return PointAt(subMachineShootingPoints, quality);
-        case 2207: return PointAt(machineGunShootingPoints, quality);
-        default: return {};
+        case 2201:
+            return PointAt(pistolShootingPoints, quality);
+        case 2202:
+            return PointAt(rifleShootingPoints, quality);
+        case 2203:
+            return PointAt(shotGunShootingPoints, quality);
+        case 2204:
+            return PointAt(bazookaShootingPoints, quality);
+        case 2205:
+            return PointAt(sniperRifleShootingPoints, quality);
+        case 2206:
+            return PointAt(subMachineShootingPoints, quality);
+        case 2207:
+            return PointAt(machineGunShootingPoints, quality);
+        default:
+            return {};
     }
 }
 
 engine::Vector3 EquipmentDeploymentManager::GetBulletPoints(int typeId, int quality) const {
     switch (typeId) {
-        case 2201: return PointAt(pistolBulletPoints, quality);
-        case 2202: return PointAt(rifleBulletPoints, quality);
-        case 2203: return PointAt(shotGunBulletPoints, quality);
-        case 2204: return PointAt(bazookaBulletPoints, quality);
-        case 2205: return PointAt(sniperRifleBulletPoints, quality);
-        case 2206: return PointAt(subMachineBulletPoints, quality);
-        case 2207: return PointAt(machineGunBulletPoints, quality);
-        default: return {};
+        case 2201:
+            return PointAt(pistolBulletPoints, quality);
+        case 2202:
+            return PointAt(rifleBulletPoints, quality);
+        case 2203:
+            return PointAt(shotGunBulletPoints, quality);
+        case 2204:
+            return PointAt(bazookaBulletPoints, quality);
+        case 2205:
+            return PointAt(sniperRifleBulletPoints, quality);
+        case 2206:
+            return PointAt(subMachineBulletPoints, quality);
+        case 2207:
+            return PointAt(machineGunBulletPoints, quality);
+        default:
+            return {};
     }
 }
 

@@ -305,7 +305,8 @@ void Gun::Shot(Zombie* shootingZombie) {
     engine::DORotate(icon->transform(), {0, 0, angle - kRecoilDegrees}, kTurnSeconds)
         .OnComplete([gun, iconTran, angle] {
             Gun* g = gun.Get();
-            if (!g) return;
+            // A gun unmounted during its turn fires nothing after the battle.
+            if (!g || !g->gameObject()->activeInHierarchy()) return;
             g->FireMuzzleAndBullet(angle);
             if (engine::Transform* t = iconTran.Get()) engine::DORotate(t, {0, 0, angle}, kTurnSeconds);
         });

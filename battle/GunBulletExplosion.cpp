@@ -24,7 +24,8 @@ void GunBulletExplosion::OnTriggerEnter2D(engine::Collider2D* other) {
     for (const auto& ref : met) {
         engine::GameObject* obj = ref.Get();
         if (obj)
-            if (Zombie* zombie = obj->GetComponentInParent<Zombie>()) zombie->Hurt(equipmentID, isCriticDamage, realDamage);
+            if (Zombie* zombie = obj->GetComponentInParent<Zombie>())
+                zombie->Hurt(equipmentID, isCriticDamage, realDamage);
         std::erase_if(objectsInRange, [obj](const engine::Ref<engine::GameObject>& r) { return r.Get() == obj; });
     }
     if (auto* c = gameObject()->GetComponent<engine::Collider2D>()) c->SetEnabled(false);

@@ -43,14 +43,12 @@ void Shotgun::ChoosePools() {
     Take(*this, &M::shotgunBulletPools, &M::normalShootingPools, 5, bulletPool, bulletShootingPool, areaTrigger);
 }
 void Bazooka::ChoosePools() {
-    Take(*this, &M::bazookaBulletPools, &M::bazookaBulletShootingPools, 0, bulletPool, bulletShootingPool,
-         areaTrigger);
+    Take(*this, &M::bazookaBulletPools, &M::bazookaBulletShootingPools, 0, bulletPool, bulletShootingPool, areaTrigger);
     if (const M* manager = M::Instance())
         shootingExplosionPool = Band(*manager, &M::bazookaBulletShootingExplosionPools, poolIndex);
 }
 void SniperRifle::ChoosePools() {
-    Take(*this, &M::sniperRifleBulletPools, &M::normalShootingPools, 4, bulletPool, bulletShootingPool,
-         areaTrigger);
+    Take(*this, &M::sniperRifleBulletPools, &M::normalShootingPools, 4, bulletPool, bulletShootingPool, areaTrigger);
 }
 void SubMachine::ChoosePools() {
     Take(*this, &M::subMachineBulletPools, &M::normalShootingPools, 6, bulletPool, bulletShootingPool, areaTrigger);

@@ -157,10 +157,11 @@ SynthesisEquipmentPools* PoolGroup(GameObject& pools, const std::string& name,
     return group;
 }
 
-/// A world-space canvas (canvas units are hundredths of a world unit).
-GameObject* WorldCanvas(const std::string& name, Transform* parent, Vector2 size, int sortingOrder) {
+/// A world-space canvas; `unit` world units per canvas unit (a hundredth by default, as the sprites' UI sizes are).
+GameObject* WorldCanvas(const std::string& name, Transform* parent, Vector2 size, int sortingOrder,
+                        float unit = 0.01f) {
     GameObject* go = GameObject::Create(name, parent, std::make_unique<RectTransform>());
-    go->transform()->SetLocalScale({0.01f, 0.01f, 1});
+    go->transform()->SetLocalScale({unit, unit, 1});
     auto* canvas = go->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::WorldSpace;
     canvas->sortingOrder = sortingOrder;
@@ -220,14 +221,15 @@ Gun* BuildGun(GameObject& holder, Transform& canvas4, const KindDef& kind, Skele
     follower->skeletonRenderer = rack;
     follower->followBoneRotation = false;
 
-    GameObject* face = WorldCanvas("GunCanvas", go->transform(), {120, 120}, 3);
+    // The icon is drawn at its native size times 0.3; a canvas unit of 0.04 world units gives it about its own size.
+    GameObject* face = WorldCanvas("GunCanvas", go->transform(), {30, 30}, 3, 0.04f);
     // What the pointer finds on the gun, loaded or not: drags begin here and grid items are dropped here.
     GameObject* hitArea = MakeImage("EquipmentGun", face->transform(), Stretch(), "", Color{1, 1, 1, 0})->gameObject();
     hitArea->tag = "EquipmentGun";
-    auto* icon = MakeImage("GunIcon", face->transform(), {.size = {100, 100}}, "Gun_" + std::string(kind.name));
+    auto* icon = MakeImage("GunIcon", face->transform(), {.size = {18, 9}}, "Gun_" + std::string(kind.name));
     icon->raycastTarget = false;
     gun->gunIcon = icon;
-    auto* loadedPoint = MakeImage("EquipmentLoadedPoint", face->transform(), {.size = {70, 70}}, "Gun_Empty");
+    auto* loadedPoint = MakeImage("EquipmentLoadedPoint", face->transform(), {.size = {18, 18}}, "Gun_Empty");
     loadedPoint->raycastTarget = false;
     loadedPoint->gameObject()->SetActive(false);
     gun->equipmentLoadedPoint = loadedPoint->gameObject();

@@ -41,9 +41,9 @@ protected:
         EngineTest::SetUp();
         engine::PrefabRegistry::Register("TestGridItem", [](engine::GameObject& root) {
             auto* item = root.AddComponent<BattleItem>();
-            item->canvasGroup = engine::GameObject::Create("Group", root.transform(),
-                                                           std::make_unique<engine::RectTransform>())
-                                    ->AddComponent<engine::CanvasGroup>();
+            item->canvasGroup =
+                engine::GameObject::Create("Group", root.transform(), std::make_unique<engine::RectTransform>())
+                    ->AddComponent<engine::CanvasGroup>();
         });
         engine::SceneManager::RegisterScene(0, "ArmsTest", [](engine::Scene&) { Build(); });
         engine::SceneManager::LoadScene(0);
@@ -82,8 +82,8 @@ protected:
         battle->battlePools = group;
         battle->cellGroup = engine::GameObject::Create("Grid")->AddComponent<CellGroup>();
 
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas", nullptr,
-                                                                std::make_unique<engine::RectTransform>());
+        engine::GameObject* canvas =
+            engine::GameObject::Create("Canvas", nullptr, std::make_unique<engine::RectTransform>());
         canvas->AddComponent<engine::Canvas>();
         scenes::BuildBattleArms({.world = engine::GameObject::Create("BattleWorld"),
                                  .canvas = canvas->transform(),

@@ -2,13 +2,16 @@
 // under the pools' root, and a gun mounted there fires at a zombie that walks into its range.
 #include <gtest/gtest.h>
 
+#include "battle/BattleItem.h"
 #include "battle/EquipmentDeployment.h"
 #include "battle/Zombie.h"
 #include "battle/ZombieSpawner.h"
 #include "core/SceneIds.h"
 #include "data/config/EquipmentConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "game/GameWorld.h"
 
@@ -41,7 +44,8 @@ TEST_F(BattleArmsGameTest, AGunMountedInTheBattleSceneFiresAtAZombieInRange) {
     SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance();
     if (!run) run = engine::GameObject::Create("SynthesisEquipmentManager")->AddComponent<SynthesisEquipmentManager>();
     ZombieDeploymentManager* zombies = ZombieDeploymentManager::Instance();
-    if (!zombies) zombies = engine::GameObject::Create("ZombieDeploymentManager")->AddComponent<ZombieDeploymentManager>();
+    if (!zombies)
+        zombies = engine::GameObject::Create("ZombieDeploymentManager")->AddComponent<ZombieDeploymentManager>();
     if (!zombies->zombieSpawner)
         zombies->zombieSpawner = engine::GameObject::Create("ZombieSpawner")->AddComponent<ZombieSpawner>();
 
@@ -49,6 +53,30 @@ TEST_F(BattleArmsGameTest, AGunMountedInTheBattleSceneFiresAtAZombieInRange) {
     ASSERT_EQ(field->currentGunItems.size(), 1u);
     Gun* gun = field->currentGunItems[0].Get();
     ASSERT_TRUE(gun && gun->isEquipmentLoaded);
+    StepFrame();  // on its slot's bone
+
+    // A drag begun on the gun carries its proxy on the layer above the field; released over nothing, it goes back.
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const engine::Vector3 onGun = camera->WorldToScreenPoint(gun->transform()->position());
+    const engine::Vector2 press{onGun.x, onGun.y};
+    const engine::Vector2 moved{press.x + 40, press.y + 60};
+    engine::Input::FeedPointerDown(press);
+    StepFrame();
+    engine::Input::FeedPointer(moved);
+    StepFrame();
+    BattleItem* proxy = gun->equipmentBattleItem.Get();
+    ASSERT_TRUE(proxy);
+    EXPECT_TRUE(proxy->gameObject()->activeInHierarchy()) << "the drag reached the gun through its hit area";
+    EXPECT_EQ(proxy->transform()->parent(), gun->canvas4.Get());
+    engine::Vector3 expected = camera->ScreenToWorldPoint({moved.x, moved.y, 0});
+    EXPECT_NEAR(proxy->transform()->position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(proxy->transform()->position().y, expected.y, 1e-3f);
+    engine::Input::FeedPointerUp(moved);
+    StepFrame();
+    EXPECT_FALSE(proxy->gameObject()->activeSelf());
+    EXPECT_EQ(proxy->transform()->parent(), gun->transform());
+    EXPECT_TRUE(gun->isEquipmentLoaded);
 
     engine::GameObject* go = engine::GameObject::Create("Zombie");
     go->transform()->SetPosition({gun->transform()->position().x + 0.3f, 1.5f, 0});

@@ -149,6 +149,20 @@ TEST_F(BulletTest, BulletsInFlightGoBackWhenTheBattleEndsOrThePoolsAreHidden) {
     EXPECT_TRUE(gun->bulletPool->Keeps(other->gameObject())) << "a bullet deactivated in flight takes itself back";
 }
 
+TEST_F(BulletTest, AGunUnmountedDuringItsTurnToTheTargetFiresNothingAfterTheBattle) {
+    Gun* gun = Mount(21100);
+    ASSERT_TRUE(gun);
+    AddZombie({gun->transform()->position().x, 0, 0});
+    const int full = gun->realBulletCount;
+    ASSERT_TRUE(StepUntil([gun, full] { return gun->bulletCount < full; }, 2));  // the icon turns for 0.1 s first
+    PoolTool* bullets = gun->bulletPool.Get();
+    const std::size_t kept = bullets->CountInactive();
+    field->ResetGun();
+    StepSeconds(0.3f);
+    EXPECT_EQ(bullets->CountInactive(), kept);
+    EXPECT_TRUE(gun->liveBullets.empty());
+}
+
 // ---- The bazooka's explosion ----
 
 TEST_F(BulletTest, ACriticalShellHurtsEveryOverlappingZombieCriticallyAndTheFlagClearsInThePool) {

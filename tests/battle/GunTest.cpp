@@ -196,7 +196,8 @@ protected:
         return cell;
     }
     BattleItem* Item(BattleCell& cell, int equipmentId, int level) {
-        engine::GameObject* go = engine::GameObject::Create("Item", cell.transform(), std::make_unique<engine::RectTransform>());
+        engine::GameObject* go =
+            engine::GameObject::Create("Item", cell.transform(), std::make_unique<engine::RectTransform>());
         go->tag = "BattleItem";
         auto* item = go->AddComponent<BattleItem>();
         item->equipmentId = equipmentId;
@@ -217,15 +218,26 @@ TEST_P(DropTest, TheDragEndTakesTheOutcomeOfWhatLiesUnderThePointer) {
     BattleItem* item = nullptr;
     engine::GameObject* target = nullptr;
     switch (c.target) {
-        case Target::Nothing: break;
-        case Target::FreeCell: target = cell->gameObject(); break;
+        case Target::Nothing:
+            break;
+        case Target::FreeCell:
+            target = cell->gameObject();
+            break;
         case Target::OccupiedCell:
             item = Item(*cell, 26100, 2);
             target = cell->gameObject();
             break;
-        case Target::SameItem: item = Item(*cell, kPistolC, c.itemLevel); target = item->gameObject(); break;
-        case Target::OtherItem: item = Item(*cell, 26100, c.itemLevel); target = item->gameObject(); break;
-        case Target::Other: target = engine::GameObject::Create("Backdrop"); break;
+        case Target::SameItem:
+            item = Item(*cell, kPistolC, c.itemLevel);
+            target = item->gameObject();
+            break;
+        case Target::OtherItem:
+            item = Item(*cell, 26100, c.itemLevel);
+            target = item->gameObject();
+            break;
+        case Target::Other:
+            target = engine::GameObject::Create("Backdrop");
+            break;
     }
     run->cellGroup->isCheckingCells = true;
 
@@ -270,17 +282,16 @@ TEST_P(DropTest, TheDragEndTakesTheOutcomeOfWhatLiesUnderThePointer) {
     EXPECT_EQ(proxy->transform()->parent(), gun->transform());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DropTest,
-    ::testing::Values(DropCase{"Nothing", Target::Nothing, 0, true, 3, 0, false},
-                      DropCase{"FreeCell", Target::FreeCell, 0, false, 3, 0, true},
-                      DropCase{"OccupiedCell", Target::OccupiedCell, 0, true, 3, 2, false},
-                      DropCase{"SameEquipmentHigherGrade", Target::SameItem, 5, true, 5, 3, true},
-                      DropCase{"SameEquipmentEqualGrade", Target::SameItem, 3, true, 3, 3, false},
-                      DropCase{"SameEquipmentLowerGrade", Target::SameItem, 2, true, 3, 2, false},
-                      DropCase{"OtherEquipment", Target::OtherItem, 5, true, 3, 5, false},
-                      DropCase{"OtherObject", Target::Other, 0, true, 3, 0, false}),
-    testsupport::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, DropTest,
+                         ::testing::Values(DropCase{"Nothing", Target::Nothing, 0, true, 3, 0, false},
+                                           DropCase{"FreeCell", Target::FreeCell, 0, false, 3, 0, true},
+                                           DropCase{"OccupiedCell", Target::OccupiedCell, 0, true, 3, 2, false},
+                                           DropCase{"SameEquipmentHigherGrade", Target::SameItem, 5, true, 5, 3, true},
+                                           DropCase{"SameEquipmentEqualGrade", Target::SameItem, 3, true, 3, 3, false},
+                                           DropCase{"SameEquipmentLowerGrade", Target::SameItem, 2, true, 3, 2, false},
+                                           DropCase{"OtherEquipment", Target::OtherItem, 5, true, 3, 5, false},
+                                           DropCase{"OtherObject", Target::Other, 0, true, 3, 0, false}),
+                         testsupport::CaseName{});
 
 TEST_F(DropWorld, AnEmptyGunCannotBeDraggedSoItsEquipmentIsNeverOnTheGridTwice) {
     Gun* gun = Mount(kPistolC);
@@ -316,7 +327,8 @@ TEST_F(DropWorld, AnEmptyGunCannotBeDraggedSoItsEquipmentIsNeverOnTheGridTwice) 
 TEST_F(GunTest, AnEmptyGunCountsItsShotsAndReloadsButFiresNothing) {
     Gun* gun = Mount(kPistolC);
     ASSERT_TRUE(gun);
-    engine::GameObject* cellObj = engine::GameObject::Create("Cell", nullptr, std::make_unique<engine::RectTransform>());
+    engine::GameObject* cellObj =
+        engine::GameObject::Create("Cell", nullptr, std::make_unique<engine::RectTransform>());
     cellObj->tag = "Cell";
     cellObj->AddComponent<BattleCell>();
     engine::PointerEventData drag;
