@@ -17,6 +17,11 @@ public:
         if (engine::Button* back = btn_Back.Get()) back->onClick.AddListener([] { LeaveBattle(); });
     }
 
+    /// A money drop: into the purse.
+    void UpdateEndMoney(int count) { HudLink::UpdateMoneyText(count); }
+    /// A diamond drop (or, negative, a charge): into the purse, saved.
+    void UpdateDiamondText(int diamond) { HudLink::UpdateDiamondText(diamond); }
+
     /// Back to the restaurant the battle was started from.
     static void LeaveBattle() { HudLink::BackToMainScene(); }
 };

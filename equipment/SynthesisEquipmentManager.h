@@ -1,8 +1,10 @@
 #pragma once
 // STAND-IN for the battle run: the flags, counters and calls the other battle parts reach. Replace with the full class.
 #include <map>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "data/SharedRecords.h"
 #include "engine/core/Ref.h"
 #include "equipment/SynthesisEquipmentPools.h"
 
@@ -26,7 +28,15 @@ public:
     /// Rewards collected in this battle, by goods id.
     std::map<int, int> totalReward;
 
+    /// Damage dealt in this battle per carried equipment.
+    std::vector<EquipmentRankingData> equipmentRankingDataList;
+
     void AddInTotalReward(int id, int count) { totalReward[id] += count; }
+    /// Credits one hit's damage to its equipment.
+    void SetEquipmentRankingData(const EquipmentRankingData& data) {
+        for (auto& entry : equipmentRankingDataList)
+            if (entry.equipmentID == data.equipmentID) entry.damage += data.damage;
+    }
     /// A zombie hit the refuge.
     void ZombieAttack(float /*damage*/) {}
     void GameOver() {}

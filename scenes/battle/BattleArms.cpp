@@ -2,7 +2,7 @@
 // markers, the layer that carries a dragged gun's proxy, the slots' status entries on the screen, and the bullet,
 // muzzle-effect, explosion and merge-effect pools under the pools' root.
 //
-// The field sits across the screen just below the middle; a kind's range line is an absolute world height, so
+// The field sits across the screen below the defence line; a kind's range line is an absolute world height, so
 // `directionY` is chosen for this camera (10 world units tall): the ranges of the table (320 to 700) fall between
 // y = 1.6 and y = 3.5, above the field, where the zombies walk down.
 #include <array>
@@ -44,10 +44,11 @@ using namespace engine;
 namespace {
 
 constexpr float kDirectionY = 1.5f;
-constexpr float kFieldY = -0.9f;
+/// Below the defence line (y -1), where the zombies stop.
+constexpr float kFieldY = -1.9f;
 constexpr std::array<float, 3> kSlotX{-1.6f, 0.0f, 1.6f};
-/// Bullets and explosions meet zombies, never each other.
-constexpr int kShotLayer = 12;
+/// Bullets and explosions meet zombie bodies and hit areas (layers 12 and 13), never each other.
+constexpr int kShotLayer = 14;
 /// Range markers wait below the view until a mounted gun places its own.
 constexpr float kParkedMarkerY = -20;
 constexpr int kBands = 3;
@@ -271,7 +272,7 @@ SmallItem* BuildSmallItem(Transform& content, int index) {
     // Under each slot: its screen position for the battle camera (10 units over 960 px).
     const float x = 270 + kSlotX[index] * 96;
     GameObject* go = UIObject("SmallItem", &content,
-                              {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {x, 300}, .size = {150, 56}});
+                              {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {x, 210}, .size = {150, 56}});
     auto* item = go->AddComponent<SmallItem>();
     item->index = index;
     AddImage(go, "SmallItem_Back");
