@@ -10,7 +10,6 @@
 #include "data/config/EquipmentConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "game/GameWorld.h"
@@ -78,16 +77,14 @@ TEST_F(BattleArmsGameTest, AGunMountedInTheBattleSceneFiresAtAZombieInRange) {
     EXPECT_EQ(proxy->transform()->parent(), gun->transform());
     EXPECT_TRUE(gun->isEquipmentLoaded);
 
-    engine::GameObject* go = engine::GameObject::Create("Zombie");
+    // A zombie of the game's own template (its body and hit area on the zombies' physics layers), held in range.
+    engine::GameObject* go = zombies->zombieSpawner->SwitchZombiePool(110001);
+    ASSERT_TRUE(go);
     go->transform()->SetPosition({gun->transform()->position().x + 0.3f, 1.5f, 0});
-    auto* zombie = go->AddComponent<Zombie>();
+    auto* zombie = go->GetComponent<Zombie>();
+    ASSERT_TRUE(zombie);
+    zombie->isCanMove = false;
     zombie->currentHp = 1000;
-    zombie->zombieStatus = ZombieStatus::GoingToHomeBase;
-    engine::GameObject* hit = engine::GameObject::Create("Hit", go->transform());
-    hit->tag = "ZombieBulletTarget";
-    auto* c = hit->AddComponent<engine::CircleCollider2D>();
-    c->isTrigger = true;
-    c->radius = 0.4f;
     zombies->zombieSpawner->totalZombiesList.emplace_back(zombie);
     run->isAccumulateBattleTime = true;
 
