@@ -15,7 +15,6 @@
 #include "battle/GunBulletExplosion.h"
 #include "battle/GunKinds.h"
 #include "core/PoolTool.h"
-#include "data/config/EquipmentSpriteConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonData.h"
@@ -204,7 +203,7 @@ BattleItem* BuildProxy(GameObject& gun) {
     auto* item = go->AddComponent<BattleItem>();
     item->canvasGroup = go->AddComponent<CanvasGroup>();
     MakeImage("Back", go->transform(), Stretch(), "Battle_ItemBack");
-    item->equipmentQualityIcon = MakeImage("Quality", go->transform(), Stretch(), "Quality_Small_1");
+    item->equipmentQualityIcon = MakeImage("Quality", go->transform(), Stretch(), "Equip_Quality");
     item->equipmentIcon = MakeImage("Icon", go->transform(), {.size = {80, 80}}, "Gun_Pistol");
     item->text_Level = MakeText("Level", go->transform(),
                                 {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .size = {40, 30}},
@@ -300,22 +299,6 @@ SmallItem* BuildSmallItem(Transform& content, int index) {
     return item;
 }
 
-void BuildSpriteConfig(GameObject& world) {
-    auto* sprites =
-        GameObject::Create("EquipmentSpriteConfig", world.transform())->AddComponent<EquipmentSpriteConfig>();
-    EquipmentSpriteConfig::SpriteList guns;
-    for (const KindDef& kind : kKinds) guns.push_back("Gun_" + std::string(kind.name));  // by IconID
-    for (auto* grade :
-         {&sprites->Grade_1_equipmentSprites, &sprites->Grade_2_equipmentSprites, &sprites->Grade_3_equipmentSprites,
-          &sprites->Grade_4_equipmentSprites, &sprites->Grade_5_equipmentSprites, &sprites->Grade_6_equipmentSprites})
-        *grade = guns;
-    for (int q = 1; q <= 6; ++q) {
-        sprites->equipmentQualitySmallSprites.push_back("Quality_Small_" + std::to_string(q));
-        sprites->equipmentQualityBigSprites.push_back("Quality_Small_" + std::to_string(q));
-        sprites->equipmentGradeSpriteList.push_back("Quality_Small_" + std::to_string(q));
-    }
-}
-
 EquipmentDeploymentManager::Points Column(float x, float y) {
     // One entry per quality; better guns reach a little further forward.
     EquipmentDeploymentManager::Points points;
@@ -332,8 +315,8 @@ void BuildBattleArms(const BattleRoots& roots) {
     GameObject& world = *roots.world;
     GameObject& pools = *roots.pools;
 
-    // Each on an object of its own: a second instance of a singleton takes its object with it.
-    BuildSpriteConfig(world);
+    // On an object of its own: a second instance of a singleton takes its object with it. The equipment pictures
+    // (EquipmentSpriteConfig) come with the equipment panels.
     GameObject::Create("RealAttributeConfig", world.transform())->AddComponent<RealAttributeConfig>();
 
     GameObject* canvas4 = WorldCanvas("Canvas4", world.transform(), {540, 960}, 20);
