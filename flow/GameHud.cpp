@@ -5,6 +5,7 @@
 #include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "flow/SceneLoadManager.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIBtnManagerSave.h"
@@ -233,10 +234,26 @@ void GameHud::UnlockStarLevel(int level) {
             if (ui && config && config->isMap_Hospital)
                 if (engine::GameObject* tip = ui->tipPanel.Get()) tip->SetActive(true);
             UIBtnManagerSave::SetTipButtonActive(true);
+            if (row) {
+                row->OpenButton(BtnManager::Family::Setting, true);
+                row->isOpenBtn_Share = true;
+                row->OpenButton(BtnManager::Family::Tip, true);
+            }
             break;
         }
+        case 4:
+            if (row) {
+                row->OpenButton(BtnManager::Family::Map, true);
+                row->OpenButton(BtnManager::Family::Shop, true);
+                row->OpenButton(BtnManager::Family::SignIn, true);
+            }
+            break;
         case 6:
-            if (row) row->isOpenBtn_Battle = true;
+            if (row) {
+                row->OpenButton(BtnManager::Family::Treasure, true);
+                row->isOpenBtn_Battle = true;
+                if (engine::PlayerPrefs::GetInt("IsBuyFirstPackage", 0) == 0) row->isOpenBtn_FirstGitPackage = true;
+            }
             if (auto* treasure = engine::FindObjectOfType<TreasureManager>(true)) treasure->SetRemaining(true);
             break;
         case 9:

@@ -85,8 +85,11 @@ void StartSpecialVehicle(AllObjectManager* objects) {
     }
     PropsSpawner* props = objects ? objects->propsSpawner.Get() : nullptr;
     if (props && props->isHadVehicle) {
-        props->isHadVehicle = false;
-        if (RandomPropsManager* manager = objects->randomPropsManager.Get()) manager->HideVehicleButtons();
+        props->RemoveVehicleProps();
+        if (RandomPropsManager* manager = objects->randomPropsManager.Get()) {
+            manager->ResetVehicleTimers();
+            manager->HideVehicleButtons();
+        }
     }
     if (animation) animation->ChangeAnimLayer(PlayerInfo::kSpecialVehicleLayer);
     if (DailyResourceManager* carried = DailyResourceManager::Instance()) carried->SetBurgerPointPosition();

@@ -10,6 +10,7 @@
 #include "data/MultilingualConfig.h"
 #include "data/PlayerInfo.h"
 #include "engine/platform/AdvertStandIn.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/VirtualCamera.h"
 #include "flow/BtnManager.h"
 #include "flow/save/UIBtnManagerSave.h"
@@ -141,6 +142,52 @@ TEST_F(LevelUpPanelTest, LevelSevenPutsThePlayerOnTheSpecialVehicleInPlaceOfTheP
     EXPECT_EQ(animation->animLayerIndex, PlayerInfo::kSpecialVehicleLayer);
     EXPECT_FALSE(objects->propsSpawner->isHadVehicle) << "the props vehicle mark is cleared";
     EXPECT_TRUE(toilets->activeSelf()) << "the toilet block can be built";
+}
+
+TEST_F(LevelUpPanelTest, LevelsTwoFourAndSixRevealTheirButtons) {
+    BtnManager* row = UIBtnManagerSave::Instance()->btnManager.Get();
+    engine::PlayerPrefs::DeleteKey("IsBuyFirstPackage");
+    struct Reveal {
+        int level;
+        std::vector<engine::Ref<engine::Button>> shown;
+        std::vector<bool*> flags;
+    };
+    const std::vector<Reveal> reveals = {
+        {2, {row->btn_Setting, row->btn_Tip}, {&row->isOpenBtn_Setting, &row->isOpenBtn_Share, &row->isOpenBtn_Tip}},
+        {4,
+         {row->btn_Map, row->btn_Shop, row->btn_SignIn},
+         {&row->isOpenBtn_Map, &row->isOpenBtn_Shop, &row->isOpenBtn_SignIn}},
+        {6, {row->btn_Treasure}, {&row->isOpenBtn_Treasure, &row->isOpenBtn_Battle, &row->isOpenBtn_FirstGitPackage}},
+    };
+    for (const Reveal& r : reveals) {
+        for (const auto& b : r.shown) b->gameObject()->SetActive(false);
+        for (bool* flag : r.flags) *flag = false;
+        ReachLevel(r.level);
+        for (const auto& b : r.shown) EXPECT_TRUE(Shown(b)) << b->gameObject()->name() << " at level " << r.level;
+        for (std::size_t i = 0; i < r.flags.size(); ++i)
+            EXPECT_TRUE(*r.flags[i]) << "flag " << i << " at level " << r.level;
+        if (r.level == 2) {
+            panel->btn_Get->Press();
+        } else {
+            StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
+            panel->btn_Close->Press();
+        }
+    }
+}
+
+TEST_F(LevelUpPanelTest, LevelSevenReturnsTheVehiclePropsOnTheFloor) {
+    AllObjectManager* objects = AllObjectManager::Instance();
+    PropsSpawner* spawner = objects->propsSpawner.Get();
+    spawner->CreateProps();
+    ASSERT_TRUE(spawner->isCreateVehicleProps) << "a vehicle props is on the floor";
+    spawner->isHadVehicle = true;
+    ReachLevel(7);
+    EXPECT_FALSE(spawner->isHadVehicle);
+    for (const auto& p : spawner->propsList) {
+        ASSERT_TRUE(p);
+        EXPECT_NE(p->propsType, PropsType::Vehicle_Duck);
+        EXPECT_NE(p->propsType, PropsType::Vehicle_Wheel);
+    }
 }
 
 TEST_F(LevelUpPanelTest, LevelsSixAndNineOpenTheBattleAndTheFasterEating) {
