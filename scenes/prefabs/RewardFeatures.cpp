@@ -257,7 +257,7 @@ void BuildComicPanel(Transform* root, ComicManager& manager) {
                                       "Comic_Frame" + std::to_string(i + 1))
                                 ->gameObject();
         auto* item = frame->AddComponent<ComicItem>();
-        item->id = "Comic_" + std::to_string(i + 1);
+        item->id = std::to_string(1001 + i);
         item->comicPanel = frames;
         item->comicText = MakeText("Caption", frame->transform(),
                                    {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 8},
