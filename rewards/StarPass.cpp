@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "data/save/SaveLoadManager.h"
-#include "flow/UIManager.h"
+#include "core/HudLink.h"
 #include "restaurant/money/MoneyManager.h"
 #include "rewards/StarPassManager.h"
 
@@ -26,9 +26,9 @@ void StarPass::GetButtonOnClick() {
     if (engine::Button* button = getButton.Get()) button->gameObject()->SetActive(false);
     StarPassManager* pass = manager.Get();
     if (pass) pass->UpdateSaveData();
-    if (UIManager* hud = pass ? pass->UIManager.Get() : nullptr) {
+    {
         if (isDiamond) {
-            hud->UpdateDiamondText(money);
+            HudLink::UpdateDiamondText(money);
         } else {
             if (MoneyManager* anim = MoneyManager::Instance())
                 if (engine::Text* text = moneyText.Get()) {
@@ -37,7 +37,7 @@ void StarPass::GetButtonOnClick() {
                     from.z = 0;
                     anim->MoneyAnim(from);
                 }
-            hud->UpdateEndMoney(money);
+            HudLink::UpdateEndMoney(money);
             if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
         }
     }

@@ -7,7 +7,7 @@
 #include "data/save/SaveLoadManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
-#include "flow/UIManager.h"
+#include "core/HudLink.h"
 #include "progression/MapManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 
@@ -231,10 +231,9 @@ void StarPassManager::OpenMiddlePass() {
     isOpenMiddlePass = true;
     Show(openMiddlePassButton, false);
     UpdateSaveData();
-    gg::UIManager* hud = UIManager.Get();
     // Opened before it pays, so the save the diamonds make already holds the open pass.
-    if (hud) hud->UpdateDiamondText(kMiddlePassDiamonds);
-    ChangeCanGetPassMoney(hud ? hud->currentStartLevel : 1);
+    HudLink::UpdateDiamondText(kMiddlePassDiamonds);
+    ChangeCanGetPassMoney(HudLink::StarLevel());
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
     UpdateSaveData();
     UpdatePassObjData();
@@ -245,10 +244,9 @@ void StarPassManager::OpenRightPass() {
     isOpenRightPass = true;
     Show(openRightPassButton, false);
     UpdateSaveData();
-    gg::UIManager* hud = UIManager.Get();
-    if (hud) hud->UpdateDiamondText(kRightPassDiamonds);
-    if (hud) hud->GiveSkin(kRightPassSkin);
-    ChangeCanGetPassMoney(hud ? hud->currentStartLevel : 1);
+    HudLink::UpdateDiamondText(kRightPassDiamonds);
+    HudLink::GiveSkin(kRightPassSkin);
+    ChangeCanGetPassMoney(HudLink::StarLevel());
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
     UpdateSaveData();
     UpdatePassObjData();
@@ -257,7 +255,7 @@ void StarPassManager::OpenRightPass() {
 void StarPassManager::Close() {
     Show(starPassPanel.Get(), false);
     if (Joystick* joystick = Joystick::Instance()) joystick->isInput = true;
-    if (gg::UIManager* hud = UIManager.Get()) hud->OpenStarPanel();
+    HudLink::OpenStarPanel();
 }
 
 }  // namespace gg

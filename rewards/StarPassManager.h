@@ -20,8 +20,6 @@
 
 namespace gg {
 
-class UIManager;
-
 class StarPassManager : public engine::Behaviour {
 public:
     static constexpr int kCellsPerColumn = 33;
@@ -58,7 +56,6 @@ public:
     DataCollection::StarPassInfoDataDetails starPassLeftSaveData;
     DataCollection::StarPassInfoDataDetails starPassMiddleSaveData;
     DataCollection::StarPassInfoDataDetails starPassRightSaveData;
-    engine::Ref<gg::UIManager> UIManager;
     /// The star level reached in each map.
     int hospitalStarLevel = 1;
     int hamburgerStarLevel = 1;

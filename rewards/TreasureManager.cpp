@@ -11,18 +11,12 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "equipment/ResourceData.h"
-#include "flow/UIManager.h"
-#include "flow/save/UIManagerSave.h"
+#include "core/HudLink.h"
 #include "rewards/ShopManager.h"
 #include "rewards/save/UIShopManagerSave.h"
 
 namespace gg {
 namespace {
-
-UIManager* Hud() {
-    UIManagerSave* save = UIManagerSave::Instance();
-    return save ? save->UIManager.Get() : nullptr;
-}
 
 int Owned(int id) {
     const ResourceData* store = ResourceData::Instance();
@@ -164,13 +158,12 @@ void TreasureManager::ShowRemaining() {
 }
 
 void TreasureManager::GetTreasureItem(int id, int amount) {
-    UIManager* hud = Hud();
     switch (id) {
         case 40001:
-            if (hud) hud->UpdateEndMoney(amount);
+            HudLink::UpdateEndMoney(amount);
             break;
         case 40002:
-            if (hud) hud->UpdateDiamondText(amount);
+            HudLink::UpdateDiamondText(amount);
             break;
         case 40003:
         case 40004:

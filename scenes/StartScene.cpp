@@ -350,7 +350,6 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
                                       {.anchorMin = {0.05f, 0.2f}, .anchorMax = {0.95f, 0.8f}, .size = {0, 0}}, "Panel")
                                 ->gameObject();
     c.starPass = BuildStarPassPanel(passPanel);
-    c.starPass->UIManager = hud;
     hud->passPanel = passPanel;
     GameObject* discount = UIObject("Discount", passPanel->transform(), RectDef{});
     discount->SetActive(false);
