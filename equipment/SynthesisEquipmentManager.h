@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "data/SharedRecords.h"
+#include "data/config/EquipmentRecords.h"
 #include "engine/core/Ref.h"
 #include "equipment/SynthesisEquipmentPools.h"
 
@@ -28,9 +29,13 @@ public:
     /// Rewards collected in this battle, by goods id.
     std::map<int, int> totalReward;
 
+    /// The carried equipment of this battle, in carried order.
+    std::vector<Equipment> equipmentsList;
     /// Damage dealt in this battle per carried equipment.
     std::vector<EquipmentRankingData> equipmentRankingDataList;
 
+    /// Starts a battle with the carried equipment.
+    void EnterBattle(const std::vector<Equipment>& equipmentList) { equipmentsList = equipmentList; }
     void AddInTotalReward(int id, int count) { totalReward[id] += count; }
     /// Credits one hit's damage to its equipment.
     void SetEquipmentRankingData(const EquipmentRankingData& data) {

@@ -9,6 +9,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
 #include "scenes/battle/BattleParts.h"
+#include "scenes/battle/DeploymentPanel.h"
 
 namespace gg::scenes {
 
@@ -46,6 +47,7 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildBattleEnemies(roots);
     BuildBattleArms(roots);
     BuildBattleGrid(roots);
+    BuildBattleDeployment(roots);
 }
 
 }  // namespace gg::scenes
