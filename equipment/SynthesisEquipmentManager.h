@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/KillTipManager.h"
 #include "core/Singleton.h"
 #include "data/SharedRecords.h"
 #include "data/config/EquipmentRecords.h"
@@ -26,6 +27,8 @@ public:
     /// Pool 0 holds the grid item template.
     engine::Ref<SynthesisEquipmentPools> battlePools;
     engine::Ref<CellGroup> cellGroup;
+    /// Counts this battle's kills.
+    engine::Ref<KillTipManager> killTipManager;
     /// Rewards collected in this battle, by goods id.
     std::map<int, int> totalReward;
 
@@ -35,7 +38,10 @@ public:
     std::vector<EquipmentRankingData> equipmentRankingDataList;
 
     /// Starts a battle with the carried equipment.
-    void EnterBattle(const std::vector<Equipment>& equipmentList) { equipmentsList = equipmentList; }
+    void EnterBattle(const std::vector<Equipment>& equipmentList) {
+        equipmentsList = equipmentList;
+        if (KillTipManager* kills = killTipManager.Get()) kills->EnterBattle();
+    }
     void AddInTotalReward(int id, int count) { totalReward[id] += count; }
     /// Credits one hit's damage to its equipment.
     void SetEquipmentRankingData(const EquipmentRankingData& data) {

@@ -10,6 +10,7 @@
 #include "scenes/UIKit.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/battle/DeploymentPanel.h"
+#include "scenes/battle/KillTips.h"
 
 namespace gg::scenes {
 
@@ -48,6 +49,7 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildBattleArms(roots);
     BuildBattleGrid(roots);
     BuildBattleDeployment(roots);
+    BuildBattleKillTips(roots);
 }
 
 }  // namespace gg::scenes

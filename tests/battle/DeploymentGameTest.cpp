@@ -1,11 +1,15 @@
 // The deployment panel through the real game: from the start scene into the hospital, the HUD's battle button, the
 // battle scene opening its deployment panel with a row per kind, three pieces carried with their combat power shown,
-// and the start button handing them to the battle.
+// and the start button handing them to the battle; kills counted through the spawner paying the day's streak steps.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "battle/CombatDeploymentManager.h"
+#include "battle/KillTipManager.h"
+#include "battle/ZombieDropItem.h"
+#include "battle/ZombieSpawner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -13,14 +17,29 @@
 #include "equipment/EquipSelectItem.h"
 #include "equipment/EquipSelectItemContent.h"
 #include "equipment/ResourceData.h"
+#include "equipment/SynthesisEquipmentPools.h"
 #include "flow/BtnManager.h"
 #include "game/GameWorld.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
 namespace {
 
 class DeploymentGameTest : public testworld::GameWorldTest {
 protected:
+    /// From the hospital, the HUD's battle button, until the deployment panel shows.
+    bool IntoTheBattle() {
+        if (!StartGame(scenes::kHospitalScene)) return false;
+        BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
+        if (!buttons) return false;
+        buttons->btn_MapBattle->Press();
+        return StepUntil(
+            [] {
+                return ActiveIndex() == scenes::kBattleScene && !OverlayShown() && Panel() &&
+                       Panel()->downObj->activeInHierarchy() && Panel()->combatDeploymentPanel->activeInHierarchy();
+            },
+            10);
+    }
     static CombatDeploymentManager* Panel() { return CombatDeploymentManager::Instance(); }
     static EquipSelectItem* Row(std::size_t index) {
         return Panel()->equipSelectItemContent->equipSelectItemList[index].Get();
@@ -28,16 +47,7 @@ protected:
 };
 
 TEST_F(DeploymentGameTest, TheBattleSceneOpensTheDeploymentPanelAndStartsWithThreeCarriedPieces) {
-    ASSERT_TRUE(StartGame(scenes::kHospitalScene));
-    BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
-    ASSERT_TRUE(buttons);
-    buttons->btn_MapBattle->Press();
-    ASSERT_TRUE(StepUntil(
-        [] {
-            return ActiveIndex() == scenes::kBattleScene && !OverlayShown() && Panel() &&
-                   Panel()->downObj->activeInHierarchy() && Panel()->combatDeploymentPanel->activeInHierarchy();
-        },
-        10));
+    ASSERT_TRUE(IntoTheBattle());
     ASSERT_EQ(Panel()->equipSelectItemContent->equipSelectItemList.size(), 7u) << "a new player owns every kind";
     EXPECT_TRUE(ResourceData::Instance()->isFirstEnter);
     EXPECT_FALSE(Panel()->btn_ProductionPlatform->gameObject()->activeSelf()) << "the guided battle keeps to this tab";
@@ -64,6 +74,37 @@ TEST_F(DeploymentGameTest, TheBattleSceneOpensTheDeploymentPanelAndStartsWithThr
     EXPECT_TRUE(log.Contains("deployment: a battle starts with 21100, 26100, 23100"));
     EXPECT_FALSE(Panel()->downObj->activeSelf());
     EXPECT_EQ(Panel()->equipmentsList.size(), 3u) << "the selection is kept for the next battle";
+}
+
+TEST_F(DeploymentGameTest, KillsCountedByTheSpawnerPayTheDaysStreakStepsFromTheMapSave) {
+    ASSERT_TRUE(IntoTheBattle());
+    ZombieSpawner* spawner = ZombieDeploymentManager::Instance()->zombieSpawner.Get();
+    ASSERT_TRUE(spawner && spawner->killEnemy) << "the kill counter listens to the spawner";
+    UIMapManagerSave* save = UIMapManagerSave::Instance();
+    ASSERT_TRUE(save);
+    const int allowance = save->canGetRewardAmount;
+    ASSERT_GE(allowance, 2);
+    const int money = Global()->GetMoney();
+    // The shipped first step: 20 kills for 500 money.
+    ASSERT_EQ(save->KillStreakRewards().front()->KillCondition, 20);
+    for (int kill = 1; kill <= 20; ++kill) spawner->killEnemy();
+    EXPECT_EQ(KillTipManager::Instance()->text_KillAmount->text, "X20");
+    EXPECT_EQ(ResourceData::Instance()->GetRewardDataCount(KillTipManager::kBonusGoodsId), 1) << "the tenth kill";
+    EXPECT_EQ(save->KillStreakRewards().front()->IsGet, 1);
+    EXPECT_EQ(save->canGetRewardAmount, allowance - 2);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Global()->GetMoney(), money + 500) << "money goes to the purse, not to the goods";
+    EXPECT_FALSE(ResourceData::Instance()->CheckRewardData(40001));
+
+    ASSERT_TRUE(spawner->showDropItem) << "the drop icons' flight is installed";
+    engine::GameObject* icon = spawner->zombiePools->GetObjectFromPoolWithIndex(ZombieSpawner::kDropIconPool);
+    ASSERT_TRUE(icon);
+    icon->SetActive(true);
+    spawner->showDropItem(icon, 40001);
+    ASSERT_TRUE(icon->GetComponent<ZombieDropItem>());
+    EXPECT_TRUE(icon->activeSelf());
+    StepSeconds(1.6f);
+    EXPECT_FALSE(icon->activeSelf()) << "back in the spawner's pool after its flight and fade";
 }
 
 }  // namespace
