@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "equipment/EquipSelectItem.h"
 #include "equipment/EquipSelectItemContent.h"
+#include "equipment/ProductionPlatformManager.h"
 #include "equipment/ResourceData.h"
 #include "equipment/SynthesisEquipmentManager.h"
 
@@ -68,6 +69,13 @@ void CombatDeploymentManager::Start() {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([this, action = action] { (this->*action)(); });
         }
+    // Making equipment on the production platform shows the better piece in its row.
+    if (ProductionPlatformManager* platform = ProductionPlatformManager::Instance()) {
+        engine::Ref<EquipSelectItemContent> list(equipSelectItemContent.Get());
+        platform->refreshEquipSelectItem = [list] {
+            if (EquipSelectItemContent* rows = list.Get()) rows->RefreshEquipSelectItem();
+        };
+    }
     SetSprite(btn_StartBattle.Get(), kCombatOn);
     SetShown(btn_StartBattle.Get(), false);
     SetShown(btn_Combat.Get(), true);

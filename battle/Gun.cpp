@@ -1,7 +1,7 @@
 #include "battle/Gun.h"
 
-#include "battle/BattleItem.h"
 #include <string>
+#include "battle/BattleItem.h"
 
 #include "engine/core/GameObject.h"
 
@@ -12,6 +12,8 @@ void Gun::EquipmentLoaded(BattleItem& battleItem) {
     level = battleItem.level;
 }
 
-void BattleCell::SetID(int itemId) { gameObject()->SetName(std::to_string(itemId)); }
+void BattleCell::SetID(int itemId) {
+    gameObject()->SetName(std::to_string(itemId));
+}
 
 }  // namespace gg

@@ -43,7 +43,8 @@ void ZombieDropItem::Drop() {
     isStartFade = false;
     startFadeDurationTimer = 0;
     SetOpacity(1);
-    const float d = engine::Random::Range(std::min(directionMinX, directionMaxX), std::max(directionMinX, directionMaxX));
+    const float d =
+        engine::Random::Range(std::min(directionMinX, directionMaxX), std::max(directionMinX, directionMaxX));
     const float side = engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
     const engine::Vector3 start = transform()->position();
     targetPosition = {start.x + side * d, start.y + directionY, start.z};
@@ -52,9 +53,8 @@ void ZombieDropItem::Drop() {
     engine::DOPath(transform(), {start, middle, targetPosition}, throwDuration, engine::PathType::CatmullRom,
                    engine::PathMode::Full3D, 10)
         .SetEase(engine::Ease::OutQuad)
-        .OnComplete([this] {
-            fadeDelay_ = engine::ActionKit::Delay(kFadeDelay, [this] { isStartFade = true; }).Start(this);
-        });
+        .OnComplete(
+            [this] { fadeDelay_ = engine::ActionKit::Delay(kFadeDelay, [this] { isStartFade = true; }).Start(this); });
 }
 
 void ZombieDropItem::Update() {

@@ -51,11 +51,9 @@ engine::RectTransform* RectOf(engine::Component* component) {
     return component ? component->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+/// The images keep the sizes the row template gives them: the placeholder looks carry no pixel sizes of their own.
 void SetSprite(const engine::Ref<engine::Image>& image, const std::string& sprite) {
-    if (engine::Image* i = image.Get()) {
-        i->sprite = sprite;
-        i->SetNativeSize();
-    }
+    if (engine::Image* i = image.Get()) i->sprite = sprite;
 }
 
 }  // namespace

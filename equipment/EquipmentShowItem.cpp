@@ -19,7 +19,6 @@ void EquipmentShowItem::Init(const Equipment& equipment, int thisEquipmentID) {
             if (engine::Image* quality = equipmentQualityImg.Get())
                 quality->sprite = sprites->GetEquipmentQualitySmallSprite(equipment);
         }
-        picture->SetNativeSize();
     }
     if (engine::Button* button = btnEquipment.Get()) {
         button->onClick.RemoveAllListeners();

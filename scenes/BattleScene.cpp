@@ -10,6 +10,7 @@
 #include "scenes/UIKit.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/battle/DeploymentPanel.h"
+#include "scenes/battle/EquipmentPanels.h"
 #include "scenes/battle/KillTips.h"
 
 namespace gg::scenes {
@@ -49,6 +50,8 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildBattleArms(roots);
     BuildBattleGrid(roots);
     BuildBattleDeployment(roots);
+    BuildEquipmentPanels(roots.canvas);
+    BuildBattleDeploymentTabs(roots);
     BuildBattleKillTips(roots);
 }
 

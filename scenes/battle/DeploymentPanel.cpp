@@ -7,10 +7,10 @@
 
 #include "battle/CombatDeploymentManager.h"
 #include "data/MultilingualConfig.h"
-#include "data/config/EquipmentSpriteConfig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +20,8 @@
 #include "equipment/EquipSelectItemContent.h"
 #include "equipment/EquipmentShow.h"
 #include "equipment/EquipmentShowItem.h"
+#include "equipment/ProductionPlatformManager.h"
+#include "equipment/SupplyManager.h"
 #include "scenes/UIKit.h"
 #include "scenes/battle/BattleParts.h"
 
@@ -54,22 +56,6 @@ Button* SpriteButton(const std::string& name, Transform* parent, const RectDef& 
     return go->AddComponent<Button>();
 }
 
-void AddSpriteConfig(Transform* parent) {
-    if (FindObjectOfType<EquipmentSpriteConfig>(true)) return;
-    auto* sprites = UIObject("EquipmentSpriteConfig", parent, {})->AddComponent<EquipmentSpriteConfig>();
-    EquipmentSpriteConfig::SpriteList guns;
-    for (int i = 0; i < 7; ++i) guns.push_back("Deploy_Gun_" + std::to_string(i));
-    for (int q = 1; q <= 6; ++q) {
-        sprites->equipmentQualityBigSprites.push_back("Deploy_Quality_" + std::to_string(q));
-        sprites->equipmentQualitySmallSprites.push_back("Deploy_QualitySmall_" + std::to_string(q));
-        sprites->equipmentGradeSpriteList.push_back("Deploy_Grade_" + std::to_string(q));
-    }
-    for (EquipmentSpriteConfig::SpriteList* grade :
-         {&sprites->Grade_1_equipmentSprites, &sprites->Grade_2_equipmentSprites, &sprites->Grade_3_equipmentSprites,
-          &sprites->Grade_4_equipmentSprites, &sprites->Grade_5_equipmentSprites, &sprites->Grade_6_equipmentSprites})
-        *grade = guns;
-}
-
 /// One line of the attribute sheet: its label and its value text, in a row object of its own.
 Ref<Text> SheetLine(Transform* sheet, int position, const std::string& name, const std::string& key) {
     const float x = position % 2 == 0 ? -250.0f : 250.0f;
@@ -99,9 +85,9 @@ GameObject* BuildStripItem(Transform* parent) {
     GameObject* root = UIObject("EquipmentShowItem", parent, At({0.5f, 0.5f}, {}, {180, 180}));
     root->SetActive(false);
     auto* item = root->AddComponent<EquipmentShowItem>();
-    item->equipmentQualityImg = MakeImage("Quality", root->transform(), Stretch(), "Deploy_QualitySmall_1");
+    item->equipmentQualityImg = MakeImage("Quality", root->transform(), Stretch(), "Equip_Quality");
     item->equipmentQualityImg->raycastTarget = false;
-    Image* picture = MakeImage("Picture", root->transform(), At({0.5f, 0.5f}, {}, {160, 100}), "Deploy_Gun_0");
+    Image* picture = MakeImage("Picture", root->transform(), At({0.5f, 0.5f}, {}, {160, 100}), "Equip_Gun");
     picture->gameObject()->AddComponent<Button>();
     item->equipmentImg = picture;
     item->selectedImg = MakeImage("Selected", root->transform(), Stretch(), "Deploy_StripMark");
@@ -121,18 +107,18 @@ GameObject* BuildRow(Transform* parent) {
     GameObject* mark = MakeImage("SelectedImage", b, Stretch(), "Deploy_RowCarried")->gameObject();
     mark->GetComponent<Image>()->raycastTarget = false;
     row->selectedImage = mark;
-    Image* quality = MakeImage("BigQuality", b, At({0, 0.5f}, {140, 0}, {220, 220}), "Deploy_Quality_1");
+    Image* quality = MakeImage("BigQuality", b, At({0, 0.5f}, {140, 0}, {220, 220}), "Equip_Quality");
     quality->raycastTarget = false;
     row->equipmentBigQualityImage = quality;
-    row->equipmentImage = MakeImage("Picture", quality->transform(), At({0.5f, 0.5f}, {}, {180, 100}), "Deploy_Gun_0");
+    row->equipmentImage = MakeImage("Picture", quality->transform(), At({0.5f, 0.5f}, {}, {180, 100}), "Equip_Gun");
     row->equipmentSmallQualityImage =
-        MakeImage("SmallQuality", quality->transform(), At({0, 1}, {30, -30}, {50, 50}), "Deploy_QualitySmall_1");
+        MakeImage("SmallQuality", quality->transform(), At({0, 1}, {30, -30}, {50, 50}), "Equip_Quality");
     row->equipmentGradeImage =
-        MakeImage("Grade", quality->transform(), At({1, 1}, {-30, -30}, {80, 80}), "Deploy_Grade_1");
+        MakeImage("Grade", quality->transform(), At({1, 1}, {-30, -30}, {80, 80}), "Equip_Quality");
     row->multName = Localized("Name", b, At({0, 1}, {290, -60}, {380, 70}, {0, 0.5f}), "GoodsTable", "41011", 40,
                               TextAnchor::MiddleLeft);
     row->text_EnhancementLevel =
-        Label("EnhancementLevel", b, At({0, 1}, {680, -60}, {120, 70}, {0, 0.5f}), 40, TextAnchor::MiddleLeft);
+        Label("EnhancementLevel", b, At({0, 1}, {560, -60}, {120, 70}, {0, 0.5f}), 40, TextAnchor::MiddleLeft);
     MakeImage("PowerIcon", b, At({0, 0.5f}, {310, -30}, {40, 40}), "Deploy_TabIcon")->raycastTarget = false;
     row->textPower = Label("Power", b, At({0, 0.5f}, {350, -30}, {300, 70}, {0, 0.5f}), 44, TextAnchor::MiddleLeft);
     Button* carry = SpriteButton("BtnCarry", b, At({1, 0.5f}, {-150, 40}, {240, 100}), "Deploy_CarryOff");
@@ -186,7 +172,6 @@ Button* Tab(const std::string& name, Transform* parent, Vector2 slotPosition, fl
 void BuildBattleDeployment(const BattleRoots& roots) {
     GameObject* root = UIObject("CombatDeployment", roots.canvas, At({0.5f, 0}, {}, {1080, 1560}, {0.5f, 0}));
     root->transform()->SetLocalScale({kSheetScale, kSheetScale, 1});
-    AddSpriteConfig(root->transform());
     auto* deployment = root->AddComponent<CombatDeploymentManager>();
     deployment->selectBtnSpriteList = {"Deploy_CarryOff",        "Deploy_CarryOn",    "Deploy_ProductionTab",
                                        "Deploy_ProductionTabOn", "Deploy_CombatTab",  "Deploy_CombatTabOn",
@@ -195,11 +180,10 @@ void BuildBattleDeployment(const BattleRoots& roots) {
     carrySound->playOnAwake = false;
     deployment->carryAudioSource = carrySound;
 
-    GameObject* down = MakeImage("DownObj", root->transform(), Stretch(), "Deploy_Panel")->gameObject();
-    deployment->downObj = down;
-    Transform* d = down->transform();
-    GameObject* panel = UIObject("CombatDeploymentPanel", d,
-                                 {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 90}, .size = {0, -180}});
+    GameObject* panel =
+        MakeImage("CombatDeploymentPanel", root->transform(),
+                  {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 90}, .size = {0, -180}}, "Deploy_Panel")
+            ->gameObject();
     deployment->combatDeploymentPanel = panel;
     Transform* p = panel->transform();
 
@@ -238,7 +222,20 @@ void BuildBattleDeployment(const BattleRoots& roots) {
     MultilingualConfig* hint = Localized("Text", tip->transform(), Stretch(), "BattleNormalTable", "1063", 40);
     deployment->mult_Tip = hint;
     deployment->text_Tip = hint->gameObject()->GetComponent<Text>();
+}
 
+void BuildBattleDeploymentTabs(const BattleRoots& roots) {
+    auto* deployment = FindObjectOfType<CombatDeploymentManager>(true);
+    if (!deployment) {
+        Log::Error("deployment tabs: the deployment panel is not built");
+        return;
+    }
+    GameObject* down = UIObject("DownObj", roots.canvas, At({0.5f, 0}, {}, {1080, 1560}, {0.5f, 0}));
+    down->transform()->SetLocalScale({kSheetScale, kSheetScale, 1});
+    deployment->downObj = down;
+    Transform* d = down->transform();
+    MakeImage("TabStrip", d, {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 180}},
+              "Deploy_TabStrip");
     deployment->btn_ProductionPlatform = Tab("Btn_ProductionPlatform", d, {-360, 10}, 340, "Deploy_ProductionTab");
     deployment->btn_Combat = Tab("Btn_Combat", d, {0, 10}, 40, "Deploy_CombatTabOn");
     Localized("Text", deployment->btn_Combat->transform(), Stretch(), "BattleNormalTable", "1116", 36);
@@ -246,6 +243,21 @@ void BuildBattleDeployment(const BattleRoots& roots) {
     Button* start = SpriteButton("Btn_StartBattle", d, At({0.5f, 0}, {0, 80}, {340, 140}), "Deploy_CombatTabOn");
     Localized("Text", start->transform(), Stretch(), "BattleNormalTable", "1117", 44);
     deployment->btn_StartBattle = start;
+
+    deployment->openProductionPlatform = [] {
+        if (ProductionPlatformManager* platform = ProductionPlatformManager::Instance())
+            platform->OpenProductionPlatformPanel();
+    };
+    deployment->closeProductionPlatform = [] {
+        if (ProductionPlatformManager* platform = ProductionPlatformManager::Instance())
+            platform->CloseProductionPlatformPanel();
+    };
+    deployment->openSupply = [] {
+        if (SupplyManager* supply = SupplyManager::Instance()) supply->OpenSupplyPanel();
+    };
+    deployment->closeSupply = [] {
+        if (SupplyManager* supply = SupplyManager::Instance()) supply->CloseSupplyPanel();
+    };
 }
 
 }  // namespace gg::scenes

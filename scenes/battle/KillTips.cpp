@@ -79,10 +79,11 @@ void BuildBattleKillTips(const BattleRoots& roots) {
     tips->text_KillAmount->gameObject()->SetActive(false);
     tips->text_KillTip->gameObject()->SetActive(false);
 
-    GameObject* popup = MakeImage("KillRewardPanel", roots.canvas,
-                                  {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -300}, .size = {300, 90}},
-                                  "Deploy_Tip")
-                            ->gameObject();
+    GameObject* popup =
+        MakeImage("KillRewardPanel", roots.canvas,
+                  {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, -300}, .size = {300, 90}},
+                  "Deploy_Tip")
+            ->gameObject();
     popup->AddComponent<HideAfterShown>();
     tips->rewardPanel = popup;
     tips->reward01 = MakeImage("Reward01", popup->transform(), Stretch(), "KillReward_Bonus")->gameObject();

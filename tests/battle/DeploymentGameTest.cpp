@@ -3,6 +3,9 @@
 // and the start button handing them to the battle; kills counted through the spawner paying the day's streak steps.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "battle/CombatDeploymentManager.h"
@@ -11,15 +14,21 @@
 #include "battle/ZombieSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "equipment/EquipSelectItem.h"
 #include "equipment/EquipSelectItemContent.h"
+#include "equipment/ProductionPlatformManager.h"
 #include "equipment/ResourceData.h"
+#include "equipment/SupplyManager.h"
 #include "equipment/SynthesisEquipmentPools.h"
 #include "flow/BtnManager.h"
 #include "game/GameWorld.h"
+#include "render/PngImage.h"
 #include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
@@ -32,6 +41,8 @@ protected:
         if (!StartGame(scenes::kHospitalScene)) return false;
         BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
         if (!buttons) return false;
+        // A new hospital shows the battle button only from a later star level.
+        buttons->OpenButton(BtnManager::Family::Battle, true);
         buttons->btn_MapBattle->Press();
         return StepUntil(
             [] {
@@ -105,6 +116,63 @@ TEST_F(DeploymentGameTest, KillsCountedByTheSpawnerPayTheDaysStreakStepsFromTheM
     EXPECT_TRUE(icon->activeSelf());
     StepSeconds(1.6f);
     EXPECT_FALSE(icon->activeSelf()) << "back in the spawner's pool after its flight and fade";
+}
+
+TEST_F(DeploymentGameTest, TheOtherTabsOpenTheProductionAndSupplyPanels) {
+    ASSERT_TRUE(IntoTheBattle());
+    ResourceData::Instance()->isFirstEnter = false;
+    Panel()->BackCombatDeploymentPanel();
+    ProductionPlatformManager* platform = ProductionPlatformManager::Instance();
+    SupplyManager* supply = SupplyManager::Instance();
+    ASSERT_TRUE(platform && supply);
+    ASSERT_TRUE(platform->refreshEquipSelectItem) << "a make refreshes the selection list";
+    Panel()->btn_ProductionPlatform->Press();
+    EXPECT_TRUE(platform->productionPlatformPanel->activeSelf());
+    EXPECT_FALSE(Panel()->combatDeploymentPanel->activeSelf());
+    Panel()->btn_Supply->Press();
+    EXPECT_FALSE(platform->productionPlatformPanel->activeSelf());
+    EXPECT_TRUE(supply->supplyPanel->activeSelf());
+    Panel()->btn_Combat->Press();
+    EXPECT_FALSE(supply->supplyPanel->activeSelf());
+    EXPECT_TRUE(Panel()->combatDeploymentPanel->activeSelf());
+
+    // A piece made meanwhile shows in its row at once.
+    ResourceData::Instance()->alreadyOwnedEquipmentList.push_back(
+        std::make_shared<AlreadyOwnedEquipment>(AlreadyOwnedEquipment{.equipmentID = 21200, .enhancementLevel = 1}));
+    platform->refreshEquipSelectItem();
+    EXPECT_EQ(Row(0)->equipmentID, 21200);
+}
+
+TEST_F(DeploymentGameTest, TheDeploymentPanelAppearsOnScreenWithARowOpened) {
+    engine::SdlBackendOptions options;
+    options.width = engine::Screen::width();
+    options.height = engine::Screen::height();
+    options.offscreen = true;
+    auto backend = engine::SdlRenderBackend::Create(options);
+    ASSERT_NE(backend, nullptr);
+    engine::RenderSystem::Current().SetBackend(std::move(backend));
+    ASSERT_TRUE(IntoTheBattle());
+    Row(0)->btnCarry->Press();
+    Row(1)->btnOpenAttributePanel->Press();
+    StepSeconds(EquipSelectItem::kOpenSeconds + 0.1f);
+
+    // GG_SHOTS names a folder that keeps the picture (the README's comes from there).
+    const std::filesystem::path path = data.path() / "deployment.png";
+    engine::RenderSystem::Current().RequestScreenshot(path);
+    StepFrame();
+    if (const char* keep = std::getenv("GG_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(keep) / "deployment.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    const testsupport::PngImage shot = testsupport::PngImage::Load(path).value_or(testsupport::PngImage{});
+    const auto like = [&](testsupport::Rgba colour) {
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
+        return shot.Count(0, 0, shot.width, shot.height, [&](testsupport::Rgba c) {
+            return near(c.r, colour.r) && near(c.g, colour.g) && near(c.b, colour.b);
+        });
+    };
+    EXPECT_GT(like({0x1C, 0x26, 0x2B, 255}), 20000) << "the opened row's attribute sheet";
+    EXPECT_GT(like({0x43, 0xA0, 0x47, 255}), 1000) << "the carried row's carry button";
+    EXPECT_GT(like({0x26, 0x32, 0x38, 255}), 10000) << "the rows";
 }
 
 }  // namespace

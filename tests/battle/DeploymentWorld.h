@@ -45,6 +45,7 @@ protected:
                                       .canvas = scenes::OverlayCanvas("Canvas", nullptr, 5)->transform(),
                                       .pools = engine::GameObject::Create("BattlePools")};
             scenes::BuildBattleDeployment(roots);
+            scenes::BuildBattleDeploymentTabs(roots);
         });
         // The tables are read once, as at start-up, before any battle scene is built.
         engine::SceneManager::LoadScene(kTablesScene);
