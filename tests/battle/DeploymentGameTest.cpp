@@ -3,9 +3,6 @@
 // and the start button handing them to the battle; kills counted through the spawner paying the day's streak steps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "battle/CombatDeploymentManager.h"
@@ -14,10 +11,7 @@
 #include "battle/ZombieSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "equipment/EquipSelectItem.h"
@@ -28,8 +22,8 @@
 #include "equipment/SynthesisEquipmentPools.h"
 #include "flow/BtnManager.h"
 #include "game/GameWorld.h"
-#include "render/PngImage.h"
 #include "rewards/save/UIMapManagerSave.h"
+#include "support/Screenshots.h"
 
 namespace gg {
 namespace {
@@ -144,35 +138,16 @@ TEST_F(DeploymentGameTest, TheOtherTabsOpenTheProductionAndSupplyPanels) {
 }
 
 TEST_F(DeploymentGameTest, TheDeploymentPanelAppearsOnScreenWithARowOpened) {
-    engine::SdlBackendOptions options;
-    options.width = engine::Screen::width();
-    options.height = engine::Screen::height();
-    options.offscreen = true;
-    auto backend = engine::SdlRenderBackend::Create(options);
-    ASSERT_NE(backend, nullptr);
-    engine::RenderSystem::Current().SetBackend(std::move(backend));
+    ASSERT_TRUE(testsupport::UseOffscreenBackend());
     ASSERT_TRUE(IntoTheBattle());
     Row(0)->btnCarry->Press();
     Row(1)->btnOpenAttributePanel->Press();
     StepSeconds(EquipSelectItem::kOpenSeconds + 0.1f);
-
-    // GG_SHOTS names a folder that keeps the picture (the README's comes from there).
-    const std::filesystem::path path = data.path() / "deployment.png";
-    engine::RenderSystem::Current().RequestScreenshot(path);
-    StepFrame();
-    if (const char* keep = std::getenv("GG_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(keep) / "deployment.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    const testsupport::PngImage shot = testsupport::PngImage::Load(path).value_or(testsupport::PngImage{});
-    const auto like = [&](testsupport::Rgba colour) {
-        const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
-        return shot.Count(0, 0, shot.width, shot.height, [&](testsupport::Rgba c) {
-            return near(c.r, colour.r) && near(c.g, colour.g) && near(c.b, colour.b);
-        });
-    };
-    EXPECT_GT(like({0x1C, 0x26, 0x2B, 255}), 20000) << "the opened row's attribute sheet";
-    EXPECT_GT(like({0x43, 0xA0, 0x47, 255}), 1000) << "the carried row's carry button";
-    EXPECT_GT(like({0x26, 0x32, 0x38, 255}), 10000) << "the rows";
+    const testsupport::PngImage shot = testsupport::Shoot(data.path(), "deployment.png", [this] { StepFrame(); });
+    using testsupport::PixelsLike;
+    EXPECT_GT(PixelsLike(shot, {0x1C, 0x26, 0x2B, 255}), 20000) << "the opened row's attribute sheet";
+    EXPECT_GT(PixelsLike(shot, {0x43, 0xA0, 0x47, 255}), 1000) << "the carried row's carry button";
+    EXPECT_GT(PixelsLike(shot, {0x26, 0x32, 0x38, 255}), 10000) << "the rows";
 }
 
 }  // namespace
