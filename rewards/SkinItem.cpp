@@ -2,12 +2,12 @@
 
 #include "actors/WaiterManager.h"
 #include "core/AudioManager.h"
+#include "core/HudLink.h"
 #include "data/GlobalData.h"
 #include "data/StringUtils.h"
 #include "data/save/SaveLoadManager.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
-#include "core/HudLink.h"
 #include "rewards/SkinPanel.h"
 
 namespace gg {

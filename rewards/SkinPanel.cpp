@@ -44,7 +44,8 @@ void SkinPanel::ChangedSkin(int index) {
     PlayerInfo* info = PlayerInfo::Instance();
     if (SkinsManager* registry = SkinsManager::Instance())
         registry->ChangeSkinWithIndex(info ? info->playerSkeleton.Get() : nullptr, 0, index);
-    if (DailyResourceManager* daily = DailyResourceManager::Instance()) daily->AfterChangeSkinReSetBurgerPointPosition();
+    if (DailyResourceManager* daily = DailyResourceManager::Instance())
+        daily->AfterChangeSkinReSetBurgerPointPosition();
 }
 
 void SkinPanel::RefreshSkinPanel() {

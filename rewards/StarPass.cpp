@@ -1,8 +1,8 @@
 #include "rewards/StarPass.h"
 
 #include "core/AudioManager.h"
-#include "data/save/SaveLoadManager.h"
 #include "core/HudLink.h"
+#include "data/save/SaveLoadManager.h"
 #include "restaurant/money/MoneyManager.h"
 #include "rewards/StarPassManager.h"
 

@@ -1,13 +1,13 @@
 #include "rewards/StarPassManager.h"
 
 #include "actors/Joystick.h"
+#include "core/HudLink.h"
 #include "data/AppConfig.h"
 #include "data/StringUtils.h"
 #include "data/config/StarPassConfig.h"
 #include "data/save/SaveLoadManager.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
-#include "core/HudLink.h"
 #include "progression/MapManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 
@@ -94,7 +94,8 @@ void StarPassManager::InitStarPass(const CellTemplate& starPassObj, engine::Tran
             icon->transform()->SetLocalPosition({60.5f, -22, 0});
         }
     }
-    if (engine::Text* text = cell->moneyText.Get()) text->text = DataCollection::StringUtils::FormatCurrency(data.money, 1);
+    if (engine::Text* text = cell->moneyText.Get())
+        text->text = DataCollection::StringUtils::FormatCurrency(data.money, 1);
     objList.emplace_back(cell);
 }
 

@@ -73,8 +73,8 @@ public:
     void InitStarPassList();
     /// Builds the separator or the cell of entry `i` of one column (pass level 1 left, 2 middle, 3 right).
     void InitStarPass(const CellTemplate& starPassObj, engine::Transform* starPassObjTran,
-                      const std::vector<StarPassInfoData>& starPassDataList, std::vector<engine::Ref<StarPass>>& objList,
-                      int i, int passLevel);
+                      const std::vector<StarPassInfoData>& starPassDataList,
+                      std::vector<engine::Ref<StarPass>>& objList, int i, int passLevel);
     /// The current map's star level becomes `level`; every cell's state follows.
     void ChangeCanGetPassMoney(int level);
     /// Sets the state of every cell of one column (1 left, 2 middle, 3 right).

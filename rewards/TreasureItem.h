@@ -9,7 +9,7 @@ namespace gg {
 
 class TreasureItem : public engine::Behaviour {
 public:
-    int index = 0;  // position in the ring
+    int index = 0;           // position in the ring
     int treasureItemID = 0;  // goods id
     float initialWeight = 0;
     int amount = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
+#include "core/HudLink.h"
 #include "data/ConversionTime.h"
 #include "data/SharedRecords.h"
 #include "data/config/ConfigText.h"
@@ -11,7 +12,6 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "equipment/ResourceData.h"
-#include "core/HudLink.h"
 #include "rewards/ShopManager.h"
 #include "rewards/save/UIShopManagerSave.h"
 
@@ -121,7 +121,8 @@ void TreasureManager::OpenPanel() {
 }
 
 void TreasureManager::OpenChestPanel(int needCount) {
-    if (engine::Text* tip = showChestTipText.Get()) tip->text = std::to_string(std::max(0, needCount - guaranteeWeekCount));
+    if (engine::Text* tip = showChestTipText.Get())
+        tip->text = std::to_string(std::max(0, needCount - guaranteeWeekCount));
     if (engine::GameObject* part = showChestPart.Get()) part->SetActive(true);
 }
 

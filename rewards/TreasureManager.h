@@ -38,7 +38,7 @@ public:
 
     engine::Ref<engine::Button> openBut, closeBut;
     engine::Ref<engine::GameObject> treasurePanel;
-    engine::Ref<engine::Toggle> passAni;  // on: skip the spin
+    engine::Ref<engine::Toggle> passAni;         // on: skip the spin
     engine::Ref<engine::Transform> toggleGroup;  // parent of the prize cells, in ring order
     std::vector<engine::Ref<TreasureItem>> treasureItemList;
     std::vector<engine::Ref<TreasureChest>> treasureChestItemList;

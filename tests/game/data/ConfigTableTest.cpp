@@ -9,12 +9,12 @@
 #include "data/config/LevelConifg.h"
 #include "data/config/TechnologyTreeConfig.h"
 #include "data/config/TreasureHuntConfig.h"
+#include "data/config/TreasureHuntGiftConfig.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "equipment/ResourceData.h"
 #include "game/data/TableTestSupport.h"
-#include "data/config/TreasureHuntGiftConfig.h"
 
 namespace gg {
 namespace {

@@ -28,8 +28,6 @@
 #include "data/config/RefugeGradeConfig.h"
 #include "data/config/SevenDayRewardConfig.h"
 #include "data/config/StarPassConfig.h"
-#include "scenes/UIKit.h"
-#include "scenes/prefabs/RewardFeatures.h"
 #include "data/config/SynthesisConfig.h"
 #include "data/config/TechnologyTreeConfig.h"
 #include "data/config/TreasureHuntConfig.h"
@@ -43,6 +41,8 @@
 #include "rewards/StarPassManager.h"
 #include "rewards/TreasureManager.h"
 #include "rewards/save/UIStarPassManagerSave.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/RewardFeatures.h"
 #include "support/EngineFixture.h"
 
 namespace gg {

@@ -5,13 +5,13 @@
 #include "data/config/StarPassConfig.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/data/TableTestSupport.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/RewardFeatures.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace gg {
 namespace {
