@@ -13,6 +13,8 @@ class EquipmentDeployment : public engine::Behaviour {
 public:
     /// The guns mounted in this battle, in slot order.
     std::vector<engine::Ref<Gun>> currentGunItems;
+    /// The field's guns and slots; hidden when the battle is left.
+    engine::Ref<engine::GameObject> equipmentObj;
     /// Pause flags read by the bullets.
     bool isPause = false;
     bool isResume = false;

@@ -1,9 +1,6 @@
 #include "battle/Gun.h"
 
 #include "battle/BattleItem.h"
-#include <string>
-
-#include "engine/core/GameObject.h"
 
 namespace gg {
 
@@ -11,7 +8,5 @@ void Gun::EquipmentLoaded(BattleItem& battleItem) {
     isEquipmentLoaded = true;
     level = battleItem.level;
 }
-
-void BattleCell::SetID(int itemId) { gameObject()->SetName(std::to_string(itemId)); }
 
 }  // namespace gg

@@ -1,5 +1,6 @@
 #pragma once
-// STAND-IN for the battle level flow: the flags the guns, the grid and the battle run read. Replace with the full class.
+// STAND-IN for the battle level flow: the flags the guns, the grid and the battle run read. Replace with the full
+// class.
 #include "core/Singleton.h"
 
 namespace gg {
