@@ -33,7 +33,9 @@ constexpr int kSynthesisPriceBase = 49012;
 constexpr float kSaleShare = 0.7f;
 constexpr float kGradeUpShowSeconds = 1;
 
-SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
+SynthesisEquipmentManager* Run() {
+    return SynthesisEquipmentManager::Instance();
+}
 CellGroup* Grid() {
     SynthesisEquipmentManager* run = Run();
     return run ? run->cellGroup.Get() : nullptr;

@@ -24,7 +24,9 @@ void Save() {
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
 }
 
-bool AddStaysNonNegative(std::int64_t total, int change) { return total + change >= 0; }
+bool AddStaysNonNegative(std::int64_t total, int change) {
+    return total + change >= 0;
+}
 
 }  // namespace
 
@@ -51,8 +53,8 @@ void BattleMainManager::Update() {
     engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
     world.z = 0;
     effect->transform()->SetPosition(world);
-    engine::ActionKit::Delay(kTapEffectSeconds, [pool = engine::Ref<PoolTool>(pool), obj = engine::Ref<engine::GameObject>(
-                                                                                        effect)] {
+    engine::ActionKit::Delay(kTapEffectSeconds, [pool = engine::Ref<PoolTool>(pool),
+                                                 obj = engine::Ref<engine::GameObject>(effect)] {
         if (PoolTool* p = pool.Get(); p && obj) p->ReturnObjectToPool(obj.Get());
     }).Start(this);
 }
@@ -88,22 +90,21 @@ void BattleMainManager::UpdateEndMoney(int count) {
     const int total = global->GetMoney();
     // A count still running is replaced: the label counts on from where it is to the newest total.
     engine::DOTween::Kill(this);
-    engine::Tweener tween =
-        engine::DOTween::To([this] { return startMoney; },
-                            [this](int v) {
-                                startMoney = v;
-                                ShowMoney();
-                            },
-                            total, kEndMoneySeconds)
-            .SetEase(engine::Ease::Linear)
-            .SetTarget(this)
-            .SetLink(gameObject())
-            .OnComplete([this, total] {
-                startMoney = total;
-                ShowMoney();
-                moneyTween_ = 0;
-                Save();
-            });
+    engine::Tweener tween = engine::DOTween::To([this] { return startMoney; },
+                                                [this](int v) {
+                                                    startMoney = v;
+                                                    ShowMoney();
+                                                },
+                                                total, kEndMoneySeconds)
+                                .SetEase(engine::Ease::Linear)
+                                .SetTarget(this)
+                                .SetLink(gameObject())
+                                .OnComplete([this, total] {
+                                    startMoney = total;
+                                    ShowMoney();
+                                    moneyTween_ = 0;
+                                    Save();
+                                });
     moneyTween_ = tween.id();
 }
 

@@ -29,7 +29,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> rewardItemList;
     Kind kind = Kind::None;
 
-    void Awake() override {
+    void Start() override {
         if (engine::Button* b = btn_Continue.Get()) b->onClick.AddListener([this] { BtnContinueOnClick(); });
         if (engine::Button* b = btn_Leave.Get()) b->onClick.AddListener([this] { BtnLeaveOnClick(); });
     }

@@ -159,7 +159,8 @@ void SynthesisEquipmentManager::EnterBattle(const std::vector<Equipment>& equipm
         for (const Equipment& e : equipmentsList) equipmentRankingDataList.push_back({e.ID, 0});
     });
     Step(kPhase, 6, "the guns are mounted", [this] {
-        if (EquipmentDeploymentManager* arms = EquipmentDeploymentManager::Instance()) arms->EnterBattle(equipmentsList);
+        if (EquipmentDeploymentManager* arms = EquipmentDeploymentManager::Instance())
+            arms->EnterBattle(equipmentsList);
     });
     Step(kPhase, 7, "the start banner", [this] { StartBattleAnim(); });
     Step(kPhase, 8, "the add price", [this] {
@@ -231,7 +232,8 @@ void SynthesisEquipmentManager::ExitBattle() {
     Step(kPhase, 5, "normal speed", [this] {
         isAccelerate = false;
         engine::Time::SetTimeScale(1);
-        if (engine::Image* image = btn_Accelerate ? btn_Accelerate->gameObject()->GetComponent<engine::Image>() : nullptr)
+        if (engine::Image* image =
+                btn_Accelerate ? btn_Accelerate->gameObject()->GetComponent<engine::Image>() : nullptr)
             if (!accelerateSpriteList.empty()) image->sprite = accelerateSpriteList[0];
     });
     Step(kPhase, 6, "the grid sells what is left", [this] {
@@ -293,8 +295,7 @@ void SynthesisEquipmentManager::Update() {
     AdvanceResult(isVictory, victoryTime, effectVictory.Get(), true);
 }
 
-void SynthesisEquipmentManager::AdvanceResult(bool& running, float& counter, engine::GameObject* effect,
-                                              bool victory) {
+void SynthesisEquipmentManager::AdvanceResult(bool& running, float& counter, engine::GameObject* effect, bool victory) {
     if (!running) return;
     if (counter <= kResultDelay) counter += engine::Time::deltaTime();
     if (counter <= kResultDelay) return;
@@ -340,9 +341,8 @@ void SynthesisEquipmentManager::AddBattleItem() {
     } else if (firstEnter) {
         if (screen && screen->secondTipCount <= 1 && !equipmentsList.empty()) PlaceItemOf(equipmentsList.front());
     } else if (engine::PlayerPrefs::GetInt(ResourceData::kFreeAddBattleItemCountKey, 0) < 1) {
-        const int price = static_cast<int>(std::clamp(AddPriceValue(engine::PlayerPrefs::GetInt(
-                                                          PlayerPrefsKeys::sceneIndex, 0)),
-                                                      0.0f, 2e9f));
+        const int price = static_cast<int>(
+            std::clamp(AddPriceValue(engine::PlayerPrefs::GetInt(PlayerPrefsKeys::sceneIndex, 0)), 0.0f, 2e9f));
         GlobalData* global = GlobalData::Instance();
         if (!global || global->GetMoney() < price) {
             ProductionPlatformManager::ShowTip("1087", kTable);
@@ -423,7 +423,8 @@ void SynthesisEquipmentManager::ZombieAttack(float damage) {
     } else {
         const float fill = baseHp > 0 ? currentHp / static_cast<float>(baseHp) : 0;
         if (engine::Image* bar = img_Hp.Get()) bar->fillAmount = fill;
-        if (engine::Text* text = text_Hp.Get()) text->text = std::to_string(static_cast<long>(std::nearbyint(currentHp)));
+        if (engine::Text* text = text_Hp.Get())
+            text->text = std::to_string(static_cast<long>(std::nearbyint(currentHp)));
         if (engine::Image* bar = img_DelayHp.Get()) {
             engine::DOKill(bar);
             engine::DOFillAmount(bar, fill, kDelayBarSeconds).SetEase(engine::Ease::Linear);
