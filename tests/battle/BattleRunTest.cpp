@@ -27,7 +27,9 @@ protected:
         return steps;
     }
     /// Past the banner's hold and fade: battle time runs.
-    void PastTheBanner() { ASSERT_TRUE(StepUntil([this] { return run->isAccumulateBattleTime; }, 4)); }
+    void PastTheBanner() {
+        ASSERT_TRUE(StepUntil([this] { return run->isAccumulateBattleTime; }, 4));
+    }
     BattlePausePanel* Panel() const { return BattlePauseManager::Instance()->pausePanel.Get(); }
 };
 
@@ -35,25 +37,13 @@ TEST_F(BattleRunTest, EnteringAndLeavingCallTheBattlePartsInTheirOrder) {
     engine::LogCapture log;
     Enter();
     EXPECT_EQ(Steps(log, "enter"),
-              (std::vector<std::string>{"0: the pools show",
-                                        "1: the back button hides",
-                                        "2: the tally empties",
-                                        "3: battle music",
-                                        "4: the carried equipment and the battle panels",
-                                        "5: the ranking",
-                                        "6: the guns are mounted",
-                                        "7: the start banner",
-                                        "8: the add price",
-                                        "9: the refuge's hit points",
-                                        "10: the backdrop",
-                                        "11: the levels",
-                                        "12: the walls",
-                                        "14: the map name",
-                                        "15: the guided first battle",
-                                        "16: the add button's price or free marker",
-                                        "17: the grid",
-                                        "18: the zombie spawner",
-                                        "19: the result sequences"}));
+              (std::vector<std::string>{"0: the pools show", "1: the back button hides", "2: the tally empties",
+                                        "3: battle music", "4: the carried equipment and the battle panels",
+                                        "5: the ranking", "6: the guns are mounted", "7: the start banner",
+                                        "8: the add price", "9: the refuge's hit points", "10: the backdrop",
+                                        "11: the levels", "12: the walls", "14: the map name",
+                                        "15: the guided first battle", "16: the add button's price or free marker",
+                                        "17: the grid", "18: the zombie spawner", "19: the result sequences"}));
     // What the steps did, as the other parts and the screen show it.
     EXPECT_FALSE(screen->btn_Back->gameObject()->activeInHierarchy());
     EXPECT_TRUE(run->synthesisEquipmentCellGroup->activeSelf());
@@ -70,18 +60,12 @@ TEST_F(BattleRunTest, EnteringAndLeavingCallTheBattlePartsInTheirOrder) {
     log.Clear();
     Place(kPistol);
     run->ExitBattle();
-    EXPECT_EQ(Steps(log, "exit"), (std::vector<std::string>{"1: normal music",
-                                                            "2: the battle panels hide",
-                                                            "3: the battle clock",
-                                                            "4: the deployment panel shows",
-                                                            "5: normal speed",
-                                                            "6: the grid sells what is left",
-                                                            "7: the grid hides",
-                                                            "8: the back button shows",
-                                                            "10: the guns are taken down",
-                                                            "11: the levels",
-                                                            "12: the tally empties",
-                                                            "14: the pools hide"}));
+    EXPECT_EQ(
+        Steps(log, "exit"),
+        (std::vector<std::string>{"1: normal music", "2: the battle panels hide", "3: the battle clock",
+                                  "4: the deployment panel shows", "5: normal speed", "6: the grid sells what is left",
+                                  "7: the grid hides", "8: the back button shows", "10: the guns are taken down",
+                                  "11: the levels", "12: the tally empties", "14: the pools hide"}));
     EXPECT_TRUE(screen->btn_Back->gameObject()->activeInHierarchy());
     EXPECT_TRUE(CombatDeploymentManager::Instance()->downObj->activeSelf());
     EXPECT_FALSE(run->synthesisEquipmentCellGroup->activeSelf());

@@ -48,10 +48,10 @@ TEST_F(MergeGridTest, ANewItemTakesTheFirstFreeCellAtItsEnhancementLevelPlusOne)
 
 // The drop rules below the gun row: merge, swap, move, an occupied cell, the grid's own background.
 TEST_F(MergeGridTest, ADroppedItemMergesSwapsMovesOrGoesBack) {
-    BattleItem* a = Place(kPistol);       // cell 1, level 2
-    BattleItem* b = Place(kPistol);       // cell 2, level 2
-    BattleItem* c = Place(kRifle);        // cell 3
-    BattleItem* d = Place(kPistol, 3);    // cell 4
+    BattleItem* a = Place(kPistol);     // cell 1, level 2
+    BattleItem* b = Place(kPistol);     // cell 2, level 2
+    BattleItem* c = Place(kRifle);      // cell 3
+    BattleItem* d = Place(kPistol, 3);  // cell 4
 
     DragItem(b, ScreenOf(a->transform()));
     EXPECT_EQ(a->level, 3) << "equal items merge into the target";
@@ -107,9 +107,9 @@ TEST_F(MergeGridTest, SalePricesStayWithinTheIntRange) {
 }
 
 TEST_F(MergeGridTest, LeavingTheBattleSellsEveryItemAtTwoToItsLevelMinusOneTimesV) {
-    Place(kPistol);     // level 2: 140
-    Place(kRifle, 3);   // 280
-    Place(kShotgun, 1); // 70
+    Place(kPistol);      // level 2: 140
+    Place(kRifle, 3);    // 280
+    Place(kShotgun, 1);  // 70
     const int before = Money();
     run->ExitBattle();
     StepSeconds(1.1f);
@@ -235,8 +235,8 @@ TEST_F(MergeGridTest, ADragEndDuringALockSendsTheItemBackToItsCell) {
 }
 
 TEST_F(MergeGridTest, TheAutomaticMergeMovesTheLastEqualItemOntoTheFirstOne) {
-    BattleItem* first = Place(kPistol);  // cell 1
-    BattleItem* second = Place(kPistol); // cell 2
+    BattleItem* first = Place(kPistol);   // cell 1
+    BattleItem* second = Place(kPistol);  // cell 2
     FillUpTo(5);
     BattleItem* fifth = Place(kPistol);  // cell 5
     grid->btn_AutoSynthesis->Press();
