@@ -60,8 +60,8 @@ void CellGroup::CheckCellInAwake() {
 void CellGroup::SetControlSprite(int index) {
     engine::Image* image = img_AutoSynthesisControl.Get();
     if (!image || index < 0 || static_cast<std::size_t>(index) >= Btn_AutoSynthesisList.size()) return;
+    // Sizes stay the scene's: the sprite table gives world units, not the pixels a native size needs.
     image->sprite = Btn_AutoSynthesisList[static_cast<std::size_t>(index)];
-    image->SetNativeSize();
 }
 
 void CellGroup::BindAutoMoveButton() {
@@ -112,14 +112,11 @@ void CellGroup::SetBattleItem(BattleItem* battleItem) {
     const EquipmentConfig* table = EquipmentConfig::Instance();
     const EquipmentSpriteConfig* sprites = EquipmentSpriteConfig::Instance();
     if (const auto equipment = table ? table->GetEquipment(battleItem->equipmentId) : nullptr; equipment && sprites) {
-        if (engine::Image* icon = battleItem->equipmentIcon.Get()) {
+        // The template's sizes: the sprite table gives world units, not the pixels a native size needs.
+        if (engine::Image* icon = battleItem->equipmentIcon.Get())
             icon->sprite = sprites->GetEquipmentSprite(*equipment);
-            icon->SetNativeSize();
-        }
-        if (engine::Image* quality = battleItem->equipmentQualityIcon.Get()) {
+        if (engine::Image* quality = battleItem->equipmentQualityIcon.Get())
             quality->sprite = sprites->GetEquipmentQualitySmallSprite(*equipment);
-            quality->SetNativeSize();
-        }
     }
     cell->SetID(battleItem->equipmentId);
     cell->SetItem(battleItem);

@@ -176,8 +176,8 @@ void SynthesisEquipmentManager::EnterBattle(const std::vector<Equipment>& equipm
         for (std::size_t i = 0; i < synthesisEquipmentBgImageList.size(); ++i) {
             engine::Image* image = synthesisEquipmentBgImageList[i].Get();
             if (!image) continue;
+            // The scene's size stays: the sprite table gives world units, not the pixels a native size needs.
             if (sprites && i < sprites->size()) image->sprite = (*sprites)[i];
-            image->SetNativeSize();
         }
     });
     Step(kPhase, 11, "the levels", [] {

@@ -33,9 +33,7 @@ protected:
     }
     static SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
     static CellGroup* Grid() { return Run() ? Run()->cellGroup.Get() : nullptr; }
-    static BattleItem* ItemIn(int cellId) {
-        return Grid()->cells[static_cast<std::size_t>(cellId - 1)]->item.Get();
-    }
+    static BattleItem* ItemIn(int cellId) { return Grid()->cells[static_cast<std::size_t>(cellId - 1)]->item.Get(); }
     static CombatDeploymentManager* Deployment() { return CombatDeploymentManager::Instance(); }
     static BattlePausePanel* Panel() { return BattlePauseManager::Instance()->pausePanel.Get(); }
     static Vector2 ScreenOf(const engine::Transform* t) { return {t->position().x, t->position().y}; }
