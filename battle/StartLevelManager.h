@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN for the star-level table holder of the battle start-up: the rows set in the scene and the three lookups.
-// Replace with the full class.
+// The star-level table of the restaurants: the rows set with the scene and the three lookups the restaurant's
+// interface reads. Row level - 1 describes level `level` (levels count from 1).
 #include <vector>
 
 #include "data/DataRows.h"
@@ -11,7 +11,6 @@ namespace gg {
 
 class StartLevelManager : public engine::Behaviour {
 public:
-    /// Row level - 1 describes level `level` (levels count from 1).
     std::vector<DataCollection::StartLevelTable> startLevelTable;
 
     /// The star total needed to leave `level`; 0 (logged) when the table has no such row.
@@ -19,10 +18,12 @@ public:
         const auto* row = Row(level);
         return row ? row->maxStartCount : 0;
     }
+    /// The reward for leaving `level`; 0 (logged) when the table has no such row.
     int GetReword(int level) const {
         const auto* row = Row(level);
         return row ? row->reword : 0;
     }
+    /// The reward is paid in diamonds; false (logged) when the table has no such row.
     bool GetIsDiamond(int level) const {
         const auto* row = Row(level);
         return row && row->isDiamond;

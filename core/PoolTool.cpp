@@ -1,11 +1,25 @@
 #include "core/PoolTool.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Random.h"
 
 namespace gg {
+
+namespace {
+
+/// The pool that last took each object back, by instance id (ids are never reused). A pool asks it before keeping
+/// an object, so one object is never kept by two pools and later handed to two users.
+std::unordered_map<std::int64_t, engine::Ref<PoolTool>>& LastKeeper() {
+    static std::unordered_map<std::int64_t, engine::Ref<PoolTool>> keepers;
+    return keepers;
+}
+
+}  // namespace
 
 PoolTool::PoolTool(const PoolTool& other)
     : engine::Behaviour(other),
@@ -112,9 +126,17 @@ void PoolTool::ReturnObjectToPool(engine::GameObject* obj) {
         engine::Log::Warn("pool '{}': '{}' was returned again while the pool keeps it; ignored", name(), obj->name());
         return;
     }
+    auto& keepers = LastKeeper();
+    if (auto it = keepers.find(obj->GetInstanceID()); it != keepers.end()) {
+        PoolTool* other = it->second.Get();
+        if (other && other != this && other->Keeps(obj)) {
+            engine::Log::Warn("pool '{}': '{}' is kept by pool '{}'; ignored", name(), obj->name(), other->name());
+            return;
+        }
+    }
     obj->transform()->SetRotation(engine::Quaternion::identity());
     obj->transform()->SetParent(ReturnParent(), true);
-    pool->Release(obj);
+    if (pool->Release(obj)) keepers[obj->GetInstanceID()] = this;
 }
 
 }  // namespace gg

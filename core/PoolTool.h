@@ -56,8 +56,8 @@ public:
     void PreFillPool(int count);
     /// An active object, or null (logged) when the pool cannot make one.
     engine::GameObject* GetObjectFromPool();
-    /// Takes an object back: unrotated, under the pool's parent at the same world position, inactive. An object the
-    /// pool already keeps is ignored (logged).
+    /// Takes an object back: unrotated, under the pool's parent at the same world position, inactive. An object this
+    /// pool or another one already keeps is ignored (logged).
     void ReturnObjectToPool(engine::GameObject* obj);
 
     /// Objects the pool keeps, ready to hand out.

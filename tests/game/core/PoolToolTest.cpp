@@ -122,6 +122,24 @@ TEST_F(PoolToolTest, ASecondReturnOfAKeptObjectIsIgnoredWithALogLine) {
     EXPECT_NE(next, nullptr);
 }
 
+TEST_F(PoolToolTest, AnObjectKeptByOnePoolIsRefusedByAnother) {
+    PoolTool* first = MakeTool("BurgerPool", "PoolTest.Burger");
+    PoolTool* second = MakeTool("OtherBurgerPool", "PoolTest.Burger");
+    first->ReBuildPools();
+    second->ReBuildPools();
+    Ref<GameObject> a(first->GetObjectFromPool());
+    first->ReturnObjectToPool(a);
+    LogCapture log;
+    second->ReturnObjectToPool(a);
+    EXPECT_TRUE(log.Contains("is kept by pool 'BurgerPool'", LogLevel::Warn));
+    EXPECT_FALSE(second->Keeps(a));
+    EXPECT_EQ(first->GetObjectFromPool(), a.Get());
+    EXPECT_NE(second->GetObjectFromPool(), a.Get()) << "one object must never go to two users";
+
+    second->ReturnObjectToPool(a);  // handed out again, it may go to another pool
+    EXPECT_TRUE(second->Keeps(a));
+}
+
 TEST_F(PoolToolTest, APoolWithoutTemplateLogsAndHandsOutNothing) {
     PoolTool* tool = MakeTool("GhostPool", "PoolTest.NotRegistered", 3);
     LogCapture log;
