@@ -10,6 +10,8 @@
 #include "battle/CellGroup.h"
 #include "battle/CombatDeploymentManager.h"
 #include "battle/LevelManager.h"
+#include "battle/Zombie.h"
+#include "battle/ZombieSpawner.h"
 #include "core/SceneIds.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AdvertStandIn.h"
@@ -34,6 +36,7 @@ protected:
     static SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
     static CellGroup* Grid() { return Run() ? Run()->cellGroup.Get() : nullptr; }
     static BattleItem* ItemIn(int cellId) { return Grid()->cells[static_cast<std::size_t>(cellId - 1)]->item.Get(); }
+    static ZombieSpawner* Spawner() { return ZombieDeploymentManager::Instance()->zombieSpawner.Get(); }
     static CombatDeploymentManager* Deployment() { return CombatDeploymentManager::Instance(); }
     static BattlePausePanel* Panel() { return BattlePauseManager::Instance()->pausePanel.Get(); }
     static Vector2 ScreenOf(const engine::Transform* t) { return {t->position().x, t->position().y}; }
@@ -66,7 +69,9 @@ protected:
     }
 };
 
-TEST_F(BattleGameTest, AGuidedFirstBattleIsPlayedFromTheHospitalAndEndsBackOnTheDeploymentPanel) {
+// The Must-show battle, in the test process: a guided first battle lost to the zombies, a won battle on the map's
+// last level, and the stored progress and goods after a relaunch.
+TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndTheProgressIsKept) {
     ASSERT_TRUE(IntoTheBattle());
     ResourceData* resources = ResourceData::Instance();
     ASSERT_TRUE(resources->isFirstEnter) << "a new player starts with the guided battle";
@@ -80,6 +85,10 @@ TEST_F(BattleGameTest, AGuidedFirstBattleIsPlayedFromTheHospitalAndEndsBackOnThe
     EXPECT_TRUE(Run()->obj_StartBattle->activeSelf());
     ASSERT_TRUE(BattleTimeRuns());
     EXPECT_TRUE(BattleMainManager::Instance()->tipList[4]->activeSelf()) << "the guide's first tip";
+    ZombieSpawner* spawner = Spawner();
+    ASSERT_FALSE(spawner->totalZombiesList.empty()) << "zombies come with the banner";
+    Zombie* first = spawner->totalZombiesList.front().Get();
+    const float startY = first->transform()->position().y;
 
     // Three free items of the first piece, then the first merge by the pointer ends the guide.
     const int money = GlobalData::Instance()->GetMoney();
@@ -92,10 +101,21 @@ TEST_F(BattleGameTest, AGuidedFirstBattleIsPlayedFromTheHospitalAndEndsBackOnThe
     EXPECT_EQ(ItemIn(2), nullptr);
     EXPECT_FALSE(resources->isFirstEnter);
     EXPECT_TRUE(Run()->btn_Accelerate->gameObject()->activeInHierarchy());
+    EXPECT_LT(first->transform()->position().y, startY) << "the zombies walk down";
 
-    // The refuge falls; the defeat panel comes after 2.4 s of battle time and leads back to the deployment panel.
-    Run()->ZombieAttack(static_cast<float>(Run()->baseHp));
-    ASSERT_TRUE(StepUntil([] { return Panel()->gameObject()->activeInHierarchy(); }, 4));
+    // The zombies reach the defence line and the refuge takes hits until it falls; the defeat panel comes 2.4 s of
+    // battle time later and leads back to the deployment panel.
+    float firstHit = -1;
+    float fallen = -1;
+    for (float t = 0; t < 300 && !Panel()->gameObject()->activeInHierarchy(); t += kFrame) {
+        StepFrame();
+        if (firstHit < 0 && Run()->currentHp < static_cast<float>(Run()->baseHp)) firstHit = t;
+        if (fallen < 0 && Run()->isDefend) fallen = t;
+    }
+    ASSERT_GE(firstHit, 0) << "the refuge was hit";
+    ASSERT_GE(fallen, firstHit) << "and fell";
+    EXPECT_TRUE(LevelManager::Instance()->isDefeat);
+    ASSERT_TRUE(Panel()->gameObject()->activeInHierarchy());
     EXPECT_EQ(Panel()->kind, BattlePausePanel::Kind::GameOver);
     const int beforeSale = GlobalData::Instance()->GetMoney();
     StepFrame();
@@ -104,12 +124,40 @@ TEST_F(BattleGameTest, AGuidedFirstBattleIsPlayedFromTheHospitalAndEndsBackOnThe
     EXPECT_TRUE(Deployment()->downObj->activeInHierarchy());
     EXPECT_EQ(GlobalData::Instance()->GetMoney(), beforeSale + 280 + 140) << "the grid was sold: levels 3 and 2";
     EXPECT_TRUE(BattleMainManager::Instance()->btn_Back->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(spawner->totalZombiesList.empty());
 
-    // A second battle of the same visit starts clean.
+    // A won battle: the map's last level, its zombies struck down as they come.
+    resources->currentZombieLevelID = 30020;
     Deployment()->btn_Start->Press();
     ASSERT_TRUE(BattleTimeRuns());
-    EXPECT_FLOAT_EQ(Run()->currentHp, static_cast<float>(Run()->baseHp));
-    EXPECT_EQ(ItemIn(1), nullptr);
+    EXPECT_FLOAT_EQ(Run()->currentHp, static_cast<float>(Run()->baseHp)) << "a fresh refuge";
+    EXPECT_EQ(ItemIn(1), nullptr) << "an empty grid";
+    ASSERT_TRUE(StepUntil(
+        [spawner] {
+            for (const auto& ref : spawner->totalZombiesList)
+                if (Zombie* z = ref.Get(); z && z->IsAlive()) z->Hurt(21100, false, z->currentHp);
+            return Run()->isVictory;
+        },
+        300));
+    ASSERT_TRUE(StepUntil([] { return Panel()->gameObject()->activeInHierarchy(); }, 5));
+    EXPECT_EQ(Panel()->kind, BattlePausePanel::Kind::Clearance);
+    StepFrame();
+    Panel()->btn_Leave->Press();
+    StepSeconds(1.2f);
+    EXPECT_TRUE(Deployment()->downObj->activeInHierarchy());
+
+    const int level = resources->currentZombieLevelID;
+    const int moneyKept = GlobalData::Instance()->GetMoney();
+    const int xpGoods = resources->GetRewardDataCount(LevelManager::kXpGoodsId);
+    EXPECT_GE(level, 30020);
+    BattleMainManager::Instance()->btn_Back->Press();
+    ASSERT_TRUE(WaitPlayable(BuildIndex(SceneId::Hospital)));
+    QuitAndRelaunch();
+    ASSERT_TRUE(StartGame(BuildIndex(SceneId::Hospital)));
+    EXPECT_EQ(ResourceData::Instance()->currentZombieLevelID, level);
+    EXPECT_EQ(ResourceData::Instance()->GetRewardDataCount(LevelManager::kXpGoodsId), xpGoods);
+    EXPECT_EQ(GlobalData::Instance()->GetMoney(), moneyKept);
+    EXPECT_FALSE(ResourceData::Instance()->isFirstEnter) << "the guide is not played again";
 }
 
 // An advert behind the automatic merge never leaves the battle halted: a failure and a missing answer resume it
@@ -137,6 +185,8 @@ TEST_F(BattleGameTest, TheAutomaticMergesAdvertResumesTheBattleWhateverItsAnswer
         }
         StepFrame();
         EXPECT_TRUE(Run()->isAccumulateBattleTime);
+        EXPECT_TRUE(LevelManager::Instance()->isTimeLevel);
+        EXPECT_TRUE(Spawner()->isCreateZombie);
         EXPECT_EQ(Grid()->isOpenAutoMove, c.merging);
     }
 }
