@@ -180,9 +180,9 @@ Button* BuildLowerPanel(SynthesisEquipmentManager& run, Transform* canvas) {
 }
 
 void BuildUpperPanel(SynthesisEquipmentManager& run, Transform* canvas) {
-    GameObject* panel =
-        UIObject("SynthesisEquipmentUpPanel", canvas,
-                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -80}, .size = {0, 64}});
+    GameObject* panel = UIObject(
+        "SynthesisEquipmentUpPanel", canvas,
+        {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -126}, .size = {0, 64}});
     run.synthesisEquipmentUpPanel = panel;
     Text* mapName = LocalizedText("MapName", panel->transform(), At({0.5f, 0.5f}, {0, 14}, {240, 28}),
                                   "BattleNormalTable", "1050", 22);
@@ -225,8 +225,8 @@ void BuildTopBar(BattleMainManager& screen, Transform* canvas) {
                                   {.anchorMin = {0.5f, 1},
                                    .anchorMax = {0.5f, 1},
                                    .pivot = {0.5f, 1},
-                                   .position = {40, -12},
-                                   .size = {300, 52}},
+                                   .position = {0, -72},
+                                   .size = {300, 48}},
                                   "MoneyBar")
                             ->gameObject();
     screen.moneyPanel = money;
