@@ -68,7 +68,6 @@ void BattleMainManager::UpdateMoneyText(int money) {
     if (!global || !AddStaysNonNegative(global->GetMoney(), money)) return;
     if (money != 0) global->SetMoney(money);
     engine::DOTween::Kill(this);
-    moneyTween_ = 0;
     startMoney = global->GetMoney();
     ShowMoney();
 }
@@ -90,22 +89,20 @@ void BattleMainManager::UpdateEndMoney(int count) {
     const int total = global->GetMoney();
     // A count still running is replaced: the label counts on from where it is to the newest total.
     engine::DOTween::Kill(this);
-    engine::Tweener tween = engine::DOTween::To([this] { return startMoney; },
-                                                [this](int v) {
-                                                    startMoney = v;
-                                                    ShowMoney();
-                                                },
-                                                total, kEndMoneySeconds)
-                                .SetEase(engine::Ease::Linear)
-                                .SetTarget(this)
-                                .SetLink(gameObject())
-                                .OnComplete([this, total] {
-                                    startMoney = total;
-                                    ShowMoney();
-                                    moneyTween_ = 0;
-                                    Save();
-                                });
-    moneyTween_ = tween.id();
+    engine::DOTween::To([this] { return startMoney; },
+                        [this](int v) {
+                            startMoney = v;
+                            ShowMoney();
+                        },
+                        total, kEndMoneySeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this)
+        .SetLink(gameObject())
+        .OnComplete([this, total] {
+            startMoney = total;
+            ShowMoney();
+            Save();
+        });
 }
 
 void BattleMainManager::EnterBattle() {

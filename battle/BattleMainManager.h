@@ -2,7 +2,7 @@
 // The battle screen's top bar and small effects: the money and diamond labels and the one way battle code changes
 // money and diamonds, a tap effect wherever the player presses, the back button to the restaurant, the tips of the
 // guided first battle, and a short fade.
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -72,7 +72,6 @@ public:
 private:
     void ShowTip(std::size_t index);
     void ShowMoney();
-    std::uint64_t moneyTween_ = 0;
 };
 
 }  // namespace gg

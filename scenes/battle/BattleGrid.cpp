@@ -45,9 +45,16 @@ RectDef Band(float bottom, float height) {
     return {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, bottom}, .size = {0, height}};
 }
 
+/// The run's own buttons play the click sound in their actions.
+Button* PlainButton(const std::string& name, Transform* parent, const RectDef& rect, const std::string& sprite,
+                    const std::string& label) {
+    return MakeButton(name, parent, rect, sprite, {.text = label, .fontSize = 22});
+}
+
+/// A button that also plays the click sound.
 Button* ClickButton(const std::string& name, Transform* parent, const RectDef& rect, const std::string& sprite,
                     const std::string& label) {
-    Button* button = MakeButton(name, parent, rect, sprite, {.text = label, .fontSize = 22});
+    Button* button = PlainButton(name, parent, rect, sprite, label);
     button->gameObject()->AddComponent<PlayerClickSound>();
     return button;
 }
@@ -164,7 +171,7 @@ Button* BuildLowerPanel(SynthesisEquipmentManager& run, Transform* canvas) {
     recycle->tag = "Recycle";
     LocalizedText("Text", recycle->transform(), Stretch(), "BattleNormalTable", "1110", 20);
 
-    Button* add = ClickButton("Btn_Add", panel->transform(), At({0.5f, 0}, {0, 46}, {150, 72}), "Btn_AddItem", "+");
+    Button* add = PlainButton("Btn_Add", panel->transform(), At({0.5f, 0}, {0, 46}, {150, 72}), "Btn_AddItem", "+");
     run.btn_Add = add;
     GameObject* price = UIObject("Price", add->transform(), At({0.5f, 0}, {0, 14}, {120, 24}));
     run.text_Add = MakeText("PriceText", price->transform(), Stretch(), {.text = "", .fontSize = 18, .color = kInk});
@@ -173,7 +180,7 @@ Button* BuildLowerPanel(SynthesisEquipmentManager& run, Transform* canvas) {
     run.freeAddBattleCount = free;
 
     Button* autoMerge =
-        ClickButton("Btn_AutoSynthesis", panel->transform(), At({1, 0}, {-70, 46}, {116, 72}), "Btn_AutoMergeOff", "");
+        PlainButton("Btn_AutoSynthesis", panel->transform(), At({1, 0}, {-70, 46}, {116, 72}), "Btn_AutoMergeOff", "");
     LocalizedText("Text", autoMerge->transform(), Stretch(), "BattleNormalTable", "1112", 18);
     panel->SetActive(false);
     return autoMerge;
@@ -189,12 +196,12 @@ void BuildUpperPanel(SynthesisEquipmentManager& run, Transform* canvas) {
     run.mult_MapName = mapName->gameObject()->GetComponent<MultilingualConfig>();
     run.text_AccumulateBattleTime = MakeText("BattleTime", panel->transform(), At({0.5f, 0.5f}, {0, -16}, {160, 24}),
                                              {.text = "00:00", .fontSize = 20, .color = Color::white()});
-    run.btn_Pause = ClickButton("Btn_Pause", panel->transform(), At({1, 0.5f}, {-40, 0}, {60, 56}), "Btn_Pause", "II");
+    run.btn_Pause = PlainButton("Btn_Pause", panel->transform(), At({1, 0.5f}, {-40, 0}, {60, 56}), "Btn_Pause", "II");
     GameObject* accelerateBar = UIObject("AccelerateBar", panel->transform(), At({1, 0.5f}, {-110, 0}, {60, 56}));
-    run.btn_Accelerate = ClickButton("Btn_Accelerate", accelerateBar->transform(), Stretch(), "Btn_Speed1", ">>");
+    run.btn_Accelerate = PlainButton("Btn_Accelerate", accelerateBar->transform(), Stretch(), "Btn_Speed1", ">>");
     run.accelerateSpriteList = {"Btn_Speed1", "Btn_Speed2"};
     run.btn_Institute =
-        ClickButton("Btn_Institute", panel->transform(), At({0, 0.5f}, {40, 0}, {60, 56}), "Btn_Institute", "");
+        PlainButton("Btn_Institute", panel->transform(), At({0, 0.5f}, {40, 0}, {60, 56}), "Btn_Institute", "");
     panel->SetActive(false);
 
     // The start banner and the two result effects, over the field.
