@@ -4,6 +4,7 @@
 #include "actors/PlayerController.h"
 #include "data/PlayerInfo.h"
 #include "restaurant/DailyResourceManager.h"
+#include "restaurant/PropsSpawner.h"
 
 namespace gg {
 
@@ -120,7 +121,8 @@ void PlayerAnimation::EndSpecialVehicle(int index) {
 }
 
 void PlayerAnimation::ChangeAnimLayer(int index) {
-    // A props vehicle would hold the lasting one back here; props vehicles join with the random props.
+    // While a props vehicle rides, the lasting one waits for the props' timeout to re-apply it.
+    if (const PropsSpawner* props = PropsSpawner::Current(); props && props->isHadVehicle) return;
     ApplyLayer(index);
     if (DailyResourceManager* carried = DailyResourceManager::Instance())
         carried->AfterChangeSkinReSetBurgerPointPosition();

@@ -31,6 +31,8 @@ public:
         return mapItems[static_cast<std::size_t>(index)].Get();
     }
 
+    /// Shows the map panel (the full class fills it).
+    void OpenMap() { gameObject()->SetActive(true); }
     /// Opens the map on the unlock panel of item `index` (the full class shows the panel).
     void OpenUnLockMapItemPanel(int index) { engine::Log::Info("MapManager: unlock panel of map item {}", index); }
 };

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/DOTween.h"
 #include "restaurant/FoodPointController.h"
+#include "restaurant/PropsSpawner.h"
 
 namespace gg {
 
@@ -168,9 +169,10 @@ engine::Vector3 DailyResourceManager::Slot(int vehicle, int kind, int skinIndex,
 }
 
 engine::Vector3 DailyResourceManager::GetPointInitPosition(int kind, int skinIndex) {
-    // A props vehicle would take precedence here; props vehicles join with the random props.
+    // A props vehicle rides over the lasting one while its time runs.
     const PlayerAnimation* animation = playerAnimation.Get();
-    const int vehicle = animation ? animation->animLayerIndex : 0;
+    const PropsSpawner* props = PropsSpawner::Current();
+    const int vehicle = props && props->isHadVehicle ? props->vehicleIndex : animation ? animation->animLayerIndex : 0;
     resourceIndex = kind;
     engine::Transform* carry = point.Get();
     if (!carry) return {};
@@ -196,7 +198,10 @@ void DailyResourceManager::SetBurgerPointPosition(int index) {
 }
 
 void DailyResourceManager::AfterChangeSkinReSetBurgerPointPosition() {
-    SetBurgerPointPosition();
+    if (const PropsSpawner* props = PropsSpawner::Current(); props && props->isHadVehicle)
+        SetBurgerPointPosition(props->vehicleIndex);
+    else
+        SetBurgerPointPosition();
 }
 
 void DailyResourceManager::GiveMoney(engine::Transform* targetTran, float time) {

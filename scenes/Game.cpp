@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "flow/AAPackLoader.h"
+#include "flow/FrameLinks.h"
 #include "flow/GameHud.h"
 #include "flow/GlobalSaveSteps.h"
 #include "progression/HospitalArea.h"
@@ -13,6 +14,7 @@
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/PanelPrefabs.h"
+#include "scenes/prefabs/PropsPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg {
@@ -23,6 +25,7 @@ void RegisterScenes() {
     using engine::SceneManager;
     RegisterRestaurantPrefabs();
     RegisterCustomerPrefabs();
+    RegisterPropsPrefabs();
     SceneManager::RegisterScene(kStartScene, std::string(kSceneNames[kStartScene]), BuildStartScene);
     for (int index : {kHospitalScene, kHamburgerScene, kFactoryScene})
         SceneManager::RegisterScene(index, std::string(kSceneNames[static_cast<std::size_t>(index)]),
@@ -39,6 +42,8 @@ void RegisterScenes() {
     };
     // The floor reaches the HUD, the sounds and the guidance through HudLink.
     GameHud::Install();
+    // The random props and the guided start reach the areas, the HUD and the button row through their links.
+    InstallFrameLinks();
     // The global save and the save manager reach the saves above them through their installed parts.
     InstallGlobalSaveParts();
 }

@@ -5,7 +5,6 @@
 // camera of the start scene.
 #include <string>
 
-#include "actors/ArrowRotation.h"
 #include "actors/CarManager.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
@@ -24,8 +23,6 @@
 #include "progression/AllObjectManager.h"
 #include "restaurant/FloorNavigation.h"
 #include "restaurant/FoodPointController.h"
-#include "restaurant/PropsSpawner.h"
-#include "restaurant/RandomPropsManager.h"
 #include "restaurant/furniture/ChairManager.h"
 #include "restaurant/furniture/FurnitureSpriteManager.h"
 #include "restaurant/furniture/GarbageBin.h"
@@ -38,7 +35,9 @@
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/GuidancePrefabs.h"
 #include "scenes/prefabs/PrefabKit.h"
+#include "scenes/prefabs/PropsPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 
 namespace gg::scenes {
@@ -234,8 +233,7 @@ void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
     BuildGarbageBin({6.5f, -3.8f, 0});
 
     GameObject* player = BuildPlayer({.position = {0, -2.5f, 0}});
-    GameObject* arrow = GameObject::Create("ArrowRotation", player->transform());
-    player->GetComponent<PlayerController>()->arrowRotation = arrow->AddComponent<ArrowRotation>();
+    player->GetComponent<PlayerController>()->arrowRotation = BuildGuidanceArrow(*player);
     BuildJoystick(player);
     // The view keeps inside the room and the street; the door visit pulls back to a wider lens.
     BuildRestaurantCameraRig(player->transform(), {.boundsPolygon = {{-kHalfWidth - kWall, kStreetBottom},
@@ -247,8 +245,7 @@ void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
 
     GameObject* registry = GameObject::Create("AllObjectManager");
     auto* objects = registry->AddComponent<AllObjectManager>();
-    registry->AddComponent<PropsSpawner>();
-    registry->AddComponent<RandomPropsManager>();
+    BuildRandomProps(*registry, *freeProps);
     objects->customerSpawner = CustomerSpawner::Find(false);
     objects->iceCustomerSpawner = CustomerSpawner::Find(true);
     objects->freeProps = freeProps;

@@ -53,12 +53,17 @@
 #include "rewards/SkinsManager.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/save/UIMapManagerSave.h"
+#include "rewards/save/UIShopManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/DebugPanel.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/HudButtons.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
+#include "scenes/prefabs/SettingsPanel.h"
+#include "scenes/prefabs/SkinList.h"
 #include "sdk/ADManager.h"
 #include "sdk/QBAppState.h"
 #include "sdk/SorvelLogoFade.h"
@@ -102,6 +107,7 @@ struct CanvasRoot {
     StarPassManager* starPass = nullptr;
     SkinManager* skins = nullptr;
     BtnManager* buttons = nullptr;
+    ShopManager* shop = nullptr;
     CounterUpgradeManager* counterUpgrade = nullptr;
 };
 
@@ -175,6 +181,8 @@ DataRoot BuildData(AppEnter* appEnter) {
     auto* cameraBounds = GameObject::Create("CameraBounds", root->transform())->AddComponent<PolygonCollider2D>();
     cameraBounds->SetEnabled(false);
     d.global->polygonCollider2D = cameraBounds;
+    // Buttons that cost diamonds look greyed out (0) or payable (1).
+    d.global->btnSprites = {"Btn_UpgradeDiamondGrey", "Btn_UpgradeDiamond"};
     root->AddComponent<PlayerInfo>();
     root->AddComponent<ResourceData>();
     // The configuration tables stay for the whole run; they are asked for their rows once the data root starts.
@@ -267,16 +275,10 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     hud->tipMultilingualConfig = Localize(tipText, "TipTable", "9999");
     hud->tipPanel = tipPanel;
 
-    // The battle button, the way out of a restaurant until the map panel exists.
-    GameObject* buttonRow = UIObject("BtnManager", hudObj->transform(), Stretch());
-    c.buttons = buttonRow->AddComponent<BtnManager>();
-    Button* battle = MakeButton(
-        "Btn_MapBattle", buttonRow->transform(),
-        {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .position = {-16, 24}, .size = {150, 64}},
-        "Btn_Battle", {.text = "", .fontSize = 24});
-    battle->gameObject()->AddComponent<PlayerClickSound>();
-    Localize(battle->gameObject()->GetComponentInChildren<Text>(), "MainMenuTable", "1003");
-    c.buttons->btn_MapBattle = battle;
+    // The row of main buttons, with the share and shop panels.
+    const HudButtons row = BuildHudButtons(hudObj);
+    c.buttons = row.buttons;
+    c.shop = row.shop;
 
     // Panels the HUD opens; their content comes with their features.
     auto hiddenPanel = [&](const char* name, const char* sprite) {
@@ -293,6 +295,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     // The map panel and the other reward panels, hidden.
     GameObject* mapPanel = hiddenPanel("MapPanel", "Panel");
     c.maps = mapPanel->AddComponent<MapManager>();
+    c.buttons->panel_Map = mapPanel;
     for (int i = 0; i < 3; ++i) {
         GameObject* item = UIObject(std::string(kSceneNames[static_cast<std::size_t>(i + 1)]) + "Item",
                                     mapPanel->transform(), RectDef{});
@@ -323,6 +326,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
         item->isBuy = i == 0;
         skinList->skinItemList.push_back(item);
     }
+    BuildSkinList(*skinPanel, *c.skins);
     hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
 
     // The star-pass HUD: its button and the marker of a reward to collect.
@@ -388,19 +392,7 @@ void BuildMenu(CanvasRoot& c, const Managers& m) {
     setting->gameObject()->AddComponent<PlayerClickSound>();
     menu->btn_Setting = setting;
 
-    // The settings panel; its controls come with the settings.
-    GameObject* settingPanel =
-        MakeImage("SettingPanel", menuCanvas->transform(),
-                  {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}}, "Panel")
-            ->gameObject();
-    Text* title =
-        MakeText("Title", settingPanel->transform(),
-                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -16}, .size = {0, 40}},
-                 {.text = "", .fontSize = 28, .color = kInk});
-    Localize(title, "MainMenuTable", "1002");
-    settingPanel->SetActive(false);
-    m.settings->obj_SettingPanel = settingPanel;
-    c.language = settingPanel->AddComponent<LanguageManager>();
+    c.language = BuildSettingsPanel(c.root->transform(), *m.settings);
 }
 
 // The loading overlay of the global data: a dark screen with a progress bar and its percentage.
@@ -436,8 +428,12 @@ CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
     c.root = GameObject::Create("Canvas");
     c.uiCanvas = OverlayCanvas("UI_Canvas", c.root->transform(), 0);
     BuildHud(c, data);
+    BuildUICanvas(*c.uiCanvas, *c.uiNormal, *c.uiStarPass);
     BuildMenu(c, m);
     BuildOverlay(c, data.global);
+#if GG_DEBUG_PANEL
+    if (!data.config->isOfficialPackage) BuildDebugPanel(c.root->transform());
+#endif
     c.buttons->sceneLoadManager = m.sceneLoader;
     return c;
 }
@@ -475,7 +471,9 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     settingSave->languageManager = c.language;
     SaveObject<UIStaffPanelManagerSave>(root, "UIStaffPanelManagerSave");
     SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
-    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave")->btnManager = c.buttons;
+    SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave", "e8a41c5d-2b7f-4d93-a6c0-5f1e3b9d7a24")->btnManager =
+        c.buttons;
+    SaveObject<UIShopManagerSave>(root, "UIShopManagerSave")->shopManager = c.shop;
     SaveObject<UICounterUpgradeManagerSave>(root, "UICounterUpgradeManagerSave", "c3b1f0a2-7d4e-4b8a-9f61-0e2d5a8c4b37")
         ->counterUpgradeManager = c.counterUpgrade;
     SaveObject<WaiterSave>(root, "WaiterSave", "6e1d9a24-b3c7-4f58-8e2a-0d4c5b6a7f19");
