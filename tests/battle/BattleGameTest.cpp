@@ -46,6 +46,7 @@ protected:
         if (!StartGame(BuildIndex(SceneId::Hospital))) return false;
         BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
         if (!buttons) return false;
+        buttons->OpenButton(BtnManager::Family::Battle, true);  // as the sixth star level opens it
         buttons->btn_MapBattle->Press();
         return StepUntil(
             [] {

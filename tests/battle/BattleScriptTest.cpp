@@ -1,6 +1,7 @@
-// The scripted battle (tests/scripts/hospital_battle.input) played by the program itself, headless, from a fresh data
-// dir: into the hospital, its Battle button, the guided first battle lost to the zombies, a second battle left from the
-// pause panel, back to the hospital; then a relaunch on that data dir finds the progress and the goods it made.
+// The scripted battle (tests/scripts/hospital_battle.input) played by the program itself, headless, on the data dir of
+// a new player whose hospital reached star level 6 (the Battle button's level): into the hospital, its Battle button,
+// the guided first battle lost to the zombies, a second battle left from the pause panel, back to the hospital; then a
+// relaunch on that data dir finds the progress and the goods it made.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "core/SceneIds.h"
 #include "data/GlobalData.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "equipment/ResourceData.h"
 #include "game/GameWorld.h"
@@ -21,6 +23,10 @@ namespace {
 class BattleScriptTest : public testworld::GameWorldTest {};
 
 TEST_F(BattleScriptTest, TheScriptedBattleIsPlayedByTheProgramAndItsProgressIsThereAfterARelaunch) {
+    // A hospital at star level 6, where the Battle button is open; the rest as a new player's.
+    ASSERT_TRUE(StartGame(BuildIndex(SceneId::Hospital)));
+    Hud()->currentStartLevel = 6;
+    engine::Application::RequestQuitFromPlatform();
     Shutdown();  // the data dir is the program's until the relaunch
     const std::filesystem::path script =
         std::filesystem::path(GG_SOURCE_DIR) / "tests" / "scripts" / "hospital_battle.input";
