@@ -3,6 +3,7 @@
 #include "actors/Joystick.h"
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerCollider.h"
+#include "core/HudLink.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/core/Transform.h"
@@ -51,8 +52,7 @@ void PlayerController::FixedUpdate() {
 float PlayerController::Speed() const {
     const SkinSave* skin = SkinSave::Instance();
     const float skinBonus = skin ? skin->skinSaveDataDetails.cumulative_Speed_Player / 200.0f : 0;
-    // The upgrade office's move-speed bonus joins here once the office exists.
-    const float officeBonus = 0;
+    const float officeBonus = HudLink::OfficeUpgradeBonuses().moveSpeed;
     return (baseSpeed + skinBonus + officeBonus + sceneSpeed) * vehicleSpeed;
 }
 

@@ -13,7 +13,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "equipment/ProductionPlatformManager.h"
 #include "equipment/ResourceData.h"
 #include "equipment/SynthesisEquipmentManager.h"
 
@@ -140,7 +139,7 @@ void CellGroup::StartAutoMove() {
     isCheckingCells = false;
     SetControlSprite(1);
     if (engine::Button* button = btn_AutoSynthesis.Get()) button->onClick.RemoveAllListeners();
-    ProductionPlatformManager::ShowTip("1092", "BattleNormalTable");
+    SynthesisEquipmentManager::SetTip("1092");
 }
 
 void CellGroup::Update() {
@@ -154,7 +153,7 @@ void CellGroup::Update() {
     isOpenAutoMove = false;
     BindAutoMoveButton();
     SetControlSprite(0);
-    ProductionPlatformManager::ShowTip("1093", "BattleNormalTable");
+    SynthesisEquipmentManager::SetTip("1093");
 }
 
 void CellGroup::ReCheckCellAutoSynthesis() {

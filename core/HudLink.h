@@ -26,6 +26,14 @@ enum class HudFlag {
 /// The office panels the player opens by standing in an office.
 enum class OfficePanel { Staff, UpgradeOffice };
 
+/// What the upgrade office has sold the player in this restaurant: money added to each sale (truncated by its
+/// readers), walking speed added, and items added to the carrying limit.
+struct OfficeBonuses {
+    float moneyValue = 0;
+    float moveSpeed = 0;
+    int capacity = 0;
+};
+
 class IHud {
 public:
     virtual ~IHud() = default;
@@ -56,6 +64,18 @@ public:
     virtual void UpdateMoney() {}
     /// Adds collected (or, negative, spent) money and refreshes the HUD; a HUD may refuse a charge.
     virtual void UpdateMoneyText(int value);
+    /// As UpdateMoneyText, with the counted display and a save once it has run.
+    virtual void UpdateEndMoney(int value) { UpdateMoneyText(value); }
+    /// The upgrade office's bonuses of the current restaurant.
+    virtual OfficeBonuses OfficeUpgradeBonuses() const { return {}; }
+    /// The HUD's and its button row's own unlocks when the level-up panel opens for star `level`.
+    virtual void UnlockStarLevel(int /*level*/) {}
+    /// Shows the map-battle button group at the end of the star level 6 visit.
+    virtual void ShowMapBattleButtons() {}
+    /// Switches the battle button off (a new restaurant was unlocked).
+    virtual void CloseBattleButton() {}
+    /// Loads the scene of `buildIndex` through the scene loader; `loaded` runs with the load's own action.
+    virtual void LoadScene(int /*buildIndex*/, std::function<void()> /*loaded*/) {}
     /// Plays a named sound effect ("Take", "Money", "Upgrade", "CreateFurniture", "Click").
     virtual void PlaySound(const std::string& /*sound*/) {}
     /// Shows the guidance tip of a text key.
@@ -109,6 +129,14 @@ struct HudLink {
     static void ShowOfficePanel(OfficePanel panel, bool open) { Current().ShowOfficePanel(panel, open); }
     static void UpdateMoney() { Current().UpdateMoney(); }
     static void UpdateMoneyText(int value) { Current().UpdateMoneyText(value); }
+    static void UpdateEndMoney(int value) { Current().UpdateEndMoney(value); }
+    static OfficeBonuses OfficeUpgradeBonuses() { return Current().OfficeUpgradeBonuses(); }
+    static void UnlockStarLevel(int level) { Current().UnlockStarLevel(level); }
+    static void ShowMapBattleButtons() { Current().ShowMapBattleButtons(); }
+    static void CloseBattleButton() { Current().CloseBattleButton(); }
+    static void LoadScene(int buildIndex, std::function<void()> loaded) {
+        Current().LoadScene(buildIndex, std::move(loaded));
+    }
     /// Collected money straight into the purse (GlobalData), for when no HUD is there to take it.
     static void UpdateMoneyTextWithoutHud(int value);
     static void PlaySound(const std::string& sound) { Current().PlaySound(sound); }

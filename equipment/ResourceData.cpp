@@ -18,20 +18,13 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "equipment/TableRows.h"
 
 namespace gg {
 
 using DataCollection::BattleSceneDataDetails;
 
 namespace {
-
-/// The first stored row of table `Table` whose `Key` is `key`, or null; the rows are there without a live table.
-template <class Table, auto Key, class K>
-auto RowOf(const K& key) {
-    for (const auto& row : Table::StoredRows())
-        if ((*row).*Key == key) return row;
-    return std::remove_cvref_t<decltype(Table::StoredRows().front())>{};
-}
 
 void AddOnce(std::vector<std::shared_ptr<TechnologyTree>>& list, const std::shared_ptr<TechnologyTree>& node) {
     if (!ResourceData::CheckTechnologyTree(list, node->ID)) list.push_back(node);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "battle/BattleFreeze.h"
 #include "battle/BattleItem.h"
 #include "battle/BattleMainManager.h"
 #include "battle/BattlePauseManager.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "equipment/BattleInstituteManager.h"
 #include "equipment/ProductionPlatformManager.h"
 #include "equipment/ResourceData.h"
 
@@ -128,6 +130,12 @@ void SynthesisEquipmentManager::Start() {
         if (engine::GameObject* banner = obj_StartBattle.Get())
             cg_StartBattle = banner->GetComponentInChildren<engine::CanvasGroup>(true);
     FillHpBars();
+    // The institute halts the battle through the battle's one freeze, attacking zombies included.
+    if (BattleInstituteManager* institute = BattleInstituteManager::Instance())
+        institute->battleFreeze = [](bool freeze) {
+            const BattleFreeze::Options options{.stopAttackingZombies = true};
+            freeze ? BattleFreeze::Freeze(options) : BattleFreeze::Unfreeze(options);
+        };
 }
 
 void SynthesisEquipmentManager::FillHpBars() {
@@ -337,7 +345,7 @@ void SynthesisEquipmentManager::AddBattleItem() {
     BattleMainManager* screen = BattleMainManager::Instance();
     const bool firstEnter = FirstEnter();
     if (!grid || !grid->CheckCellIsFree()) {
-        ProductionPlatformManager::ShowTip("1088", kTable);
+        SetTip("1088");
     } else if (firstEnter) {
         if (screen && screen->secondTipCount <= 1 && !equipmentsList.empty()) PlaceItemOf(equipmentsList.front());
     } else if (engine::PlayerPrefs::GetInt(ResourceData::kFreeAddBattleItemCountKey, 0) < 1) {
@@ -345,7 +353,7 @@ void SynthesisEquipmentManager::AddBattleItem() {
             std::clamp(AddPriceValue(engine::PlayerPrefs::GetInt(PlayerPrefsKeys::sceneIndex, 0)), 0.0f, 2e9f));
         GlobalData* global = GlobalData::Instance();
         if (!global || global->GetMoney() < price) {
-            ProductionPlatformManager::ShowTip("1087", kTable);
+            SetTip("1087");
         } else if (!equipmentsList.empty()) {
             if (screen)
                 screen->UpdateMoneyText(-price);
@@ -405,7 +413,14 @@ void SynthesisEquipmentManager::BtnPauseOnclick() {
 void SynthesisEquipmentManager::BtnInstituteOnclick() {
     if (isDefend || isVictory) return;
     ClickSound();
-    engine::Log::Info("battle: the institute panel is not part of this build yet");
+    if (BattleInstituteManager* institute = BattleInstituteManager::Instance()) institute->OpenInstitutePanel();
+}
+
+void SynthesisEquipmentManager::SetTip(const std::string& key) {
+    if (ProductionPlatformManager* platform = ProductionPlatformManager::Instance())
+        platform->SetTip(key, kTable);
+    else
+        engine::Log::Info("battle: tip {} of {} with no tip pop-up to show it", key, kTable);
 }
 
 void SynthesisEquipmentManager::ZombieAttack(float damage) {

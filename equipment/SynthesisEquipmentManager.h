@@ -135,6 +135,8 @@ public:
     static int ComputeBaseHp();
     /// P: the Synthesis row 49012 + `sceneIndex`, its Value (0, logged, when there is none).
     static float AddPriceValue(int sceneIndex);
+    /// Shows entry `key` of "BattleNormalTable" in the tip pop-up of the production platform.
+    static void SetTip(const std::string& key);
     /// A float as the platform shows it by default: up to 7 significant digits ("100", "0.15", "1E+07").
     static std::string DefaultFloatText(float value);
 

@@ -10,6 +10,11 @@ void TotalBattleInstituteAttribute::Init() {
     AttributeNameList.assign(rows.begin(), rows.end());
 }
 
+void TotalBattleInstituteAttribute::AddAttribute(int addId, float addValue) {
+    for (const auto& row : AttributeNameList)
+        if (row && row->ID == addId) row->Addition += addValue;
+}
+
 float TotalBattleInstituteAttribute::GetAddAttribute(int id) const {
     for (const auto& row : AttributeNameList)
         if (row && row->ID == id) return row->Addition;

@@ -1,9 +1,11 @@
 #include "flow/GameHud.h"
 
 #include "core/AudioManager.h"
+#include "data/AppConfig.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "flow/SceneLoadManager.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIBtnManagerSave.h"
@@ -17,6 +19,7 @@
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/save/CashSave.h"
 #include "rewards/SkinManager.h"
+#include "rewards/TreasureManager.h"
 
 namespace gg {
 
@@ -198,6 +201,87 @@ void GameHud::StartGameFromMenu() {
 
 void GameHud::BackToMainScene() {
     if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->BackToMainScene();
+}
+
+void GameHud::UpdateEndMoney(int value) {
+    if (UIManager* ui = Hud())
+        ui->UpdateEndMoney(value);
+    else
+        IHud::UpdateEndMoney(value);
+}
+
+OfficeBonuses GameHud::OfficeUpgradeBonuses() const {
+    const UIUpgradeOfficeManagerSave* save = UIUpgradeOfficeManagerSave::Instance();
+    const UpgradeOfficePanelManager* office = save ? save->upgradeOfficePanelManager.Get() : nullptr;
+    if (!office) return {};
+    return {.moneyValue = office->cumulative_MoneyValue,
+            .moveSpeed = office->cumulative_MoveSpeed,
+            .capacity = office->cumulative_Capacity};
+}
+
+void GameHud::UnlockStarLevel(int level) {
+    UIManager* ui = Hud();
+    UIBtnManagerSave* buttons = UIBtnManagerSave::Instance();
+    BtnManager* row = buttons ? buttons->btnManager.Get() : nullptr;
+    switch (level) {
+        case 2: {
+            const AppConfig* config = AppConfig::Instance();
+            if (ui && config && config->isMap_Hospital)
+                if (engine::GameObject* tip = ui->tipPanel.Get()) tip->SetActive(true);
+            UIBtnManagerSave::SetTipButtonActive(true);
+            if (row) {
+                row->OpenButton(BtnManager::Family::Setting, true);
+                row->isOpenBtn_Share = true;
+                row->OpenButton(BtnManager::Family::Tip, true);
+            }
+            break;
+        }
+        case 4:
+            if (row) {
+                row->OpenButton(BtnManager::Family::Map, true);
+                row->OpenButton(BtnManager::Family::Shop, true);
+                row->OpenButton(BtnManager::Family::SignIn, true);
+            }
+            break;
+        case 6:
+            if (row) {
+                row->OpenButton(BtnManager::Family::Treasure, true);
+                row->isOpenBtn_Battle = true;
+                if (engine::PlayerPrefs::GetInt("IsBuyFirstPackage", 0) == 0) row->isOpenBtn_FirstGitPackage = true;
+            }
+            if (auto* treasure = engine::FindObjectOfType<TreasureManager>(true)) treasure->SetRemaining(true);
+            break;
+        case 9:
+            if (ui) {
+                ui->isOpenEatFoodSpeed = true;
+                ui->eatFoodSpeedTime = 300;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GameHud::ShowMapBattleButtons() {
+    UIBtnManagerSave* buttons = UIBtnManagerSave::Instance();
+    BtnManager* row = buttons ? buttons->btnManager.Get() : nullptr;
+    engine::Button* battle = row ? row->btn_MapBattle.Get() : nullptr;
+    if (!battle) return;
+    // The battle button stands in the button row itself, which holds the other buttons too: only it is shown.
+    if (engine::Transform* group = battle->transform()->parent()) group->gameObject()->SetActive(true);
+    battle->gameObject()->SetActive(true);
+}
+
+void GameHud::CloseBattleButton() {
+    UIBtnManagerSave* buttons = UIBtnManagerSave::Instance();
+    BtnManager* row = buttons ? buttons->btnManager.Get() : nullptr;
+    if (!row) return;
+    row->isOpenBtn_Battle = false;
+    if (engine::Button* battle = row->btn_MapBattle.Get()) battle->gameObject()->SetActive(false);
+}
+
+void GameHud::LoadScene(int buildIndex, std::function<void()> loaded) {
+    if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->LoadScene(buildIndex, std::move(loaded));
 }
 
 }  // namespace gg

@@ -38,6 +38,12 @@ public:
     void OpenUpgradePanel(engine::GameObject* piece, bool first, int level) override;
     void StartGameFromMenu() override;
     void BackToMainScene() override;
+    void UpdateEndMoney(int value) override;
+    OfficeBonuses OfficeUpgradeBonuses() const override;
+    void UnlockStarLevel(int level) override;
+    void ShowMapBattleButtons() override;
+    void CloseBattleButton() override;
+    void LoadScene(int buildIndex, std::function<void()> loaded) override;
 
 private:
     static UIManager* Hud();

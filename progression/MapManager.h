@@ -1,40 +1,62 @@
 #pragma once
-// STAND-IN for the map panel's manager: the map items, the first-visit flags and the unlock panel call. Replace with
-// the full class.
+// The scene map: one entry per restaurant (hospital, hamburger restaurant, factory, in that order). A locked entry
+// opens a short description, an open one its detail panel (production, its upgrade and the way there). The entries'
+// states are saved with the global data (UIMapManagerSave), and the offline rewards and the star pass read them.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Log.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "progression/LockMapItemPanel.h"
 #include "progression/MapItem.h"
+#include "progression/MapItemDetailPanel.h"
 
 namespace gg {
 
 class MapManager : public engine::Behaviour {
 public:
+    /// Shows the number of open restaurants.
+    engine::Ref<engine::Text> dynamicMultilingualism;
+    int unLockMapCount = 1;
+    /// The entry last chosen.
+    int selectMapItemIndex = 0;
+    engine::Ref<engine::GameObject> mapPanel;
+    engine::Ref<engine::GameObject> lockMapItemPanel;
+    engine::Ref<engine::GameObject> unLockMapItemPanel;
+    /// The map view, scrolled to centre an entry.
+    engine::Ref<engine::ScrollRect> scrollToPosition;
+    engine::Ref<MapItemDetailPanel> mapItemDetailPanelScript;
+    engine::Ref<LockMapItemPanel> lockMapItemPanelScript;
+    engine::Ref<LockMapItemPanel> unLockMapItemPanelScript;
     /// Index 0 hospital, 1 hamburger restaurant, 2 factory.
     std::vector<engine::Ref<MapItem>> mapItems;
-    bool isFirstLoadHamburgerMap = false;
-    bool isFirstLoadFactoryMap = false;
-    /// How many maps are unlocked, and the map the player chose.
-    int unLockMapCount = 0;
-    int selectMapItemIndex = 0;
     /// When the player last left a restaurant, and the seconds since then at the last load (never negative).
     engine::DateTime exitTime;
     std::int64_t timeDifference = 0;
+    bool isFirstLoadHamburgerMap = false;
+    bool isFirstLoadFactoryMap = false;
 
     /// Map item `index`, or null when the panel has no such item.
-    MapItem* Item(int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= mapItems.size()) return nullptr;
-        return mapItems[static_cast<std::size_t>(index)].Get();
-    }
+    MapItem* Item(int index) const;
 
-    /// Shows the map panel (the full class fills it).
-    void OpenMap() { gameObject()->SetActive(true); }
-    /// Opens the map on the unlock panel of item `index` (the full class shows the panel).
-    void OpenUnLockMapItemPanel(int index) { engine::Log::Info("MapManager: unlock panel of map item {}", index); }
+    void OpenMap();
+    /// The number of entries not locked.
+    int GetUnlockMapItem() const;
+    /// Opens the map on the announcement of entry `index`, just unlocked.
+    void OpenUnLockMapItemPanel(int index);
+    void OpenMapItemDetailPanel(MapItem* mapItem);
+    void OpenLockMapItemPanel(MapItem* mapItem);
+    void CloseLockMapItemPanel();
+    void SetMapItemsSelected(int index);
+    void SetBurgerSceneUnlock();
+    void SetFactorySceneUnlock();
+
+private:
+    void ScrollTo(const MapItem& item);
 };
 
 }  // namespace gg

@@ -7,8 +7,7 @@
 
 namespace gg::office {
 
-inline void ShowPanel(engine::GameObject* panel) {
-    if (panel) panel->SetActive(true);
+inline void HoldPlayer() {
     if (Joystick* joystick = Joystick::Instance()) joystick->OnJoystickInput(false);
 }
 

@@ -43,8 +43,7 @@ int DailyResourceManager::SkinIndex() {
 int DailyResourceManager::GetMaxResourceCount() const {
     const SkinSave* skin = SkinSave::Instance();
     const int skinBonus = skin ? skin->skinSaveDataDetails.cumulative_Capacity_Player : 0;
-    // The upgrade office's capacity bonus joins here once the office exists.
-    const int officeBonus = 0;
+    const int officeBonus = HudLink::OfficeUpgradeBonuses().capacity;
     return static_cast<int>(static_cast<float>(baseResourceCount + skinBonus + officeBonus) * resourceCountPercent);
 }
 

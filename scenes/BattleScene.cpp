@@ -8,6 +8,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
 #include "scenes/battle/BattleParts.h"
+#include "scenes/battle/EquipmentPanels.h"
 
 namespace gg::scenes {
 
@@ -38,6 +39,7 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildBattleEnemies(roots);
     BuildBattleArms(roots);
     BuildBattleGrid(roots);
+    BuildEquipmentPanels(roots.canvas);
 }
 
 }  // namespace gg::scenes

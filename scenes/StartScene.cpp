@@ -39,7 +39,6 @@
 #include "flow/save/UIBtnManagerSave.h"
 #include "flow/save/UIManagerSave.h"
 #include "progression/CounterUpgradeManager.h"
-#include "progression/MapItem.h"
 #include "progression/MapManager.h"
 #include "progression/UpgradePanelManager.h"
 #include "progression/save/AreaSave.h"
@@ -61,6 +60,7 @@
 #include "scenes/prefabs/DebugPanel.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/HudButtons.h"
+#include "scenes/prefabs/ProgressionPanels.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "scenes/prefabs/SettingsPanel.h"
 #include "scenes/prefabs/SkinList.h"
@@ -86,6 +86,7 @@ struct Managers {
     SceneLoadManager* sceneLoader = nullptr;
     AudioManager* audio = nullptr;
     SettingManager* settings = nullptr;
+    UpgradePanelManager* levelUp = nullptr;
 };
 
 struct DataRoot {
@@ -109,6 +110,7 @@ struct CanvasRoot {
     BtnManager* buttons = nullptr;
     ShopManager* shop = nullptr;
     CounterUpgradeManager* counterUpgrade = nullptr;
+    OfficePanels offices;
 };
 
 std::shared_ptr<AudioClip> Clip(const char* name) {
@@ -141,7 +143,7 @@ Managers BuildManagers() {
     // The SDK services come up once per launch, from the first scene.
     root->AddComponent<SorvelRec>();
     AddRestaurantPoolTools(*root->AddComponent<PoolsManager>(), true);
-    root->AddComponent<UpgradePanelManager>();
+    m.levelUp = root->AddComponent<UpgradePanelManager>();
     root->AddComponent<SkinsManager>();
     root->AddComponent<ComicManager>();
     m.settings = root->AddComponent<SettingManager>();
@@ -296,14 +298,7 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     GameObject* mapPanel = hiddenPanel("MapPanel", "Panel");
     c.maps = mapPanel->AddComponent<MapManager>();
     c.buttons->panel_Map = mapPanel;
-    for (int i = 0; i < 3; ++i) {
-        GameObject* item = UIObject(std::string(kSceneNames[static_cast<std::size_t>(i + 1)]) + "Item",
-                                    mapPanel->transform(), RectDef{});
-        auto* mapItem = item->AddComponent<MapItem>();
-        mapItem->isLocked = i != 0;
-        mapItem->isSelected = i == 0;
-        c.maps->mapItems.push_back(mapItem);
-    }
+    BuildMapPanel(mapPanel, *c.maps);
     GameObject* offlinePanel = hiddenPanel("OfflinePanel", "Panel");
     c.offline = offlinePanel->AddComponent<OfflineRewards>();
     GameObject* offlineButton =
@@ -350,6 +345,8 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     discount->SetActive(false);
     c.starPass->obj_Discount = discount;
     passPanel->SetActive(false);
+
+    c.offices = BuildOfficePanels(hudObj->transform());
 
     // Over the whole HUD: the panel takes every touch while it is open.
     c.counterUpgrade = BuildCounterUpgradePanel(c.uiCanvas->transform());
@@ -429,6 +426,7 @@ CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
     c.uiCanvas = OverlayCanvas("UI_Canvas", c.root->transform(), 0);
     BuildHud(c, data);
     BuildUICanvas(*c.uiCanvas, *c.uiNormal, *c.uiStarPass);
+    BuildLevelUpPanel(c.hud->upgradePanel.Get(), *m.levelUp);
     BuildMenu(c, m);
     BuildOverlay(c, data.global);
 #if GG_DEBUG_PANEL
@@ -469,8 +467,10 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     auto* settingSave = SaveObject<UISettingManagerSave>(root, "UISettingManagerSave");
     settingSave->settingManager = m.settings;
     settingSave->languageManager = c.language;
-    SaveObject<UIStaffPanelManagerSave>(root, "UIStaffPanelManagerSave");
-    SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave");
+    SaveObject<UIStaffPanelManagerSave>(root, "UIStaffPanelManagerSave", "0b7e5c2d-4f91-4a3e-8d6c-5e2f1a9b7c03")
+        ->staffPanelManager = c.offices.staff;
+    SaveObject<UIUpgradeOfficeManagerSave>(root, "UIUpgradeOfficeManagerSave", "e8d41f6a-92c5-4b07-a1e3-7c6d0f2b5a94")
+        ->upgradeOfficePanelManager = c.offices.office;
     SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave", "e8a41c5d-2b7f-4d93-a6c0-5f1e3b9d7a24")->btnManager =
         c.buttons;
     SaveObject<UIShopManagerSave>(root, "UIShopManagerSave")->shopManager = c.shop;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/save/SkinSave.h"
@@ -55,8 +56,7 @@ void MoneyManager::CreateMoney(int addCount, engine::Transform* moneyCreateTran,
         return;
     }
     sceneIndex = engine::SceneManager::GetActiveScene().buildIndex();
-    // The upgrade office's money bonus joins here once the office exists.
-    const int office = 0;
+    const int office = static_cast<int>(HudLink::OfficeUpgradeBonuses().moneyValue);
     const SkinSave* skin = SkinSave::Instance();
     const AppConfig* config = AppConfig::Instance();
     const int sceneMoney = config ? config->sceneMoneyValue : 0;

@@ -12,6 +12,7 @@
 #include "battle/CombatDeploymentManager.h"
 #include "core/PlayerClickSound.h"
 #include "core/PoolTool.h"
+#include "data/MultilingualConfig.h"
 #include "data/config/EquipmentSpriteConfig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "equipment/ProductionPlatformManager.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "equipment/SynthesisEquipmentPools.h"
 #include "scenes/UIKit.h"
@@ -93,7 +93,8 @@ void BuildTapEffect(GameObject& root) {
     look->SetSortingLayerName("Effects");
 }
 
-/// The icons of the carried equipment: one placeholder per kind for every quality, and the quality frames.
+/// The equipment icons: one placeholder per kind for every quality, coloured frames for the grid's small quality
+/// marks, and the plain frames and attribute and blueprint marks the panels between battles draw with.
 void AddEquipmentSprites() {
     auto* sprites = GameObject::Create("EquipmentSpriteConfig")->AddComponent<EquipmentSpriteConfig>();
     EquipmentSpriteConfig::SpriteList icons;
@@ -102,11 +103,14 @@ void AddEquipmentSprites() {
          {&sprites->Grade_1_equipmentSprites, &sprites->Grade_2_equipmentSprites, &sprites->Grade_3_equipmentSprites,
           &sprites->Grade_4_equipmentSprites, &sprites->Grade_5_equipmentSprites, &sprites->Grade_6_equipmentSprites})
         *grade = icons;
-    for (int q = 1; q <= 6; ++q) {
-        sprites->equipmentQualitySmallSprites.push_back("QualitySmall_" + std::to_string(q));
-        sprites->equipmentQualityBigSprites.push_back("QualitySmall_" + std::to_string(q));
-        sprites->equipmentGradeSpriteList.push_back("QualitySmall_" + std::to_string(q));
-    }
+    for (int q = 1; q <= 6; ++q) sprites->equipmentQualitySmallSprites.push_back("QualitySmall_" + std::to_string(q));
+    const EquipmentSpriteConfig::SpriteList frames(6, "Equip_Quality");
+    sprites->equipmentQualityBigSprites = frames;
+    sprites->equipmentGradeSpriteList = frames;
+    sprites->bluePrintQualitySprites = frames;
+    sprites->equipmentAttributeBigSprites = EquipmentSpriteConfig::SpriteList(20, "Equip_Attribute");
+    sprites->equipmentAttributeSmallSprites = sprites->equipmentAttributeBigSprites;
+    sprites->bluePrintTypeSprites = {"Equip_Fragment", "Equip_Blueprint"};
 }
 
 void BuildGrid(SynthesisEquipmentManager& run, Transform* canvas, const BattleRoots& roots) {
@@ -315,12 +319,6 @@ void BuildBattleGrid(const BattleRoots& roots) {
     grid->Btn_AutoSynthesisList = {"Btn_AutoMergeOff", "Btn_AutoMergeOn"};
     BuildUpperPanel(*run, canvas);
     BuildTopBar(*screen, canvas);
-
-    auto* tips = GameObject::Create("ProductionPlatformManager")->AddComponent<ProductionPlatformManager>();
-    Text* tipLine = LocalizedText("TipLine", canvas, At({0.5f, 1}, {0, -170}, {460, 44}), "BattleNormalTable", "1088",
-                                  20, Color::white());
-    tips->tipText = tipLine->gameObject()->GetComponent<MultilingualConfig>();
-    tipLine->gameObject()->SetActive(false);
 
     BuildDeploymentPanel(canvas);
     BuildPausePanel(canvas);

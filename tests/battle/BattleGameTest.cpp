@@ -13,9 +13,11 @@
 #include "battle/Zombie.h"
 #include "battle/ZombieSpawner.h"
 #include "core/SceneIds.h"
+#include "data/MultilingualConfig.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AdvertStandIn.h"
 #include "engine/time/Time.h"
+#include "equipment/BattleInstituteManager.h"
 #include "equipment/ResourceData.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "flow/BtnManager.h"
@@ -190,6 +192,26 @@ TEST_F(BattleGameTest, TheAutomaticMergesAdvertResumesTheBattleWhateverItsAnswer
         EXPECT_TRUE(Spawner()->isCreateZombie);
         EXPECT_EQ(Grid()->isOpenAutoMove, c.merging);
     }
+    bool tipShown = false;
+    for (MultilingualConfig* text : engine::FindObjectsOfType<MultilingualConfig>())
+        tipShown = tipShown || (text->key == "1092" && text->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(tipShown) << "the production platform's tip pop-up says the merge is on";
+}
+
+// The institute button opens the institute, which halts the battle through the battle's one freeze.
+TEST_F(BattleGameTest, TheInstituteHaltsTheBattleThroughTheBattlesFreeze) {
+    ASSERT_TRUE(IntoTheBattle());
+    Deployment()->btn_Start->Press();
+    ASSERT_TRUE(BattleTimeRuns());
+    Run()->btn_Institute->Press();
+    BattleInstituteManager* institute = BattleInstituteManager::Instance();
+    ASSERT_TRUE(institute->institutePanel->activeInHierarchy());
+    EXPECT_FALSE(Run()->isAccumulateBattleTime);
+    EXPECT_FALSE(Spawner()->isCreateZombie) << "spawning stops too";
+    EXPECT_FALSE(LevelManager::Instance()->isTimeLevel);
+    institute->CloseInstitutePanel();
+    EXPECT_TRUE(Run()->isAccumulateBattleTime);
+    EXPECT_TRUE(Spawner()->isCreateZombie);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "battle/LevelManager.h"
 #include "battle/ZombieSpawner.h"
 #include "data/GlobalData.h"
+#include "data/MultilingualConfig.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/config/EquipmentConfig.h"
 #include "data/config/RefugeGradeConfig.h"
@@ -78,6 +79,12 @@ protected:
                  .canvas = canvas->transform(),
                  .pools = engine::GameObject::Create("BattlePools")};
         scenes::BuildBattleGrid(roots);
+        // The production platform's tip pop-up, as one text whose entry a test reads.
+        auto* platform =
+            engine::GameObject::Create("ProductionPlatformManager")->AddComponent<ProductionPlatformManager>();
+        engine::Text* tipText = scenes::MakeText("Tip", roots.canvas, {}, {});
+        tip = scenes::Localize(tipText, "BattleNormalTable", "");
+        platform->tipPre = [this] { return tip; };
         StepFrames(2);
         run = SynthesisEquipmentManager::Instance();
         screen = BattleMainManager::Instance();
@@ -153,6 +160,11 @@ protected:
     float HpBarY() const { return run->img_Hp->transform()->position().y; }
     int Money() const { return global->GetMoney(); }
 
+    /// The entry the last tip showed.
+    std::string TipKey() const { return tip->key; }
+    void ClearTip() { tip->key.clear(); }
+
+    MultilingualConfig* tip = nullptr;
     GlobalData* global = nullptr;
     ResourceData* resources = nullptr;
     LevelManager* levels = nullptr;

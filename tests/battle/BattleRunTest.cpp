@@ -116,7 +116,7 @@ TEST_F(BattleRunTest, TheAddButtonPlacesAnItemForThePriceOrForFree) {
         global->SetMoney(c.money - Money());
         engine::PlayerPrefs::SetInt(ResourceData::kFreeAddBattleItemCountKey, c.freeCount);
         if (c.full) FillUpTo(static_cast<int>(grid->cells.size()) + 1);
-        ProductionPlatformManager::Instance()->lastTipKey.clear();
+        ClearTip();
         const std::size_t pooled = run->battlePools->poolTools[0]->CountInactive();
         run->btn_Add->Press();
         EXPECT_EQ(ItemIn(1) != nullptr, c.placed || c.full);
@@ -128,7 +128,7 @@ TEST_F(BattleRunTest, TheAddButtonPlacesAnItemForThePriceOrForFree) {
         }
         EXPECT_EQ(Money(), c.moneyAfter);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(ResourceData::kFreeAddBattleItemCountKey), c.freeAfter);
-        EXPECT_EQ(ProductionPlatformManager::Instance()->lastTipKey, c.tip);
+        EXPECT_EQ(TipKey(), c.tip);
         EXPECT_EQ(run->text_Add->gameObject()->parentObject()->activeSelf(), c.priceShown);
         EXPECT_EQ(run->freeAddBattleCount->activeSelf(), !c.priceShown);
     }

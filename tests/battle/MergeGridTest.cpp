@@ -243,7 +243,7 @@ TEST_F(MergeGridTest, TheAutomaticMergeMovesTheLastEqualItemOntoTheFirstOne) {
     EXPECT_TRUE(grid->isOpenAutoMove) << "adverts are off here: the merge starts at once";
     EXPECT_EQ(grid->img_AutoSynthesisControl->sprite, "Btn_AutoMergeOn");
     EXPECT_TRUE(run->isAccumulateBattleTime || !run->isStartBattle) << "the battle goes on";
-    EXPECT_EQ(ProductionPlatformManager::Instance()->lastTipKey, "1092");
+    EXPECT_EQ(TipKey(), "1092");
     StepSeconds(1);
     EXPECT_EQ(first->level, 3) << "cell 5 went into cell 1";
     EXPECT_EQ(second->level, 2);
@@ -266,7 +266,7 @@ TEST_F(MergeGridTest, TheAutomaticMergeMovesTheLastEqualItemOntoTheFirstOne) {
     StepSeconds(grid->time);
     EXPECT_FALSE(grid->isOpenAutoMove) << "over after its time";
     EXPECT_EQ(grid->img_AutoSynthesisControl->sprite, "Btn_AutoMergeOff");
-    EXPECT_EQ(ProductionPlatformManager::Instance()->lastTipKey, "1093");
+    EXPECT_EQ(TipKey(), "1093");
 }
 
 TEST_F(MergeGridTest, TheAutomaticMergeLeavesAnItemBeingDraggedAlone) {

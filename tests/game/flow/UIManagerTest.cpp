@@ -124,7 +124,7 @@ TEST_F(UIManagerTest, StarsRaiseTheLevelAfterTheAnimation) {
     EXPECT_TRUE(hud->isOpenStarPass);
     EXPECT_EQ(hud->starButton->onClick.GetListenerCount(), 1u);
     EXPECT_TRUE(hud->upgradePanel->activeSelf());
-    EXPECT_EQ(UpgradePanelManager::Instance()->shownLevel, 2);
+    EXPECT_EQ(UpgradePanelManager::Instance()->level, 2);
     EXPECT_FALSE(Joystick::Instance()->isInput) << "the level-up panel holds the joystick";
     EXPECT_EQ(UIStarPassManagerSave::Instance()->starPassManager->currentLevel, 2);
     EXPECT_EQ(hud->startText->text, "13/20");
