@@ -33,8 +33,12 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr int kRows = 3;
-constexpr Vector2 kCellSize{96, 76};
-constexpr Vector2 kItemSize{84, 66};
+// The grid fills the bottom 176 px between the recycle area (left) and the add and auto buttons (right); the
+// arms' slot entries sit above it, then the refuge's bar, then the gunners at 260 px and up.
+constexpr Vector2 kCellSize{72, 54};
+constexpr Vector2 kItemSize{64, 46};
+constexpr float kGridBottom = 8;
+constexpr float kRefugeY = 248;
 const Color kInk{0.12f, 0.12f, 0.12f, 1};
 
 RectDef At(Vector2 anchor, Vector2 position, Vector2 size) {
@@ -80,11 +84,11 @@ void BuildEquipmentItem(GameObject& root) {
     Image* quality = MakeImage("Quality", body->transform(), At({0.5f, 0.5f}, {0, 0}, kItemSize), "QualitySmall_1");
     quality->raycastTarget = false;
     item->equipmentQualityIcon = quality;
-    Image* icon = MakeImage("Icon", body->transform(), At({0.5f, 0.5f}, {0, 4}, {56, 40}), "EquipIcon_0");
+    Image* icon = MakeImage("Icon", body->transform(), At({0.5f, 0.5f}, {0, 3}, {46, 32}), "EquipIcon_0");
     icon->raycastTarget = false;
     item->equipmentIcon = icon;
-    item->text_Level = MakeText("Level", body->transform(), At({1, 0}, {-14, 12}, {28, 22}),
-                                {.text = "1", .fontSize = 18, .color = Color::white()});
+    item->text_Level = MakeText("Level", body->transform(), At({1, 0}, {-10, 9}, {22, 18}),
+                                {.text = "1", .fontSize = 15, .color = Color::white()});
 }
 
 void BuildTapEffect(GameObject& root) {
@@ -114,14 +118,16 @@ void AddEquipmentSprites() {
 }
 
 void BuildGrid(SynthesisEquipmentManager& run, Transform* canvas, const BattleRoots& roots) {
-    GameObject* gridObj = UIObject("SynthesisEquipmentCellGroup", canvas, Band(92, 3 * kCellSize.y + 16));
+    GameObject* gridObj = UIObject("SynthesisEquipmentCellGroup", canvas,
+                                   At({0.5f, 0}, {0, kGridBottom + (3 * kCellSize.y + 6) / 2},
+                                      {kColumns * (kCellSize.x + 4) + 4, 3 * kCellSize.y + 6}));
     AddImage(gridObj, "GridPanel");
     auto* grid = gridObj->AddComponent<CellGroup>();
     run.cellGroup = grid;
     run.synthesisEquipmentCellGroup = gridObj;
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
-            const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCellSize.x + 6);
+            const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCellSize.x + 4);
             const float y = (static_cast<float>(kRows - 1 - row) - (kRows - 1) / 2.0f) * kCellSize.y;
             GameObject* cell =
                 MakeImage("-1", gridObj->transform(), At({0.5f, 0.5f}, {x, y}, kCellSize), "GridCell")->gameObject();
@@ -144,9 +150,9 @@ void BuildGrid(SynthesisEquipmentManager& run, Transform* canvas, const BattleRo
 
 /// Answers the automatic-merge button, which the grid takes once it is built.
 Button* BuildLowerPanel(SynthesisEquipmentManager& run, Transform* canvas) {
-    GameObject* panel = UIObject("SynthesisEquipmentPanel", canvas, Band(0, 400));
+    GameObject* panel = UIObject("SynthesisEquipmentPanel", canvas, Band(0, kRefugeY + 16));
     run.synthesisEquipmentPanel = panel;
-    Image* backdrop = MakeImage("Backdrop", panel->transform(), Band(0, 330), "BattleBg_Hospital");
+    Image* backdrop = MakeImage("Backdrop", panel->transform(), Band(0, 180), "BattleBg_Hospital");
     backdrop->raycastTarget = false;
     run.synthesisEquipmentBgImageList.push_back(backdrop);
     run.hospitalSceneBgSpriteList = {"BattleBg_Hospital"};
@@ -154,11 +160,11 @@ Button* BuildLowerPanel(SynthesisEquipmentManager& run, Transform* canvas) {
     run.factorySceneBgSpriteList = {"BattleBg_Factory"};
 
     // The refuge: two wall halves and the hit-point bars above the grid.
-    run.img_Wall01 = MakeImage("Wall01", panel->transform(), At({0.25f, 0}, {0, 352}, {270, 24}), "BattleWall");
-    run.img_Wall02 = MakeImage("Wall02", panel->transform(), At({0.75f, 0}, {0, 352}, {270, 24}), "BattleWall");
-    MakeImage("HpBack", panel->transform(), At({0.5f, 0}, {0, 352}, {400, 18}), "HpBarBack");
-    Image* delay = MakeImage("DelayHp", panel->transform(), At({0.5f, 0}, {0, 352}, {400, 18}), "HpBarDelay");
-    Image* hp = MakeImage("Hp", panel->transform(), At({0.5f, 0}, {0, 352}, {400, 18}), "HpBar");
+    run.img_Wall01 = MakeImage("Wall01", panel->transform(), At({0.25f, 0}, {0, kRefugeY}, {270, 14}), "BattleWall");
+    run.img_Wall02 = MakeImage("Wall02", panel->transform(), At({0.75f, 0}, {0, kRefugeY}, {270, 14}), "BattleWall");
+    MakeImage("HpBack", panel->transform(), At({0.5f, 0}, {0, kRefugeY}, {400, 14}), "HpBarBack");
+    Image* delay = MakeImage("DelayHp", panel->transform(), At({0.5f, 0}, {0, kRefugeY}, {400, 14}), "HpBarDelay");
+    Image* hp = MakeImage("Hp", panel->transform(), At({0.5f, 0}, {0, kRefugeY}, {400, 14}), "HpBar");
     for (Image* bar : {delay, hp}) {
         bar->type = Image::Type::Filled;
         bar->fillMethod = Image::FillMethod::Horizontal;
@@ -166,26 +172,26 @@ Button* BuildLowerPanel(SynthesisEquipmentManager& run, Transform* canvas) {
     }
     run.img_DelayHp = delay;
     run.img_Hp = hp;
-    run.text_Hp = MakeText("HpText", panel->transform(), At({0.5f, 0}, {0, 352}, {200, 18}),
-                           {.text = "", .fontSize = 16, .color = Color::white()});
+    run.text_Hp = MakeText("HpText", panel->transform(), At({0.5f, 0}, {0, kRefugeY}, {200, 14}),
+                           {.text = "", .fontSize = 13, .color = Color::white()});
 
-    // The button row under the grid.
+    // Beside the grid: the recycle area on the left, the add and auto buttons on the right.
     GameObject* recycle =
-        MakeImage("Recycle", panel->transform(), At({0, 0}, {70, 46}, {116, 72}), "RecycleArea")->gameObject();
+        MakeImage("Recycle", panel->transform(), At({0, 0}, {42, 92}, {72, 110}), "RecycleArea")->gameObject();
     recycle->tag = "Recycle";
     LocalizedText("Text", recycle->transform(), Stretch(), "BattleNormalTable", "1110", 20);
 
-    Button* add = PlainButton("Btn_Add", panel->transform(), At({0.5f, 0}, {0, 46}, {150, 72}), "Btn_AddItem", "+");
+    Button* add = PlainButton("Btn_Add", panel->transform(), At({1, 0}, {-42, 130}, {72, 80}), "Btn_AddItem", "+");
     run.btn_Add = add;
-    GameObject* price = UIObject("Price", add->transform(), At({0.5f, 0}, {0, 14}, {120, 24}));
-    run.text_Add = MakeText("PriceText", price->transform(), Stretch(), {.text = "", .fontSize = 18, .color = kInk});
-    GameObject* free = UIObject("FreeAdd", add->transform(), At({0.5f, 0}, {0, 14}, {120, 24}));
-    LocalizedText("Text", free->transform(), Stretch(), "BattleNormalTable", "1111", 18, kInk);
+    GameObject* price = UIObject("Price", add->transform(), At({0.5f, 0}, {0, 12}, {72, 20}));
+    run.text_Add = MakeText("PriceText", price->transform(), Stretch(), {.text = "", .fontSize = 16, .color = kInk});
+    GameObject* free = UIObject("FreeAdd", add->transform(), At({0.5f, 0}, {0, 12}, {72, 20}));
+    LocalizedText("Text", free->transform(), Stretch(), "BattleNormalTable", "1111", 16, kInk);
     run.freeAddBattleCount = free;
 
     Button* autoMerge =
-        PlainButton("Btn_AutoSynthesis", panel->transform(), At({1, 0}, {-70, 46}, {116, 72}), "Btn_AutoMergeOff", "");
-    LocalizedText("Text", autoMerge->transform(), Stretch(), "BattleNormalTable", "1112", 18);
+        PlainButton("Btn_AutoSynthesis", panel->transform(), At({1, 0}, {-42, 46}, {72, 80}), "Btn_AutoMergeOff", "");
+    LocalizedText("Text", autoMerge->transform(), Stretch(), "BattleNormalTable", "1112", 16);
     panel->SetActive(false);
     return autoMerge;
 }
@@ -273,13 +279,13 @@ void BuildTopBar(BattleMainManager& screen, Transform* canvas) {
 void BuildDeploymentPanel(Transform* canvas) {
     GameObject* holder = GameObject::Create("CombatDeploymentManager");
     auto* deployment = holder->AddComponent<CombatDeploymentManager>();
-    GameObject* panel = MakeImage("CombatDeploymentPanel", canvas, Band(0, 430), "DeploymentPanel")->gameObject();
+    GameObject* panel = MakeImage("CombatDeploymentPanel", canvas, Band(0, kRefugeY), "DeploymentPanel")->gameObject();
     deployment->downObj = panel;
-    LocalizedText("Title", panel->transform(), At({0.5f, 1}, {0, -44}, {400, 40}), "BattleNormalTable", "1116", 28);
-    deployment->text_Carried = MakeText("Carried", panel->transform(), At({0.5f, 0.5f}, {0, 30}, {440, 40}),
-                                        {.text = "", .fontSize = 22, .color = Color::white()});
+    LocalizedText("Title", panel->transform(), At({0.5f, 1}, {0, -30}, {400, 36}), "BattleNormalTable", "1116", 26);
+    deployment->text_Carried = MakeText("Carried", panel->transform(), At({0.5f, 0.5f}, {0, 20}, {440, 36}),
+                                        {.text = "", .fontSize = 20, .color = Color::white()});
     Button* start =
-        ClickButton("Btn_StartBattle", panel->transform(), At({0.5f, 0}, {0, 90}, {220, 80}), "Btn_StartBattle", "");
+        ClickButton("Btn_StartBattle", panel->transform(), At({0.5f, 0}, {0, 56}, {220, 72}), "Btn_StartBattle", "");
     LocalizedText("Text", start->transform(), Stretch(), "BattleNormalTable", "1117", 28);
     deployment->btn_Start = start;
 }

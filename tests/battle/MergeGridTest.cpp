@@ -19,7 +19,7 @@ protected:
         Enter();
     }
     /// A point of the cell's margin, outside the item drawn on it.
-    Vector2 MarginOf(int cellId) const { return ScreenOf(Cell(cellId)->transform()) + Vector2{44, 0}; }
+    Vector2 MarginOf(int cellId) const { return ScreenOf(Cell(cellId)->transform()) + Vector2{34, 0}; }
     bool Blocks(const BattleItem* item) const { return item->canvasGroup->blocksRaycasts; }
     /// In its cell, centred, blocking rays: where nothing has happened to it.
     void ExpectAtHome(BattleItem* item, int cellId) {
@@ -76,7 +76,7 @@ TEST_F(MergeGridTest, ADroppedItemMergesSwapsMovesOrGoesBack) {
     ExpectAtHome(a, 8);
     ExpectAtHome(c, 4);
 
-    DragItem(a, ScreenOf(grid->transform()) + Vector2{0, 120});  // the panel's top border: nothing takes it
+    DragItem(a, ScreenOf(grid->transform()) + Vector2{0, 83});  // the panel's top border: nothing takes it
     ExpectAtHome(a, 8);
 }
 
