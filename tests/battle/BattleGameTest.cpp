@@ -9,6 +9,7 @@
 #include "battle/BattlePauseManager.h"
 #include "battle/CellGroup.h"
 #include "battle/CombatDeploymentManager.h"
+#include "battle/GunBullet.h"
 #include "battle/LevelManager.h"
 #include "battle/Zombie.h"
 #include "battle/ZombieSpawner.h"
@@ -106,20 +107,44 @@ TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndThePr
     EXPECT_TRUE(Run()->btn_Accelerate->gameObject()->activeInHierarchy());
     EXPECT_LT(first->transform()->position().y, startY) << "the zombies walk down";
 
-    // The zombies reach the defence line and the refuge takes hits until it falls; the defeat panel comes 2.4 s of
-    // battle time later and leads back to the deployment panel.
+    // The guns hold the waves for a while: bullets fly, zombies die, their drops are granted and tallied, the levels
+    // advance; the zombies that reach the defence line hit the refuge until it falls. The defeat panel comes 2.4 s
+    // of battle time later and leads back to the deployment panel.
+    const int moneyBefore = GlobalData::Instance()->GetMoney();
+    const int diamondsBefore = GlobalData::Instance()->GetDiamond();
     float firstHit = -1;
     float fallen = -1;
-    for (float t = 0; t < 300 && !Panel()->gameObject()->activeInHierarchy(); t += kFrame) {
+    int hits = 0;
+    float lastHp = Run()->currentHp;
+    bool bulletsFlew = false;
+    for (float t = 0; t < 900 && !Panel()->gameObject()->activeInHierarchy(); t += kFrame) {
         StepFrame();
-        if (firstHit < 0 && Run()->currentHp < static_cast<float>(Run()->baseHp)) firstHit = t;
+        if (Run()->currentHp < lastHp) {
+            ++hits;
+            if (firstHit < 0) firstHit = t;
+        }
+        lastHp = Run()->currentHp;
         if (fallen < 0 && Run()->isDefend) fallen = t;
+        if (!bulletsFlew) bulletsFlew = !engine::FindObjectsOfType<GunBullet>().empty();
     }
+    EXPECT_TRUE(bulletsFlew) << "the guns fired";
     ASSERT_GE(firstHit, 0) << "the refuge was hit";
+    EXPECT_GT(hits, 3) << "hit after hit";
     ASSERT_GE(fallen, firstHit) << "and fell";
     EXPECT_TRUE(LevelManager::Instance()->isDefeat);
+    EXPECT_GT(LevelManager::Instance()->currentLevel, 30001) << "the levels advanced";
+    EXPECT_GT(resources->currentZombieLevelID, ResourceData::kFirstLevelId) << "and the progress with them";
     ASSERT_TRUE(Panel()->gameObject()->activeInHierarchy());
     EXPECT_EQ(Panel()->kind, BattlePausePanel::Kind::GameOver);
+    auto tallied = [](int id) {
+        for (const RewardData& r : Run()->totalReward)
+            if (r.rewardID == id) return r.rewardCount;
+        return 0;
+    };
+    EXPECT_GT(tallied(40001), 0) << "money dropped";
+    EXPECT_EQ(GlobalData::Instance()->GetMoney() - moneyBefore, tallied(40001)) << "granted as it dropped";
+    EXPECT_EQ(GlobalData::Instance()->GetDiamond() - diamondsBefore, tallied(40002));
+    EXPECT_EQ(resources->GetRewardDataCount(40003), tallied(40003)) << "the hospital's material";
     const int beforeSale = GlobalData::Instance()->GetMoney();
     StepFrame();
     Panel()->btn_Leave->Press();

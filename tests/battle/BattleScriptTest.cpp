@@ -53,11 +53,13 @@ TEST_F(BattleScriptTest, TheScriptedBattleIsPlayedByTheProgramAndItsProgressIsTh
     const ResourceData* resources = ResourceData::Instance();
     ASSERT_NE(resources, nullptr);
     EXPECT_FALSE(resources->isFirstEnter) << "the guided battle's merge was stored";
-    EXPECT_GE(resources->currentZombieLevelID, ResourceData::kFirstLevelId);
+    EXPECT_GT(resources->currentZombieLevelID, ResourceData::kFirstLevelId) << "the guns' kills advanced the levels";
+    EXPECT_GT(resources->GetRewardDataCount(40003), 0) << "the zombies' material drops were kept";
+    EXPECT_GT(resources->currentGradeID, ResourceData::kFirstGradeId) << "the refuge gained grades";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ResourceData::kFreeAddBattleItemCountKey), 19)
         << "one free addition was used after the guide";
     // 200 to start, the first grid (levels 3 and 2) sold for 280 + 140, the second (level 2) for 140, and the drops.
-    EXPECT_GE(GlobalData::Instance()->GetMoney(), 200 + 280 + 140 + 140);
+    EXPECT_GT(GlobalData::Instance()->GetMoney(), 200 + 280 + 140 + 140);
 }
 
 }  // namespace
