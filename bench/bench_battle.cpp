@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "battle/CombatDeploymentManager.h"
+#include "battle/EquipmentDeployment.h"
+#include "battle/GunBullet.h"
 #include "battle/Zombie.h"
 #include "battle/ZombieSpawner.h"
 #include "engine/core/ObjectOps.h"
@@ -43,7 +45,13 @@ int LivingZombies() {
 void TopUpZombies() {
     ZombieSpawner* spawner = Spawner();
     if (!spawner) return;
-    for (int n = LivingZombies(); n < kZombies; ++n) spawner->CreateZombie();
+    // More zombies than the level brings: the level's own count is lifted for the top-up.
+    const int due = spawner->needCreateZombieCount;
+    for (int n = LivingZombies(); n < kZombies; ++n) {
+        spawner->needCreateZombieCount = 1000;
+        spawner->CreateZombie();
+    }
+    spawner->needCreateZombieCount = due;
 }
 
 std::unique_ptr<engine::Engine> EnterBattle() {
@@ -86,11 +94,18 @@ void BM_BattleFrame(benchmark::State& state) {
         if (++frame % 120 == 0) {
             state.PauseTiming();
             TopUpZombies();
+            if (SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance()) run->currentHp = 1e9f;
             state.ResumeTiming();
         }
         engine->Frame(kFrame);
     }
     state.counters["zombies"] = LivingZombies();
+    int bullets = 0;
+    for (GunBullet* bullet : engine::FindObjectsOfType<GunBullet>())
+        bullets += bullet->gameObject()->activeInHierarchy();
+    state.counters["bullets"] = bullets;
+    EquipmentDeploymentManager* arms = EquipmentDeploymentManager::Instance();
+    state.counters["guns"] = arms && arms->equipmentDeployment ? arms->equipmentDeployment->currentGunItems.size() : 0;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

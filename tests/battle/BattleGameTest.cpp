@@ -9,6 +9,8 @@
 #include "battle/BattlePauseManager.h"
 #include "battle/CellGroup.h"
 #include "battle/CombatDeploymentManager.h"
+#include "battle/EquipmentDeployment.h"
+#include "battle/Gun.h"
 #include "battle/GunBullet.h"
 #include "battle/LevelManager.h"
 #include "battle/Zombie.h"
@@ -17,6 +19,7 @@
 #include "data/MultilingualConfig.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AdvertStandIn.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "equipment/BattleInstituteManager.h"
 #include "equipment/ResourceData.h"
@@ -107,6 +110,18 @@ TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndThePr
     EXPECT_TRUE(Run()->btn_Accelerate->gameObject()->activeInHierarchy());
     EXPECT_LT(first->transform()->position().y, startY) << "the zombies walk down";
 
+    // The merged item dropped on the gun row: the pistol's gun takes its grade and the item the gun's.
+    EquipmentDeployment* field = EquipmentDeploymentManager::Instance()->equipmentDeployment.Get();
+    ASSERT_FALSE(field->currentGunItems.empty());
+    Gun* pistol = field->currentGunItems[0].Get();
+    ASSERT_EQ(pistol->equipmentId, 21100);
+    const int gunGrade = pistol->level;
+    ASSERT_LT(gunGrade, 3);
+    const engine::Vector3 onGun = engine::Camera::main()->WorldToScreenPoint(pistol->transform()->position());
+    Drag(ScreenOf(ItemIn(1)->transform()), {onGun.x, onGun.y});
+    EXPECT_EQ(pistol->level, 3) << "the gun's grade rose";
+    EXPECT_EQ(ItemIn(1)->level, gunGrade);
+
     // The guns hold the waves for a while: bullets fly, zombies die, their drops are granted and tallied, the levels
     // advance; the zombies that reach the defence line hit the refuge until it falls. The defeat panel comes 2.4 s
     // of battle time later and leads back to the deployment panel.
@@ -150,7 +165,8 @@ TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndThePr
     Panel()->btn_Leave->Press();
     StepSeconds(1.2f);
     EXPECT_TRUE(Deployment()->downObj->activeInHierarchy());
-    EXPECT_EQ(GlobalData::Instance()->GetMoney(), beforeSale + 280 + 140) << "the grid was sold: levels 3 and 2";
+    EXPECT_EQ(GlobalData::Instance()->GetMoney(), beforeSale + BattleItem::SalePrice(gunGrade - 1, 100) + 140)
+        << "the grid was sold: the gun's old grade and a level 2";
     EXPECT_TRUE(BattleMainManager::Instance()->btn_Back->gameObject()->activeInHierarchy());
     EXPECT_TRUE(spawner->totalZombiesList.empty());
 
