@@ -23,7 +23,8 @@ public:
     /// Gift i takes row i: its id, its first day and its reward. Rows beyond the board's gifts are left out, logged.
     void ReadData(const std::vector<std::shared_ptr<SevenDayReward>>& dataList);
     /// Shows or hides the sign-in button by "IsOpenSignIn" (the full board does the work).
-    void CheckAllRewardIsGet() {}
+    void CheckAllRewardIsGet() { ++checkAllRewardIsGetCount; }
+    int checkAllRewardIsGetCount = 0;
 };
 
 }  // namespace gg
