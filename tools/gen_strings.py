@@ -222,6 +222,15 @@ BATTLE = {
     "1092": row("自动合成已开启", None, "Automatic merge started"),
     "1093": row("自动合成已结束", None, "Automatic merge ended"),
     "1101": row("分钟", None, " min"),
+    # The battle screen's buttons and banners.
+    "1110": row("出售", None, "Sell"),
+    "1111": row("免费", None, "Free"),
+    "1112": row("自动", None, "Auto"),
+    "1113": row("守卫避难所！", None, "Defend the refuge!"),
+    "1114": row("胜利", None, "Victory"),
+    "1115": row("失败", None, "Defeat"),
+    "1118": row("继续", None, "Continue"),
+    "1119": row("离开", None, "Leave"),
     # The deployment panel's tab and start button, and the kill counter's caption.
     "1116": row("部署", None, "Deployment"),
     "1117": row("开始战斗", None, "Start"),
@@ -264,6 +273,18 @@ def goods_table():
     return table
 
 
+# The battle's guide tips, by step.
+BATTLE_TIPS = {
+    "0": row("携带三件装备出战", None, "Carry three pieces of equipment into battle"),
+    "1": row("携带这件装备", None, "Carry this piece"),
+    "2": row("再携带一件装备", None, "Carry another piece"),
+    "3": row("再携带最后一件装备", None, "Carry one more piece"),
+    "4": row("点击 + 在格子里添加武器", None, "Tap + to add a weapon to the grid"),
+    "5": row("再添加一件武器", None, "Add another weapon"),
+    "6": row("把武器拖到相同的武器上进行合成", None, "Drag a weapon onto an equal one to merge them"),
+}
+
+
 def tables():
     return {
         "MainMenuTable": {**MAIN_MENU, **{k: row(*([v] * 8)) for k, v in LANGUAGE_NAMES.items()}},
@@ -273,6 +294,7 @@ def tables():
         "ShopTable": SHOP,
         "ComicTable": COMIC,
         "BattleNormalTable": BATTLE,
+        "BattleTipTable": BATTLE_TIPS,
         "GoodsTable": goods_table(),
     }
 
