@@ -69,6 +69,16 @@ LANGUAGE = {
                 "Drehungen bis zu dieser Truhe: ", "この宝箱まであと：", "이 상자까지 남은 횟수: ", "Giros até este baú: "),
     "1034": row("重置倒计时", "重置倒計時", "Resets in", "Réinitialisation dans", "Zurückgesetzt in", "リセットまで",
                 "초기화까지", "Reinicia em"),
+    # The reward features' own labels.
+    "StarPass_Title": row("星级通行证", None, "Star pass"),
+    "StarPass_Get": row("领取", None, "Claim"),
+    "StarPass_OpenMiddle": row("开启通行证", None, "Open pass"),
+    "StarPass_OpenRight": row("开启豪华通行证", None, "Open deluxe pass"),
+    "Treasure_Title": row("寻宝", None, "Treasure hunt"),
+    "Rest_Title1": row("休息一下吧！", None, "Take a break!"),
+    "Rest_Title2": row("顾客还在等你哦", None, "Your guests are waiting"),
+    "Rest_Title3": row("厨房想你了", None, "The kitchen misses you"),
+    "Comic_Continue": row("继续", None, "Continue"),
     "9999": row("招待顾客，收好钱，把餐厅做大！", "招待顧客，收好錢，把餐廳做大！",
                 "Serve guests, collect money, grow your restaurant!",
                 "Servez les clients, encaissez, agrandissez votre restaurant !",
@@ -180,6 +190,8 @@ COMIC = {
     "1002": row("僵尸来了！大家都躲进了餐厅。", None, "Zombies! Everyone hides in the restaurant."),
     "1003": row("饿着肚子可打不了仗，先把餐厅开起来！", None, "Nobody fights on an empty stomach: open the restaurant first!"),
     "1004": row("赚到的钱能造出武器，守住我们的家园！", None, "The money buys weapons to hold our home!"),
+    "1005": row("炉火不熄，大门不倒。", None, "Keep the grill hot and the door shut."),
+    "1006": row("开门营业吧！", None, "Time to open up!"),
 }
 
 # Attribute names, by attribute id 1001-1019 (entries 1031-1049).
