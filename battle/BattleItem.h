@@ -3,6 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
+
 namespace gg {
 
 class BattleItem;
@@ -30,13 +36,19 @@ public:
     int equipmentTypeId = 0;
     /// Battle grade.
     int level = 1;
+    engine::Ref<engine::Image> equipmentIcon;
+    engine::Ref<engine::Image> equipmentQualityIcon;
+    /// Shows `level`.
+    engine::Ref<engine::Text> text_Level;
+    /// Off while the item is dragged, so the pointer sees what lies below.
+    engine::Ref<engine::CanvasGroup> canvasGroup;
 
     /// Back to its cell.
     void ReSet() {}
     /// Used up: back to the pool.
     void ReSetItem() {}
     /// Shows `level`.
-    void SetLevelText() {}
+    void SetLevelText();
 };
 
 }  // namespace gg

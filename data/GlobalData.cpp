@@ -133,9 +133,7 @@ void GlobalData::LoadGlobalData() {
     Step("the player info", [] {
         if (PlayerInfo* info = PlayerInfo::Instance()) info->LoadGlobalData();
     });
-    Step("the treasure hunt", [this] {
-        if (tableSteps.TreasureHuntConfig_LoadGlobalData) tableSteps.TreasureHuntConfig_LoadGlobalData();
-    });
+    Step("the treasure hunt", [] { RunPart(GlobalSaveParts::Installed().loadTreasureHunt); });
     isBuyFirstPackage = PlayerPrefs::GetInt(PlayerPrefsKeys::IsBuyFirstPackage, 0);
     Step("the main buttons", [] { RunPart(GlobalSaveParts::Installed().loadMainButtons); });
     globalDataLoaded_ = true;
@@ -159,9 +157,9 @@ void GlobalData::SaveGlobalData() {
     Step("the player info", [] {
         if (PlayerInfo* info = PlayerInfo::Instance()) info->SaveGlobalData();
     });
-    Step("the treasure hunt and sign-in", [this] {
-        if (tableSteps.TreasureHuntConfig_SaveGlobalData) tableSteps.TreasureHuntConfig_SaveGlobalData();
-        if (tableSteps.SevenDayRewardConfig_SaveGlobalData) tableSteps.SevenDayRewardConfig_SaveGlobalData();
+    Step("the treasure hunt and sign-in", [] {
+        RunPart(GlobalSaveParts::Installed().saveTreasureHunt);
+        RunPart(GlobalSaveParts::Installed().saveSignIn);
     });
     engine::PlayerPrefs::SetInt(PlayerPrefsKeys::IsBuyFirstPackage, isBuyFirstPackage);
     Step("the main buttons", [] { RunPart(GlobalSaveParts::Installed().saveMainButtons); });

@@ -6,7 +6,6 @@
 // Nothing is written for a part this process has not loaded yet: SaveGoods writes only after the goods were loaded
 // (the first currency call loads them), SaveGlobalData only after LoadGlobalData ran. A save that comes before the
 // loads, on the start menu of a launch say, leaves the stored values as they were.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,6 @@ class PolygonCollider2D;
 }  // namespace engine
 
 namespace gg {
-
-/// The steps of the global load and save that the treasure-hunt and sign-in tables will own. Whoever brings those up
-/// sets them (capturing Refs, not raw pointers); an empty step is skipped.
-struct GlobalDataTableSteps {
-    std::function<void()> TreasureHuntConfig_LoadGlobalData;
-    std::function<void()> TreasureHuntConfig_SaveGlobalData;
-    std::function<void()> SevenDayRewardConfig_SaveGlobalData;
-};
 
 class GlobalData : public Singleton<GlobalData> {
 public:
@@ -45,7 +36,6 @@ public:
     engine::Ref<engine::PolygonCollider2D> polygonCollider2D;
     /// Button sprites shared by panels (sprite names).
     std::vector<std::string> btnSprites;
-    GlobalDataTableSteps tableSteps;
 
     /// Reads "money" into `money` and returns it.
     int GetMoney();

@@ -1,6 +1,7 @@
 #include "data/MultilingualConfig.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/l10n/LocalizationSettings.h"
 
 namespace gg {
 
@@ -43,7 +44,8 @@ void MultilingualConfig::ChangeKey(const std::string& newKey, const std::string&
 
 std::string MultilingualConfig::GetKeyValue(const std::string& newKey, const std::string& newLanguageTableName) {
     engine::LocalizeStringEvent* event = localizeStringEvent.Get();
-    if (!event) return {};
+    // Not enabled yet (its panel still hidden): the text is read straight from the table.
+    if (!event) return engine::LocalizationSettings::StringDatabase().GetLocalizedString(newLanguageTableName, newKey);
     event->SetStringReference(newLanguageTableName, newKey);
     return event->StringReference.GetLocalizedString();
 }

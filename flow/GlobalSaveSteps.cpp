@@ -10,6 +10,7 @@
 #include "equipment/ResourceData.h"
 #include "flow/AppEnter.h"
 #include "flow/save/UIBtnManagerSave.h"
+#include "rewards/save/RewardGlobalSaves.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
 
@@ -44,6 +45,11 @@ void InstallGlobalSaveParts() {
     parts.saveStarPass = [] {
         if (UIStarPassManagerSave* pass = UIStarPassManagerSave::Instance()) pass->SaveGlobalData();
     };
+    parts.skinsFromScene = RewardGlobalSaves::SkinsFromScene;
+    parts.skinsToScene = RewardGlobalSaves::SkinsToScene;
+    parts.loadTreasureHunt = RewardGlobalSaves::LoadTreasureHunt;
+    parts.saveTreasureHunt = RewardGlobalSaves::SaveTreasureHunt;
+    parts.saveSignIn = RewardGlobalSaves::SaveSignIn;
     parts.loadMainButtons = [] {
         if (UIBtnManagerSave* buttons = UIBtnManagerSave::Instance()) buttons->LoadGlobalData();
     };

@@ -1,5 +1,7 @@
 #pragma once
-// STAND-IN for one skin of the skin panel: only the two flags the HUD sets. Replace with the full class.
+// STAND-IN for one skin of the skin panel: the flags the HUD sets and the skin save keeps, its number and details.
+// Replace with the full class.
+#include "data/SharedRecords.h"
 #include "engine/core/Component.h"
 
 namespace gg {
@@ -9,6 +11,7 @@ public:
     bool isLock = false;
     bool isBuy = false;
     int index = 0;
+    SkinItemDetails skinItemDetails;
 };
 
 }  // namespace gg

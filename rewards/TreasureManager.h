@@ -3,10 +3,14 @@
 //
 // Only the three steps that take the treasure tables' rows once those are in; until the wheel, the chests and the shop
 // exist they only count their calls.
+#include <vector>
 #include "data/config/TreasureHuntConfig.h"
 #include "data/config/TreasureHuntGiftConfig.h"
 #include "data/config/TreasureHuntShopConfig.h"
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "rewards/TreasureChest.h"
 
 namespace gg {
 
@@ -38,6 +42,11 @@ public:
     void SetRemaining(bool started) { isStartTiming = started; }
     static constexpr float kWeekSeconds = 7.0f * 24 * 3600;
     int resetCount = 0;
+
+    /// The weekly chests in order, the draws this week and the draws since the last top prize.
+    std::vector<engine::Ref<TreasureChest>> treasureChestItemList;
+    int guaranteeWeekCount = 0;
+    int guaranteeCount = 0;
 
     int initTreasureItemCount = 0;
     int initTreasureChestCount = 0;

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's placeholder sounds to assets/Audio/ as 16-bit mono WAV files.
 
-Three music loops (restaurant, battle preparation, battle) and five effects (click, upgrade, take, money,
-create furniture), synthesised from simple tones so they are small, repeatable and free to ship.
+Three music loops (restaurant, battle preparation, battle) and eight effects (click, upgrade, take, money,
+create furniture, gun shot, gun reload, explosion), synthesised from simple tones so they are small, repeatable and free to ship.
 Run from the repository root: tools/gen_sounds.py
 """
 import math
@@ -74,6 +74,9 @@ def main():
     write("take", sweep(500, 900, 0.12, 0.4))
     write("money", note(E5, 0.08, 0.4, "square", 20) + note(G5 * 1.5, 0.18, 0.4, "square", 12))
     write("create_furniture", sweep(200, 700, 0.35, 0.45) + note(C5, 0.2, 0.3, "triangle", 8))
+    write("gun_shot", note(180, 0.08, 0.5, "square", 45))
+    write("gun_reload", sweep(900, 400, 0.1, 0.35) + silence(0.05) + note(700, 0.06, 0.4, "square", 30))
+    write("explosion", sweep(160, 40, 0.4, 0.6))
 
 
 if __name__ == "__main__":

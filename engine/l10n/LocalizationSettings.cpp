@@ -143,6 +143,12 @@ public:
         if (!locale) locale = selected_.get();
         const StringTable* t = Table(table, locale);
         const StringTableEntry* e = t ? t->GetEntry(entry) : nullptr;
+        // A locale that lacks an entry (or the whole table) shows the project locale's text rather than a key.
+        if (!e && project_ && locale != project_.get()) {
+            const StringTable* fallback = Table(table, project_.get());
+            if (const StringTableEntry* pe = fallback ? fallback->GetEntry(entry) : nullptr)
+                return pe->GetLocalizedString(args);
+        }
         if (!e) {
             if (t)
                 WarnOnce(

@@ -13,8 +13,8 @@
 // A locale change refreshes every localized string that has StringChanged handlers (in the order the strings were
 // made), then raises SelectedLocaleChanged: handlers of that event already see texts in the new language.
 //
-// A missing table or entry logs a warning (once per locale, table and entry) and gives the entry key, so the gap
-// shows on screen.
+// An entry the selected locale lacks (or a table it lacks) is read from the project locale ("default"). One missing
+// there too logs a warning (once per locale, table and entry) and gives the entry key, so the gap shows on screen.
 #include <memory>
 #include <string>
 #include <string_view>

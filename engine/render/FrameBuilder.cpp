@@ -153,6 +153,7 @@ void AddUIItem(RenderList& out, const UIDrawItem& ui) {
         t.color = ui.color;
         t.clip = ui.clip;
         t.gradient = ui.gradient;
+        t.font = ui.font;
         out.items.push_back(std::move(t));
         return;
     }

@@ -28,6 +28,8 @@ struct RenderItem {
     UIVerticalAlign vAlign = UIVerticalAlign::Middle;
     float angle = 0;
     PackedGradient gradient;
+    /// Text: the font file the text asked for (empty: the backend's fonts in their order).
+    std::string font;
 };
 
 struct RenderList {

@@ -128,6 +128,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlBackendOptio
             else
                 Log::Warn("Font {} not found; text falls back to the other fonts", path.string());
         }
+        b->defaultFontCount_ = b->fontPaths_.size();
     }
     Log::Info("Rendering with SDL {} driver, software renderer, {}x{}", b->videoDriver(), w, h);
     return b;
@@ -213,30 +214,55 @@ TTF_Font* SdlRenderBackend::Font(std::size_t index, int quarters) {
     return f;
 }
 
-std::size_t SdlRenderBackend::FontFor(const std::string& text, int quarters) {
-    if (probes_.size() != fontPaths_.size()) {
-        probes_.assign(fontPaths_.size(), nullptr);
-        for (std::size_t i = 0; i < fontPaths_.size(); ++i)
-            probes_[i] = TTF_OpenFont(fontPaths_[i].c_str(), kProbeQuarters / 4);
+void SdlRenderBackend::OpenProbes() {
+    while (probes_.size() < fontPaths_.size())
+        probes_.push_back(TTF_OpenFont(fontPaths_[probes_.size()].c_str(), kProbeQuarters / 4));
+}
+
+std::size_t SdlRenderBackend::FontIndex(const std::string& path) {
+    if (auto it = namedFonts_.find(path); it != namedFonts_.end()) return it->second;
+    std::size_t index = std::string::npos;
+    std::error_code ec;
+    const auto same = std::find(fontPaths_.begin(), fontPaths_.end(), std::filesystem::path(path));
+    if (same != fontPaths_.end()) {
+        index = static_cast<std::size_t>(same - fontPaths_.begin());
+    } else if (ttfInit_ && std::filesystem::is_regular_file(path, ec)) {
+        fontPaths_.push_back(path);
+        index = fontPaths_.size() - 1;
+    } else {
+        Log::Warn("Font {} not found; its texts use the other fonts", path);
     }
+    namedFonts_[path] = index;
+    return index;
+}
+
+bool SdlRenderBackend::Covers(std::size_t font, const std::vector<char32_t>& cps) {
+    TTF_Font* probe = probes_[font];
+    return probe && std::all_of(cps.begin(), cps.end(),
+                                [&](char32_t cp) { return cp < 0x20 || TTF_GlyphIsProvided32(probe, cp) != 0; });
+}
+
+std::size_t SdlRenderBackend::FontFor(const std::string& text, int quarters, const std::string& preferred) {
+    const std::size_t named = preferred.empty() ? std::string::npos : FontIndex(preferred);
+    OpenProbes();
     std::vector<char32_t> cps = Codepoints(text);
+    if (named != std::string::npos && probes_[named] && Font(named, quarters) && Covers(named, cps)) return named;
+    const std::size_t chain = defaultFontCount_;
     std::size_t fallback = fontPaths_.size();
-    for (std::size_t i = 0; i < fontPaths_.size(); ++i) {
-        TTF_Font* probe = probes_[i];
-        if (!probe || !Font(i, quarters)) continue;
+    for (std::size_t i = 0; i < chain; ++i) {
+        if (!probes_[i] || !Font(i, quarters)) continue;
         if (fallback == fontPaths_.size()) fallback = i;
-        bool covers = std::all_of(cps.begin(), cps.end(),
-                                  [&](char32_t cp) { return cp < 0x20 || TTF_GlyphIsProvided32(probe, cp) != 0; });
-        if (covers) return i;
+        if (Covers(i, cps)) return i;
     }
     // No font has every glyph: the last one that opened is the widest (the CJK font comes last).
-    for (std::size_t i = fontPaths_.size(); i-- > 0;)
+    for (std::size_t i = chain; i-- > 0;)
         if (probes_[i] && Font(i, quarters)) return i;
     return fallback;
 }
 
-const SdlRenderBackend::CachedText* SdlRenderBackend::TextTexture(const std::string& text, int quarters) {
-    std::size_t font = FontFor(text, quarters);
+const SdlRenderBackend::CachedText* SdlRenderBackend::TextTexture(const std::string& text, int quarters,
+                                                                  const std::string& preferred) {
+    std::size_t font = FontFor(text, quarters, preferred);
     if (font >= fontPaths_.size()) {
         if (!warnedNoFont_) Log::Warn("No font could be opened; text is not drawn");
         warnedNoFont_ = true;
@@ -358,7 +384,7 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
     };
     std::vector<Line> lines(1);
     auto lineSkip = [&](int quarters) {
-        std::size_t f = FontFor("", quarters);
+        std::size_t f = FontFor("", quarters, item.font);
         TTF_Font* font = f < fontPaths_.size() ? Font(f, quarters) : nullptr;
         return font ? TTF_FontLineSkip(font) : quarters / 4;
     };
@@ -371,7 +397,7 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
             Line& line = lines.back();
             line.height = std::max(line.height, lineSkip(quarters));
             if (!part.empty())
-                if (const CachedText* t = TextTexture(part, quarters)) {
+                if (const CachedText* t = TextTexture(part, quarters, item.font)) {
                     line.pieces.push_back({t, run.color});
                     line.width += t->width;
                     line.height = std::max(line.height, t->height);

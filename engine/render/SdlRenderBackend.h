@@ -2,7 +2,8 @@
 // SdlRenderBackend: draws frames with SDL2's software renderer (so pixels are the same under a desktop window,
 // Xvfb or SDL's dummy driver) and SDL2_ttf text, and writes PNG screenshots with SDL2_image.
 //
-// Text uses DejaVu Sans for runs it covers and WenQuanYi Micro Hei (which covers Chinese) for the rest, both from
+// Text uses the font file a text names (`Text.font`) for runs that font covers; other runs, and texts that name no
+// font, use DejaVu Sans where it covers them and WenQuanYi Micro Hei (which covers Chinese) for the rest, all from
 // their Debian packages. Sizes are drawn to a quarter pixel: whole sizes with the fonts' full hinting, fractional
 // ones (a world-space number of 1.2 units) with light hinting, which keeps their width true to the size. Open font
 // sizes and rendered glyph runs are cached, each cache bounded (least recently used first out), runs also by age.
@@ -83,8 +84,12 @@ private:
     };
     // Sizes are in quarter pixels.
     TTF_Font* Font(std::size_t index, int quarters);
-    std::size_t FontFor(const std::string& text, int quarters);
-    const CachedText* TextTexture(const std::string& text, int quarters);
+    std::size_t FontFor(const std::string& text, int quarters, const std::string& preferred = {});
+    /// The index of font file `path` among the open ones, adding it on first use; npos when it is not a file.
+    std::size_t FontIndex(const std::string& path);
+    void OpenProbes();
+    bool Covers(std::size_t font, const std::vector<char32_t>& cps);
+    const CachedText* TextTexture(const std::string& text, int quarters, const std::string& preferred);
     void DrawPolygon(const RenderItem& item);
     void DrawText(const RenderItem& item);
     bool SavePng(const std::filesystem::path& path, int width, int height);
@@ -104,6 +109,8 @@ private:
     bool videoInit_ = false;
     bool ttfInit_ = false;
     std::vector<std::filesystem::path> fontPaths_;
+    std::size_t defaultFontCount_ = 0;  // the first fonts are the fallback chain; named fonts come after them
+    std::map<std::string, std::size_t> namedFonts_;  // a named font file -> its index, npos when it is not there
     std::map<std::pair<std::size_t, int>, OpenFont> fonts_;
     std::vector<TTF_Font*> probes_;  // one size of each font, for glyph coverage (the same at every size)
     std::map<std::string, CachedText> texts_;

@@ -16,6 +16,7 @@
 #include "engine/time/Clock.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TreasureManager.h"
+#include "rewards/save/RewardGlobalSaves.h"
 
 namespace gg {
 namespace {
@@ -209,8 +210,13 @@ void UIMapManagerSave::LoadGlobalData() {
         }
     }
 
+    RewardGlobalSaves::LoadSignIn();
+    // After the stored day reached the board: a new day moves it on.
     if (PlayerPrefs::HasKey(Keys::SevenDayRewardDataDetails) && !sameDay) {
-        if (SignInManager* board = engine::FindObjectOfType<SignInManager>(true)) ++board->currentSignInDay;
+        if (SignInManager* board = engine::FindObjectOfType<SignInManager>(true)) {
+            ++board->currentSignInDay;
+            board->RefreshItems();
+        }
     }
 }
 

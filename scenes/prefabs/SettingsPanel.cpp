@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "scenes/UIKit.h"
 #include "scenes/prefabs/CloseButton.h"
+#include "scenes/prefabs/LanguagePanel.h"
 
 namespace gg::scenes {
 
@@ -69,9 +70,7 @@ LanguageManager* BuildSettingsPanel(Transform* canvasRoot, SettingManager& setti
 
     AddCloseButton(*panel);
 
-    auto* language = panel->AddComponent<LanguageManager>();
-    // The language switch of the localization joins here, inside this panel:
-    //     BuildLanguageSwitch(panel, language);
+    LanguageManager* language = BuildLanguagePanel(panel->transform());
     panel->SetActive(false);
 
     // The settings' screen fade covers the menu and the HUD, under the loading overlay and the logo.

@@ -18,7 +18,8 @@ using engine::LocalizeStringEvent;
 
 namespace {
 
-// The shipped sample: locales "en" (default) and "zh-Hans", table "Engine".
+// The shipped sample: the game's eight locales ("en" the default, "zh-Hans" first), table "Engine" in "en" and
+// "zh-Hans" only.
 class LocalizationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -108,17 +109,19 @@ TEST_F(LocalizationTest, MissingEntryShowsItsKeyAndWarnsOnce) {
     EXPECT_EQ(Text("1025"), "1025");
     EXPECT_EQ(log.Count("no translation found for '1025' in table 'Engine' (en)", engine::LogLevel::Warn), 1);
     Select("zh-Hans");
-    EXPECT_EQ(Text("Braces"), "Braces") << "an entry one language lacks";
+    EXPECT_EQ(Text("Braces"), "{{0}} stays as written") << "an entry one language lacks reads the default's";
+    EXPECT_EQ(Text("1025"), "1025") << "an entry no language has";
     EXPECT_EQ(log.Count("(zh-Hans)", engine::LogLevel::Warn), 1);
+    EXPECT_FALSE(log.Contains("'Braces'", engine::LogLevel::Warn));
 }
 
 TEST_F(LocalizationTest, MissingOrRefusedTableShowsKeys) {
     engine::LogCapture log;
     const auto& db = LocalizationSettings::StringDatabase();
-    EXPECT_EQ(db.GetLocalizedString("ShopTable", "1020"), "1020");
-    EXPECT_EQ(db.GetLocalizedString("ShopTable", "1021"), "1021");
-    EXPECT_EQ(db.GetTable("ShopTable"), nullptr);
-    EXPECT_EQ(log.Count("no table 'ShopTable' for locale 'en'", engine::LogLevel::Warn), 1);
+    EXPECT_EQ(db.GetLocalizedString("NoSuchTable", "1020"), "1020");
+    EXPECT_EQ(db.GetLocalizedString("NoSuchTable", "1021"), "1021");
+    EXPECT_EQ(db.GetTable("NoSuchTable"), nullptr);
+    EXPECT_EQ(log.Count("no table 'NoSuchTable' for locale 'en'", engine::LogLevel::Warn), 1);
     EXPECT_EQ(db.GetLocalizedString("../zh-Hans/Engine", "Hello"), "Hello");
     EXPECT_TRUE(log.Contains("refused table name '../zh-Hans/Engine'", engine::LogLevel::Error));
     const engine::StringTable* table = db.GetTable("Engine");
@@ -129,11 +132,11 @@ TEST_F(LocalizationTest, MissingOrRefusedTableShowsKeys) {
 
 TEST_F(LocalizationTest, AvailableLocalesByCodeAndByName) {
     const auto& locales = LocalizationSettings::GetAvailableLocales();
-    ASSERT_EQ(locales.Locales.size(), 2u);
-    EXPECT_EQ(locales.Locales[0]->name(), "English (en)");
-    EXPECT_EQ(locales.GetLocale("ZH-hans"), locales.Locales[1]);
-    EXPECT_EQ(locales.GetLocaleByName("Chinese (Simplified) (zh-Hans)"), locales.Locales[1]);
-    EXPECT_EQ(locales.GetLocale("fr"), nullptr);
+    ASSERT_EQ(locales.Locales.size(), 8u);
+    EXPECT_EQ(locales.Locales[2]->name(), "English (en)");
+    EXPECT_EQ(locales.GetLocale("ZH-hans"), locales.Locales[0]);
+    EXPECT_EQ(locales.GetLocaleByName("Chinese (Simplified) (zh)"), locales.Locales[0]);
+    EXPECT_EQ(locales.GetLocale("es"), nullptr);
     EXPECT_EQ(LocalizationSettings::ProjectLocale()->code(), "en");
     bool done = false;
     LocalizationSettings::InitializationOperation().OnCompleted([&](const auto& op) { done = op.IsDone(); });
@@ -207,8 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Devices, StartupLocale,
                                            StartupCase{"ScriptSimplified", "zh-Hans", "zh-Hans"},
                                            StartupCase{"Singapore", "zh_SG", "zh-Hans"},
                                            StartupCase{"English", "en_GB.UTF-8", "en"},
-                                           StartupCase{"TraditionalUnserved", "zh_TW.UTF-8", "en"},
-                                           StartupCase{"FrenchUnserved", "fr_FR@euro", "en"},
+                                           StartupCase{"TraditionalHongKong", "zh_TW.UTF-8", "zh-HK"},
+                                           StartupCase{"French", "fr_FR@euro", "fr"},
+                                           StartupCase{"KoreanByLanguage", "ko_KR.UTF-8", "ko-KR"},
+                                           StartupCase{"SpanishUnserved", "es_ES.UTF-8", "en"},
                                            StartupCase{"Posix", "C", "en"}),
                          [](const auto& param) { return std::string(param.param.label); });
 

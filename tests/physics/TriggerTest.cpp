@@ -233,6 +233,28 @@ TEST_F(TriggerOrderTest, EnterThatDisablesAnotherColliderStillDeliversItsEnterAn
     EXPECT_EQ(Of("A"), (Lines{"Enter T@1", "Stay T@2", "Stay T@3"}));
 }
 
+TEST_F(TriggerOrderTest, EnterThatDisablesItsOwnTriggerStillDeliversEveryEnterOfThatStep) {
+    // A blast that switches itself off on its first contact still hears everything it overlapped when it appeared.
+    GameObject* t = Object("T", {0, 0});
+    auto* tBox = Box(t, {2, 2}, true);
+    Probe* tp = AddProbe(t);
+    for (const char* name : {"A", "B", "C"}) {
+        GameObject* o = Object(name, {5, 0});
+        Circle(o, 0.5f);
+        AddProbe(o);
+    }
+    tp->onEvent = [&](const std::string& event, Collider2D*) {
+        if (event == "Enter") tBox->SetEnabled(false);
+    };
+    director->script = [&](int step) {
+        if (step != 1) return;
+        for (const char* name : {"A", "B", "C"}) MoveTo(GameObject::Find(name), {0.2f, 0});
+    };
+    StepFixed(3);
+    EXPECT_EQ(Of("T"), (Lines{"Enter A@1", "Enter B@1", "Enter C@1", "Exit A@2", "Exit B@2", "Exit C@2"}));
+    EXPECT_EQ(Of("C"), (Lines{"Enter T@1", "Exit T@2"}));
+}
+
 TEST_F(TriggerOrderTest, EnterThatDestroysTheOtherObjectStillReachesLaterReceiversSafely) {
     GameObject* t = Object("T", {0, 0});
     Box(t, {2, 2}, true);

@@ -10,6 +10,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsEncryptedStorage.h"
 #include "data/config/KillStreakRewardsConfig.h"
+#include "data/save/GlobalSaveParts.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -39,6 +40,12 @@ protected:
         skins = root->AddComponent<SkinSave>();
         map = root->AddComponent<UIMapManagerSave>();
     }
+    // Steps a test replaced go back to the game's.
+    void TearDown() override {
+        InstallGlobalSaveParts();
+        EngineTest::TearDown();
+    }
+    static GlobalSaveParts& Parts() { return GlobalSaveParts::Installed(); }
     GlobalData* global = nullptr;
     PlayerInfo* info = nullptr;
     SkinSave* skins = nullptr;
@@ -140,7 +147,7 @@ TEST_F(GlobalDataTest, AnUnreadableCurrencyIsKeptAsideBeforeTheNextSaveOverwrite
 TEST_F(GlobalDataTest, ALoadOnAnEmptyStoreLeavesDefaultsAndRunsEveryStepInOrder) {
     std::vector<std::string> steps;
     global->gameObject()->AddComponent<KillStreakRewardsConfig>();
-    global->tableSteps.TreasureHuntConfig_LoadGlobalData = [&] {
+    Parts().loadTreasureHunt = [&] {
         if (KillStreakRewardsConfig::LoadState() != ConfigLoadState::NotRequested) steps.push_back("killstreak");
         steps.push_back("treasure");
     };
@@ -164,11 +171,11 @@ TEST_F(GlobalDataTest, NothingGlobalIsWrittenBeforeTheGlobalLoad) {
 
 TEST_F(GlobalDataTest, TheGlobalSaveWritesCompactRecordsAndReadsThemBack) {
     std::vector<std::string> steps;
-    global->tableSteps.TreasureHuntConfig_SaveGlobalData = [&] { steps.push_back("treasure"); };
-    global->tableSteps.SevenDayRewardConfig_SaveGlobalData = [&] { steps.push_back("signin"); };
+    Parts().saveTreasureHunt = [&] { steps.push_back("treasure"); };
+    Parts().saveSignIn = [&] { steps.push_back("signin"); };
     global->LoadGlobalData();
-    skins->skinSaveDataDetails.saveIndex = 3;
-    skins->skinSaveDataDetails.cumulative_Speed_Witer = 0.45f;
+    skins->skinSaveIndex = 3;
+    skins->cumulative_Speed_Witer = 0.45f;
     auto* maps = GameObject::Create("Maps")->AddComponent<MapManager>();
     maps->unLockMapCount = 2;
     map->mapManager = maps;
@@ -187,11 +194,13 @@ TEST_F(GlobalDataTest, TheGlobalSaveWritesCompactRecordsAndReadsThemBack) {
     EXPECT_EQ(PlayerPrefs::GetInt("IsOpenSpecialVehicle"), 1);
 
     skins->skinSaveDataDetails = {};
+    skins->skinSaveIndex = 0;
+    skins->cumulative_Speed_Witer = 0;
     info->isOpenSpecialVehicle = false;
     global->isBuyFirstPackage = 0;
     global->LoadGlobalData();
-    EXPECT_EQ(skins->skinSaveDataDetails.saveIndex, 3);
-    EXPECT_FLOAT_EQ(skins->skinSaveDataDetails.cumulative_Speed_Witer, 0.45f);
+    EXPECT_EQ(skins->skinSaveIndex, 3);
+    EXPECT_FLOAT_EQ(skins->cumulative_Speed_Witer, 0.45f);
     EXPECT_TRUE(info->isOpenSpecialVehicle);
     EXPECT_EQ(global->isBuyFirstPackage, 1);
 }
@@ -208,7 +217,7 @@ TEST_F(GlobalDataTest, AnUnreadableSkinRecordKeepsTheCurrentOneAndTheLoadGoesOn)
 }
 
 TEST_F(GlobalDataTest, AFailingStepDoesNotStopTheOthers) {
-    global->tableSteps.TreasureHuntConfig_LoadGlobalData = [] { throw std::runtime_error("table missing"); };
+    Parts().loadTreasureHunt = [] { throw std::runtime_error("table missing"); };
     PlayerPrefs::SetInt("IsBuyFirstPackage", 1);
     LogCapture log;
     global->LoadGlobalData();

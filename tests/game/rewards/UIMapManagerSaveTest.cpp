@@ -12,6 +12,7 @@
 #include "progression/MapManager.h"
 #include "rewards/OfflineRewards.h"
 #include "rewards/OnLineRewardsManager.h"
+#include "rewards/SignInManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
@@ -189,6 +190,46 @@ TEST_F(UIMapManagerSaveTest, ANewDayStartsFromFreshKillStreakStepsOnceTheTableIs
     }
     EXPECT_EQ(save->killStreakRewardsDataList[1]->KillCondition, 20);
 }
+
+}  // namespace
+}  // namespace gg
+
+namespace gg {
+namespace {
+
+struct SignInDayCase {
+    const char* name;
+    DateTime load;
+    int day;
+};
+
+class MapSignInTest : public UIMapManagerSaveTest, public ::testing::WithParamInterface<SignInDayCase> {};
+
+TEST_P(MapSignInTest, TheBoardTakesItsStoredDayAndGiftsAndANewDayMovesItOn) {
+    auto* board = GameObject::Create("SignIn")->AddComponent<SignInManager>();
+    for (int i = 0; i < 7; ++i) {
+        auto* item = GameObject::Create("Gift")->AddComponent<SignInItem>();
+        item->canGetNeedDay = i;
+        board->signInItemList.emplace_back(item);
+    }
+    PlayerPrefs::SetString("SevenDayRewardDataDetails",
+                           R"({"currentSignInDay":2,"sevenDayRewardItemIsGetList":[true,true,false]})");
+    SaveAt(DateTime::FromCivil(2026, 3, 5, 10), 0);
+    clock->Set(GetParam().load);
+    save->LoadGlobalData();
+    EXPECT_EQ(board->currentSignInDay, GetParam().day);
+    EXPECT_TRUE(board->signInItemList[1]->isGet);
+    EXPECT_FALSE(board->signInItemList[2]->isGet);
+    EXPECT_TRUE(board->signInItemList[2]->isCanGet) << "the gifts are shown for the stored day";
+    EXPECT_EQ(board->signInItemList[3]->isCanGet, GetParam().day >= 3) << "a new day's gift is ready at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MapSignInTest,
+                         ::testing::Values(SignInDayCase{"SameDay", DateTime::FromCivil(2026, 3, 5, 20), 2},
+                                           SignInDayCase{"NextDay", DateTime::FromCivil(2026, 3, 6, 9), 3},
+                                           SignInDayCase{"SameDayNumberNextMonth", DateTime::FromCivil(2026, 4, 5, 10),
+                                                         3}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace gg

@@ -126,7 +126,7 @@ TEST_F(SaveLoadManagerTest, ABattleSaveWritesNoSlotButTheGlobalData) {
     EnterRestaurant(2);
     SceneManager::LoadScene(4);
     StepFrame();
-    skins->skinSaveDataDetails.saveIndex = 3;
+    skins->skinSaveIndex = 3;
     saves->Save();
     EXPECT_FALSE(PlayerPrefs::HasKey("BattleScene_SaveData"));
     EXPECT_FALSE(PlayerPrefs::HasKey("StartScene_SaveData"));

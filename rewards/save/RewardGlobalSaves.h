@@ -1,0 +1,26 @@
+#pragma once
+// The global saves of the treasure hunt's chests ("TreasureManagerDataDetails") and the seven-day sign-in board
+// ("SevenDayRewardDataDetails"), and the skin list's and the player's side of the skin save. Each finds its panel
+// in the loaded scenes at each call and does nothing without one; a load without its key leaves the live state.
+#include "data/save/SaveRecords.h"
+
+namespace gg {
+
+class SkinSave;
+
+namespace RewardGlobalSaves {
+
+void SaveTreasureHunt();
+void LoadTreasureHunt();
+void SaveSignIn();
+/// Ends with the board's CheckAllRewardIsGet(), stored or not.
+void LoadSignIn();
+
+/// Each skin's flags and advert count in list order, and the player's animation layer, into `record`.
+void SkinsFromScene(const SkinSave& skins, DataCollection::SkinSaveDataDetails& record);
+/// The stored flags onto each skin by its own index, the player's speed bonus, animation layer and worn skin.
+void SkinsToScene(const SkinSave& skins);
+
+}  // namespace RewardGlobalSaves
+
+}  // namespace gg
