@@ -80,7 +80,8 @@ void OfflineRewards::GetOfflineMoney() {
     for (int map = 0; map < kMapCount; ++map) {
         int level = 0;
         bool locked = true;
-        std::shared_ptr<OffLineProduce> record = MapState(map, level, locked) ? Record(ProduceRecordId(map, level)) : nullptr;
+        std::shared_ptr<OffLineProduce> record =
+            MapState(map, level, locked) ? Record(ProduceRecordId(map, level)) : nullptr;
         if (!record) {
             // A level without production pays nothing; the entry keeps the list indexed by map.
             moneyCountList.push_back(0);
@@ -95,9 +96,10 @@ void OfflineRewards::GetOfflineMaterial() {
     for (int map = 0; map < kMapCount; ++map) {
         int level = 0;
         bool locked = true;
-        std::shared_ptr<OffLineProduce> record = MapState(map, level, locked) ? Record(ProduceRecordId(map, level)) : nullptr;
-        materialCountList.push_back(record ? PerHour(record->MaterialProduce) * std::min(timeHour, record->StorageDuration)
-                                           : 0);
+        std::shared_ptr<OffLineProduce> record =
+            MapState(map, level, locked) ? Record(ProduceRecordId(map, level)) : nullptr;
+        materialCountList.push_back(
+            record ? PerHour(record->MaterialProduce) * std::min(timeHour, record->StorageDuration) : 0);
     }
 }
 
@@ -185,8 +187,7 @@ void OfflineRewards::TakeReward(int factor) {
 
     HudLink::UpdateEndMoney(offlineMoney * factor);
     if (MoneyManager* money = MoneyManager::Instance())
-        if (PlayerController* player = PlayerController::Instance())
-            money->MoneyAnim(player->transform()->position());
+        if (PlayerController* player = PlayerController::Instance()) money->MoneyAnim(player->transform()->position());
     for (int map = 0; map < kMapCount; ++map) {
         int level = 0;
         bool locked = true;
@@ -213,7 +214,8 @@ void OfflineRewards::WatchAdvert() {
         engine::Log::Warn("OfflineRewards: no advert manager; the offer stays");
         return;
     }
-    ads->ShowVideoAd(btn_AD.Get(), [this] { TakeReward(2); }, nullptr);
+    ads->ShowVideoAd(
+        btn_AD.Get(), [this] { TakeReward(2); }, nullptr);
 }
 
 }  // namespace gg

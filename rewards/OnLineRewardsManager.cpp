@@ -95,7 +95,8 @@ void OnLineRewardsManager::Update() {
         const float left = std::max(0.0f, wait - timeCounter);
         if (engine::Image* fill = image_TimerSlider.Get()) fill->fillAmount = wait > 0 ? left / wait : 0;
         if (engine::Text* text = text_Time.Get())
-            text->text = DataCollection::ConversionTime::ConversionMinuteAndSecond(static_cast<int>(std::nearbyint(left)));
+            text->text =
+                DataCollection::ConversionTime::ConversionMinuteAndSecond(static_cast<int>(std::nearbyint(left)));
     }
     if (timeCounter >= wait) EndCountdown();
 }
@@ -184,9 +185,12 @@ void OnLineRewardsManager::TakeGift(int index) {
 void OnLineRewardsManager::WatchAdvert() {
     if (!isOpenTimer) return;
     if (ADManager* ads = ADManager::Instance())
-        ads->ShowVideoAd(btn_AD.Get(), [this] {
-            if (isOpenTimer) EndCountdown();
-        }, nullptr);
+        ads->ShowVideoAd(
+            btn_AD.Get(),
+            [this] {
+                if (isOpenTimer) EndCountdown();
+            },
+            nullptr);
 }
 
 }  // namespace gg

@@ -197,10 +197,16 @@ void ShopManager::Awake() {
     Init();
 }
 
+void ShopManager::Start() {
+    Init();
+}
+
 void ShopManager::Init() {
-    if (initialised_) return;
+    // Waits for its panel: the scene may wire the offers after the manager is created.
+    ShopPanel* panel = shopPanel.Get();
+    if (initialised_ || !panel) return;
     initialised_ = true;
-    if (ShopPanel* panel = shopPanel.Get()) panel->Init();
+    panel->Init();
     if (engine::Button* close = closeButton.Get()) close->onClick.AddListener([this] { CloseShopPanel(); });
 }
 

@@ -82,6 +82,7 @@ public:
     static constexpr float kTopScroll = 1.0f;
 
     void Awake() override;
+    void Start() override;
     void Init();
     void OpenShopPanel(bool comeBack);
     void CloseShopPanel();

@@ -120,11 +120,9 @@ void SignInManager::Awake() {
 
 void SignInManager::Update() {
     // A game left open over midnight counts the new day, as a load on it would.
+    // Only a date later than any counted so far counts, so setting the clock back and forth counts nothing.
     const engine::DateTime today = engine::Clock::Now().Date();
-    if (today <= countedDate_) {
-        if (today < countedDate_) countedDate_ = today;
-        return;
-    }
+    if (today <= countedDate_) return;
     countedDate_ = today;
     ++currentSignInDay;
     RefreshItems();

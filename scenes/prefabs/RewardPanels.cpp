@@ -50,19 +50,19 @@ RewordItem* RewardCell(const std::string& name, Transform* parent, RectDef rect)
     cell->iconBg = MakeImage("IconBg", go->transform(), Stretch(), "");
     cell->iconBg->gameObject()->SetActive(false);
     cell->icon = MakeImage("Icon", go->transform(), {.size = {56, 56}}, "");
-    cell->bluePrint = MakeImage("BluePrint", go->transform(),
-                                {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {24, 24}},
-                                "Reward_BlueprintMark")
-                          ->gameObject();
-    cell->bluePrintFragment = MakeImage("BluePrintFragment", go->transform(),
-                                        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {24, 24}},
-                                        "Reward_FragmentMark")
-                                  ->gameObject();
+    cell->bluePrint =
+        MakeImage("BluePrint", go->transform(),
+                  {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {24, 24}}, "Reward_BlueprintMark")
+            ->gameObject();
+    cell->bluePrintFragment =
+        MakeImage("BluePrintFragment", go->transform(),
+                  {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {24, 24}}, "Reward_FragmentMark")
+            ->gameObject();
     cell->bluePrint->SetActive(false);
     cell->bluePrintFragment->SetActive(false);
-    cell->text_Amount = MakeText(
-        "Amount", go->transform(),
-        {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 24}}, Label("", 16));
+    cell->text_Amount =
+        MakeText("Amount", go->transform(),
+                 {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 24}}, Label("", 16));
     return cell;
 }
 
@@ -77,7 +77,8 @@ RectDef Grid(int index, int columns, float cell, float top) {
 }
 
 ReWardManager* BuildWindow(GameObject* hud) {
-    GameObject* panel = HiddenPanel("RewordPanel", hud->transform(), {.anchorMin = {0.1f, 0.25f}, .anchorMax = {0.9f, 0.75f}, .size = {0, 0}});
+    GameObject* panel = HiddenPanel("RewordPanel", hud->transform(),
+                                    {.anchorMin = {0.1f, 0.25f}, .anchorMax = {0.9f, 0.75f}, .size = {0, 0}});
     // The window stays reachable while hidden, so the manager sits on the HUD.
     GameObject* holder = UIObject("ReWardManager", hud->transform(), Stretch());
     auto* window = holder->AddComponent<ReWardManager>();
@@ -104,42 +105,49 @@ ReWardManager* BuildWindow(GameObject* hud) {
         const int index = parent->childCount();
         return RewardCell("TreasureItem", parent, Grid(index, 4, 90, -20));
     };
-    Button* close = PanelButton("Btn_Close", panel->transform(),
-                                {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {180, 56}},
-                                "Btn_Get", "LanguageTable", "1038");
+    Button* close = PanelButton(
+        "Btn_Close", panel->transform(),
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {180, 56}},
+        "Btn_Get", "LanguageTable", "1038");
     close->onClick.AddListener([window] { window->Close(); });
     return window;
 }
 
 OfflineRewards* BuildOffline(GameObject* hud) {
-    GameObject* panel = HiddenPanel("OfflinePanel", hud->transform(), {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}});
+    GameObject* panel = HiddenPanel("OfflinePanel", hud->transform(),
+                                    {.anchorMin = {0.1f, 0.3f}, .anchorMax = {0.9f, 0.7f}, .size = {0, 0}});
     // On the HUD, not the panel: the button's handler must be there while the panel is hidden.
     GameObject* holder = UIObject("OfflineRewards", hud->transform(), Stretch());
     auto* offline = holder->AddComponent<OfflineRewards>();
     offline->offLineRewardsPanel = panel;
-    offline->text_TimeTitle = MakeText("TimeTitle", panel->transform(),
-                                       {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -16}, .size = {0, 40}},
-                                       Label("", 24));
+    offline->text_TimeTitle =
+        MakeText("TimeTitle", panel->transform(),
+                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -16}, .size = {0, 40}},
+                 Label("", 24));
     // The label comes through a text-less lookup, so a language change cannot overwrite the time after it.
     offline->multilingualConfig =
         UIObject("TimeTitleLabel", panel->transform(), RectDef{})->AddComponent<MultilingualConfig>();
     const int ids[] = {offline->moneyID, offline->hospitalMaterialID, offline->hamburgerMaterialID,
                        offline->factoryMaterialID};
     for (int i = 0; i < 4; ++i) {
-        RewordItem* cell = RewardCell("BattleRewardItem" + std::to_string(ids[i]), panel->transform(), Grid(i, 4, 100, -70));
+        RewordItem* cell =
+            RewardCell("BattleRewardItem" + std::to_string(ids[i]), panel->transform(), Grid(i, 4, 100, -70));
         cell->icon->sprite = "Goods_" + std::to_string(ids[i]);
         cell->gameObject()->SetActive(false);
         offline->battleRewardItemList.push_back({ids[i], cell});
     }
-    offline->btn_Get = PanelButton("Btn_Get", panel->transform(),
-                                   {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-100, 16}, .size = {180, 56}},
-                                   "Btn_Get", "LanguageTable", "1038");
-    offline->btn_AD = PanelButton("Btn_AD", panel->transform(),
-                                  {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {100, 16}, .size = {180, 56}},
-                                  "Btn_AD", "LanguageTable", "1039");
-    offline->btn_Close = PanelButton("Btn_Close", panel->transform(),
-                                     {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
-                                     "Btn_UpgradeClose", "", "");
+    offline->btn_Get = PanelButton(
+        "Btn_Get", panel->transform(),
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-100, 16}, .size = {180, 56}},
+        "Btn_Get", "LanguageTable", "1038");
+    offline->btn_AD = PanelButton(
+        "Btn_AD", panel->transform(),
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {100, 16}, .size = {180, 56}},
+        "Btn_AD", "LanguageTable", "1039");
+    offline->btn_Close =
+        PanelButton("Btn_Close", panel->transform(),
+                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                    "Btn_UpgradeClose", "", "");
     Button* open = MakeButton(
         "Btn_Offline", hud->transform(),
         {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {64, 64}},
@@ -155,8 +163,10 @@ OnLineRewardsManager* BuildShop(GameObject* hud, GameObject* shopObj, ShopManage
     shop.shopPanel = panel;
     shop.closeButton = shopObj->GetComponentInChildren<Button>(true);
     auto packageButton = [&](const char* name, int slot, const char* key) {
-        Button* button = PanelButton(name, shopObj->transform(), Grid(slot, 2, 200, -70), "Shop_BtnOffer", "ShopTable", key);
-        MakeImage("Owned", button->transform(), {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {28, 28}}, "Checkmark")
+        Button* button =
+            PanelButton(name, shopObj->transform(), Grid(slot, 2, 200, -70), "Shop_BtnOffer", "ShopTable", key);
+        MakeImage("Owned", button->transform(), {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {28, 28}},
+                  "Checkmark")
             ->gameObject()
             ->SetActive(false);
         button->transform()->GetChild(button->transform()->childCount() - 1)->SetSiblingIndex(0);
@@ -175,71 +185,107 @@ OnLineRewardsManager* BuildShop(GameObject* hud, GameObject* shopObj, ShopManage
         panel->buyDiamondsBtnList.push_back(pack);
     }
 
-    GameObject* row = UIObject("OnLineRewards", shopObj->transform(),
-                               {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 20}, .size = {440, 150}});
+    GameObject* row = UIObject(
+        "OnLineRewards", shopObj->transform(),
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 20}, .size = {440, 150}});
     // The countdown runs in play time, shop open or not, so the manager is not under the shop panel.
     auto* online = UIObject("OnLineRewardsManager", hud->transform(), Stretch())->AddComponent<OnLineRewardsManager>();
     for (int i = 0; i < 4; ++i) {
-        GameObject* cellObj = MakeImage("OnLineRewardsItem" + std::to_string(i), row->transform(), Grid(i, 4, 105, 0), "Reward_Cell")->gameObject();
+        GameObject* cellObj =
+            MakeImage("OnLineRewardsItem" + std::to_string(i), row->transform(), Grid(i, 4, 105, 0), "Reward_Cell")
+                ->gameObject();
         auto* item = cellObj->AddComponent<OnLineRewardsItem>();
         item->count = kOnlineCounts[i];
         item->rewardsTime = kOnlineWaits[i];
-        MakeImage("Icon", cellObj->transform(), {.size = {48, 48}}, i < OnLineRewardsManager::kMoneyGifts ? "Goods_40001" : "Goods_40002");
-        item->text_Count = MakeText("Count", cellObj->transform(), {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 24}}, Label("", 16));
+        MakeImage("Icon", cellObj->transform(), {.size = {48, 48}},
+                  i < OnLineRewardsManager::kMoneyGifts ? "Goods_40001" : "Goods_40002");
+        item->text_Count =
+            MakeText("Count", cellObj->transform(),
+                     {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 24}}, Label("", 16));
         item->obj_Fade = MakeImage("Fade", cellObj->transform(), Stretch(), "", Color{0, 0, 0, 0.5f})->gameObject();
         item->obj_Fade->SetActive(false);
-        item->btn_Get = PanelButton("Btn_Get", cellObj->transform(), {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 1}, .size = {90, 36}}, "Btn_Get", "LanguageTable", "1038");
+        item->btn_Get =
+            PanelButton("Btn_Get", cellObj->transform(),
+                        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 1}, .size = {90, 36}},
+                        "Btn_Get", "LanguageTable", "1038");
         online->onLineRewardsItemList.push_back(item);
     }
-    online->Obj_Timer = UIObject("Timer", row->transform(), {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0}, .size = {300, 36}});
+    online->Obj_Timer =
+        UIObject("Timer", row->transform(),
+                 {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0}, .size = {300, 36}});
     online->image_TimerSlider = MakeImage("Slider", online->Obj_Timer->transform(), Stretch(), "ProcessFill");
     online->image_TimerSlider->type = Image::Type::Filled;
     online->image_TimerSlider->fillMethod = Image::FillMethod::Horizontal;
     online->text_Time = MakeText("Time", online->Obj_Timer->transform(), Stretch(), Label("", 16));
-    online->btn_AD = PanelButton("Btn_AD", online->Obj_Timer->transform(), {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0, 0.5f}, .size = {90, 36}}, "Btn_AD", "LanguageTable", "1039");
+    online->btn_AD = PanelButton("Btn_AD", online->Obj_Timer->transform(),
+                                 {.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0, 0.5f}, .size = {90, 36}},
+                                 "Btn_AD", "LanguageTable", "1039");
     online->Obj_Timer->SetActive(false);
-    online->Obj_Tip = MakeImage("Tip", row->transform(), {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {22, 22}}, "ExclamationPoint")->gameObject();
+    online->Obj_Tip = MakeImage("Tip", row->transform(), {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {22, 22}},
+                                "ExclamationPoint")
+                          ->gameObject();
     online->Obj_Tip->SetActive(false);
     shop.onLineRewardsManager = online;
     return online;
 }
 
 PackagePanelManager* BuildFirstPackage(GameObject* hud) {
-    GameObject* panel = HiddenPanel("PackagePanel", hud->transform(), {.anchorMin = {0.15f, 0.3f}, .anchorMax = {0.85f, 0.7f}, .size = {0, 0}});
+    GameObject* panel = HiddenPanel("PackagePanel", hud->transform(),
+                                    {.anchorMin = {0.15f, 0.3f}, .anchorMax = {0.85f, 0.7f}, .size = {0, 0}});
     GameObject* holder = UIObject("PackagePanelManager", hud->transform(), Stretch());
     auto* first = holder->AddComponent<PackagePanelManager>();
     first->packagePanel = panel;
-    Text* tip = MakeText("Tip", panel->transform(), {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {0, 40}}, Label(""));
+    Text* tip =
+        MakeText("Tip", panel->transform(),
+                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {0, 40}},
+                 Label(""));
     Localize(tip, "ShopTable", "1025");
     first->text_Tip = tip->gameObject();
-    first->btn_Buy = PanelButton("Btn_Buy", panel->transform(), {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {180, 56}}, "Btn_Get", "LanguageTable", "1038");
-    first->btn_Close = PanelButton("Btn_Close", panel->transform(), {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}}, "Btn_UpgradeClose", "", "");
+    first->btn_Buy = PanelButton(
+        "Btn_Buy", panel->transform(),
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {180, 56}},
+        "Btn_Get", "LanguageTable", "1038");
+    first->btn_Close =
+        PanelButton("Btn_Close", panel->transform(),
+                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                    "Btn_UpgradeClose", "", "");
     return first;
 }
 
 SignInManager* BuildSignIn(GameObject* hud) {
-    GameObject* panel = HiddenPanel("SignInPanel", hud->transform(), {.anchorMin = {0.05f, 0.25f}, .anchorMax = {0.95f, 0.75f}, .size = {0, 0}});
+    GameObject* panel = HiddenPanel("SignInPanel", hud->transform(),
+                                    {.anchorMin = {0.05f, 0.25f}, .anchorMax = {0.95f, 0.75f}, .size = {0, 0}});
     GameObject* holder = UIObject("SignInManager", hud->transform(), Stretch());
     auto* board = holder->AddComponent<SignInManager>();
     board->signInItemPanel = panel;
     for (int i = 0; i < kSignInGifts; ++i) {
-        GameObject* giftObj = MakeImage("SignInItem" + std::to_string(i), panel->transform(), Grid(i, 4, 120, -20), "Reward_Cell")->gameObject();
+        GameObject* giftObj =
+            MakeImage("SignInItem" + std::to_string(i), panel->transform(), Grid(i, 4, 120, -20), "Reward_Cell")
+                ->gameObject();
         auto* gift = giftObj->AddComponent<SignInItem>();
         gift->isSpecial = i == 2 || i == kSignInGifts - 1;
         gift->signInManager = board;
         gift->rewardItem = RewardCell("RewardItem", giftObj->transform(), {.position = {0, 10}, .size = {60, 60}});
-        gift->rewardItem02 = RewardCell("RewardItem02", giftObj->transform(), {.position = {-30, 10}, .size = {40, 40}});
+        gift->rewardItem02 =
+            RewardCell("RewardItem02", giftObj->transform(), {.position = {-30, 10}, .size = {40, 40}});
         gift->rewardItem03 = RewardCell("RewardItem03", giftObj->transform(), {.position = {30, 10}, .size = {40, 40}});
-        for (RewordItem* cell : {gift->rewardItem.Get(), gift->rewardItem02.Get(), gift->rewardItem03.Get()}) cell->gameObject()->SetActive(false);
-        Text* name = MakeText("Name", giftObj->transform(), {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 20}}, Label("", 14));
+        for (RewordItem* cell : {gift->rewardItem.Get(), gift->rewardItem02.Get(), gift->rewardItem03.Get()})
+            cell->gameObject()->SetActive(false);
+        Text* name =
+            MakeText("Name", giftObj->transform(),
+                     {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 20}}, Label("", 14));
         gift->multilingualConfig = Localize(name, "GoodsTable", "40001");
-        gift->isCanGetImage = MakeImage("Mark", giftObj->transform(), {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {30, 30}}, "SignIn_Ready");
+        gift->isCanGetImage = MakeImage("Mark", giftObj->transform(),
+                                        {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .size = {30, 30}}, "SignIn_Ready");
         MakeImage("Check", gift->isCanGetImage->transform(), Stretch(), "Checkmark")->gameObject()->SetActive(false);
         gift->isCanGetImage->gameObject()->SetActive(false);
         gift->getButton = giftObj->AddComponent<Button>();
         board->signInItemList.push_back(gift);
     }
-    Button* close = PanelButton("Btn_Close", panel->transform(), {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}}, "Btn_UpgradeClose", "", "");
+    Button* close =
+        PanelButton("Btn_Close", panel->transform(),
+                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                    "Btn_UpgradeClose", "", "");
     close->onClick.AddListener([board] { board->ClosePanel(); });
     return board;
 }

@@ -228,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Days, MapSignInTest,
                          ::testing::Values(SignInDayCase{"SameDay", DateTime::FromCivil(2026, 3, 5, 20), 2},
                                            SignInDayCase{"NextDay", DateTime::FromCivil(2026, 3, 6, 9), 3},
                                            SignInDayCase{"SameDayNumberNextMonth", DateTime::FromCivil(2026, 4, 5, 10),
-                                                         3}),
+                                                         3},
+                                           SignInDayCase{"ClockSetBackADay", DateTime::FromCivil(2026, 3, 4, 10), 2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
