@@ -2,8 +2,10 @@
 
 #include "core/HudLink.h"
 
+#include "actors/Car.h"
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerController.h"
+#include "actors/Waiter.h"
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerFSM.h"
 #include "data/AppConfig.h"

@@ -1,6 +1,6 @@
 // One frame of the hospital in play: a returning player's restaurant (machine, desk and table built), ten customers
 // queuing, eating and walking, and the player walking back and forth with the joystick held; and the same with five
-// hired waiters at work and the toilets open.
+// hired waiters at work, the toilets open, and cars and pack customers at the pack furniture.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/Car.h"
+#include "actors/CarManager.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
+#include "actors/PackCustomer.h"
+#include "actors/PackCustomerManager.h"
 #include "actors/WaiterManager.h"
 #include "actors/customer/Customer.h"
 #include "actors/save/WaiterSave.h"
@@ -24,6 +28,7 @@
 #include "game/BuiltLayout.h"
 #include "progression/AllObjectManager.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/SelfPack.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -42,7 +47,8 @@ std::unique_ptr<engine::Engine> EnterBusyHospital(int waiters = 0) {
     auto engine = std::make_unique<engine::Engine>(config);
     engine::Log::SetLevel(engine::LogLevel::Warn);
     std::vector<std::string> built = {"HamburgerMachine-01", "Cash-01", "TableTwo-01"};
-    if (waiters > 0) built.insert(built.end(), {"TableTwo-02", "Toilet-01"});
+    if (waiters > 0)
+        built.insert(built.end(), {"TableTwo-02", "Toilet-01", "PackTable-01", "PackCashDesk-01", "SelfPack-01"});
     testworld::StoreBuiltHospitalLayout(GG_DEFAULT_ASSETS, built);
     scenes::RegisterScenes();
     engine::SceneManager::LoadScene(scenes::kStartScene);
@@ -60,6 +66,15 @@ std::unique_ptr<engine::Engine> EnterBusyHospital(int waiters = 0) {
         HudLink::SetHudFlag(HudFlag::Toilet, true);
         if (WaiterSave* save = WaiterSave::Instance())
             if (WaiterManager* staff = save->waiterManager.Get()) staff->ChangeWaiterCount(waiters);
+        if (auto* cars = engine::FindObjectOfType<CarManager>()) {
+            cars->isCreateCar = true;
+            cars->interval = 1;
+        }
+        if (auto* packs = engine::FindObjectOfType<PackCustomerManager>()) {
+            packs->isCreatePackCustomer = true;
+            packs->createPackCustomerInterval = 1;
+        }
+        if (auto* shelf = engine::FindObjectOfType<SelfPack>()) shelf->RebuildHamburger(SelfPack::kMaxItems, 0);
         // Into their jobs before the timing starts.
         for (int i = 0; i < 300; ++i) engine->Frame(kFrame);
     }
@@ -97,6 +112,8 @@ void BM_HospitalFrameWithWaiters(benchmark::State& state) {
     state.counters["customers"] = static_cast<double>(engine::FindObjectsOfType<Customer>().size());
     const WaiterSave* save = WaiterSave::Instance();
     state.counters["waiters"] = save && save->waiterManager ? save->waiterManager->currentWaiterCount : 0;
+    state.counters["cars"] = static_cast<double>(engine::FindObjectsOfType<Car>().size());
+    state.counters["packCustomers"] = static_cast<double>(engine::FindObjectsOfType<PackCustomer>().size());
 }
 BENCHMARK(BM_HospitalFrameWithWaiters)->Unit(benchmark::kMicrosecond);
 

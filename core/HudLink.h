@@ -44,6 +44,8 @@ public:
     virtual bool IsOpenEatFoodSpeed() const { return false; }
     /// Customers may visit the toilets (`isOpenToilet`).
     virtual bool IsOpenToilet() const { return false; }
+    /// The shelf's ice-cream section is open (`isCreateSelfPackIceCream`).
+    virtual bool IsSelfPackIceCreamOpen() const { return false; }
 
     /// A HUD is there to take charges and show amounts.
     virtual bool Present() const { return false; }
@@ -118,6 +120,7 @@ struct HudLink {
     static int StarLevel();
     static bool EatSpeedBoost() { return Current().IsOpenEatFoodSpeed(); }
     static bool ToiletOpen() { return Current().IsOpenToilet(); }
+    static bool SelfPackIceCreamOpen() { return Current().IsSelfPackIceCreamOpen(); }
 
     static bool HudPresent() { return Current().Present(); }
     static void AddStarCount(int n) { Current().AddStarCount(n); }

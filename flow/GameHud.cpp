@@ -48,6 +48,11 @@ bool GameHud::IsOpenToilet() const {
     return ui && ui->isOpenToilet;
 }
 
+bool GameHud::IsSelfPackIceCreamOpen() const {
+    const UIManager* ui = Hud();
+    return ui && ui->isCreateSelfPackIceCream;
+}
+
 bool GameHud::Present() const {
     return Hud() != nullptr;
 }

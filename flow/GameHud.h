@@ -18,6 +18,7 @@ public:
     int CurrentStartLevel() const override;
     bool IsOpenEatFoodSpeed() const override;
     bool IsOpenToilet() const override;
+    bool IsSelfPackIceCreamOpen() const override;
     bool Present() const override;
     void AddStarCount(int count) override;
     void AddStarsWithBar(int count, bool animate) override;

@@ -13,6 +13,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
+#include "scenes/prefabs/PackPrefabs.h"
 #include "scenes/prefabs/PanelPrefabs.h"
 #include "scenes/prefabs/PropsPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
@@ -33,6 +34,7 @@ void RegisterScenes() {
     SceneManager::RegisterScene(kBattleScene, std::string(kSceneNames[kBattleScene]), BuildBattleScene);
     // The templates the restaurant scenes' loader builds their furniture from.
     RegisterFurniturePrefabs();
+    RegisterPackPrefabs();
     RegisterPanelPrefabs();
     // The hospital's door is built into its area's door parent, so the area stages show and hide it.
     AAPackLoader::hospitalDoorParent = []() -> engine::Transform* {

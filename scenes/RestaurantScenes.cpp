@@ -5,13 +5,12 @@
 // camera of the start scene.
 #include <string>
 
-#include "actors/CarManager.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
+#include "actors/TakeAwayCustomerSpawner.h"
 #include "actors/WaiterManager.h"
-#include "actors/save/CarSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -36,6 +35,7 @@
 #include "scenes/prefabs/CounterUpgradePanel.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/GuidancePrefabs.h"
+#include "scenes/prefabs/PackPrefabs.h"
 #include "scenes/prefabs/PrefabKit.h"
 #include "scenes/prefabs/PropsPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
@@ -119,6 +119,17 @@ void BuildFloor(const MapLook& look) {
     const float streetTop = -kHalfHeight + 0.5f;
     doorway->AddComponent<NavMeshWalkable>()->SetRect({0, (streetTop + kStreetBottom) / 2},
                                                       {2 * kDoorHalfWidth, streetTop - kStreetBottom});
+    // The cars stop beside the pack cash desk, outside the right wall.
+    BuildCarLane(*nav, {kHalfWidth + kWall + 0.9f, 1.0f, 0});
+    // Where the cashiers stand: at the serving spots of the first desk, the pack cash desk and the pack table, and
+    // at the second desk's (which the hospital's layout does not have: there, beside the first).
+    BuildCasherManager({{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}});
+    // The pack customers queue in front of the shelf (at (-6.0, -0.5)) and come in through the door.
+    BuildPackCustomerQueue({-6.0f, -1.4f, 0}, {0, kStreetBottom + 0.5f, 0});
+    // Take-away customers come in from the street too.
+    GameObject* takeAway = GameObject::Create("TakeAwayCustomerSpawner");
+    takeAway->AddComponent<TakeAwayCustomerSpawner>()->createTran =
+        Point("TakeAwayCreatePoint", takeAway->transform(), {0, kStreetBottom + 0.5f, 0})->transform();
     auto* surface = nav->AddComponent<NavMeshSurface>();
     nav->AddComponent<FloorNavigation>()->surface = surface;
 }
@@ -156,11 +167,6 @@ void BuildSceneManagers() {
         go->SetActive(false);
         *effect = go;
     }
-    GameObject* cars = GameObject::Create("CarManager");
-    auto* carManager = cars->AddComponent<CarManager>();
-    carManager->createTran =
-        Point("CarCreatePoint", cars->transform(), {kHalfWidth + 2, kStreetBottom, 0})->transform();
-    cars->AddComponent<CarSave>()->carManager = carManager;
 }
 
 /// The waiters' manager: the staff room by the left wall, the point a new waiter walks to, and the route points.

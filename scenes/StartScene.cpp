@@ -1,7 +1,10 @@
 // The start scene (build index 0). Its five roots stay for the whole run: the managers, the data, the canvases
 // (HUD, start menu, loading overlay, logo), the main camera and the save components. Scene data that the game calls
 // "set in the scene" is set here.
+#include "actors/save/CarSave.h"
+#include "actors/save/CasherSave.h"
 #include "actors/save/CustomerSave.h"
+#include "actors/save/PackCustomerSave.h"
 #include "actors/save/PlayerSave.h"
 #include "actors/save/WaiterSave.h"
 #include "battle/LoadBattleData.h"
@@ -486,6 +489,9 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     SaveObject<CustomerSave>(root, "IceCustomerSave", "9d8c7b6a-5f4e-4d3c-8b2a-1f0e9d8c7b6a");
     SaveObject<AreaSave>(root, "AreaSave", "7edf3ebf-ccd5-4b6b-adfe-9a67d5c9cbe7");
     SaveObject<PlayerSave>(root, "PlayerSave", "b4e2c7d9-1a3f-4e86-9c05-7f2d8a6b3e41");
+    SaveObject<CarSave>(root, "CarSave", "e5a1c3b7-2d4f-4e6a-8b9c-0f1e2d3c4b5a");
+    SaveObject<CasherSave>(root, "CasherSave", "a7c3e9f1-4b2d-4e8a-9c6f-3d1b5e7a9c20");
+    SaveObject<PackCustomerSave>(root, "PackCustomerSave", "f3b8d2a6-9c1e-4a7b-8d5f-2e6c0a4b9d13");
     return root;
 }
 

@@ -45,6 +45,11 @@ HOSPITAL_FURNITURE = {
     # The toilet block in the top right corner; its waiting line runs down from it at x 6.0, clear of the queue
     # strip and of the second machine.
     "Toilet-01": (6.0, 4.2),
+    # The pack furniture: the table on the left, the desk against the right wall, where the cars stop outside.
+    "PackTable-01": (-2.5, 1.5),
+    "PackCashDesk-01": (6.6, 1.0),
+    # The shelf by the left wall; its customers queue in front of it toward larger x.
+    "SelfPack-01": (-6.0, -0.5),
 }
 
 # A build panel: its name, template, what it builds (also the object its step reveals first), price, stars,
@@ -98,8 +103,16 @@ HOSPITAL_PANELS = [
           "Panel-CreateToilet",
           at("Cash-01", 1.2), ("Cash", "0")),
     # Paying it opens the toilets to the customers.
-    panel("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 1200, 3, "PanelCreateToliet", "Toilet-01",
-          at("Toilet-01", -2.0)),
+    panel("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 1200, 3, "PanelCreateToliet",
+          "Panel-CreatePackTable", at("Toilet-01", -2.0)),
+    panel("Panel-CreatePackTable", "Panel-Horizontal", "PackTable-01", 1400, 3, "PanelCreatePackTable",
+          "Panel-CreatePackCashDesk", at("PackTable-01")),
+    # Building it starts the cars.
+    panel("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 1600, 3, "PanelCreatePackCashDesk",
+          "Panel-CreateSelfPack", at("PackCashDesk-01")),
+    # Building it starts the pack customers.
+    panel("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 1800, 3, "PanelCreateSelfPack", "SelfPack-01",
+          at("SelfPack-01")),
 ]
 
 # Signs that the guided start shows and removes again: name, text, where they stand.

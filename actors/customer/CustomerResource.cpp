@@ -19,6 +19,10 @@ void CustomerResource::VipCustomerAddResource(int resourceIndex, const engine::V
     Receive(resourceIndex, from, customer, 15);
 }
 
+void CustomerResource::PackCustomerAddResource(int resourceIndex, const engine::Vector3& from) {
+    Receive(resourceIndex, from, nullptr, 15);
+}
+
 void CustomerResource::Receive(int resourceIndex, const engine::Vector3& from, Customer* customer, int pointSet) {
     if (customer && customer->customerAnimation) {
         customer->customerAnimation->isIdle = false;

@@ -23,6 +23,8 @@ public:
     /// One item for a normal customer; `resourceIndex` is the pool index (0 burger, 4 ice cream).
     void NormalCustomerAddResource(int resourceIndex, const engine::Vector3& from, Customer* customer);
     void VipCustomerAddResource(int resourceIndex, const engine::Vector3& from, Customer* customer);
+    /// One item for a pack customer (the VIP and pack point set).
+    void PackCustomerAddResource(int resourceIndex, const engine::Vector3& from);
     /// The common step: an item from pool `resourceIndex` flies from `from` to the local position `endPos`.
     void AddDailyResource(int resourceIndex, const engine::Vector3& from, const engine::Vector3& endPos);
     /// Starts moving every held item onto `table`.

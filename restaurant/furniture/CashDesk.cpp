@@ -176,10 +176,8 @@ void CashDesk::RebuildHamburger(int count) {
 }
 
 void CashDesk::RebuildSprite() {
-    FurnitureSpriteManager* sprites = FurnitureSpriteManager::Instance();
-    if (!sprites || !selfSpriteRender) return;
-    std::string look = FurnitureSpriteManager::LevelSprite(sprites->cashSprites, furnitureLevel, spriteIndex);
-    if (!look.empty()) selfSpriteRender->sprite = std::move(look);
+    FurnitureSpriteManager::ShowLevelSprite(&FurnitureSpriteManager::cashSprites, selfSpriteRender.Get(),
+                                            furnitureLevel, spriteIndex);
 }
 
 void CashDesk::ShowNoFoodSign() {

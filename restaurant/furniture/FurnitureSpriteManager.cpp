@@ -19,4 +19,12 @@ std::string FurnitureSpriteManager::LevelSprite(const SpriteList& list, int leve
     return list[static_cast<std::size_t>(entry)];
 }
 
+void FurnitureSpriteManager::ShowLevelSprite(SpriteList FurnitureSpriteManager::*list, engine::SpriteRenderer* renderer,
+                                             int level, int spriteIndex) {
+    const FurnitureSpriteManager* sprites = Instance();
+    if (!sprites || !renderer) return;
+    std::string look = LevelSprite(sprites->*list, level, spriteIndex);
+    if (!look.empty()) renderer->sprite = std::move(look);
+}
+
 }  // namespace gg

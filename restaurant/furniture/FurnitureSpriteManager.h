@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace gg {
 
@@ -41,6 +42,10 @@ public:
     /// The entry of `list` for a piece at `level` with look `spriteIndex`: spriteIndex at level 2, spriteIndex + 3
     /// at level 3. Empty (nothing to change) at other levels or when the list lacks the entry (logged).
     static std::string LevelSprite(const SpriteList& list, int level, int spriteIndex);
+    /// `renderer` shows the scene's entry of `list` for `level` and `spriteIndex`; nothing changes without the
+    /// manager, a renderer or an entry.
+    static void ShowLevelSprite(SpriteList FurnitureSpriteManager::*list, engine::SpriteRenderer* renderer, int level,
+                                int spriteIndex);
 };
 
 }  // namespace gg

@@ -1,14 +1,25 @@
 #pragma once
-// STAND-IN for a persistent save half: only the re-link step the save controller calls after each scene load.
-// Replace with the full class (a saveable that finds its scene half here).
-#include "core/Singleton.h"
+// SelfPackSaveData: the persistent half of the shelves' save: per shelf the items of its two sections, each at most
+// what a section holds.
+#include "engine/core/Ref.h"
+#include "restaurant/save/FurnitureRecords.h"
+#include "restaurant/save/SelfPackSave.h"
 
 namespace gg {
 
-class SelfPackSaveData : public Singleton<SelfPackSaveData> {
+class SelfPackSaveData : public FurnitureSaveData<SelfPackSaveData, SelfPackSave> {
 public:
-    /// Finds this save's scene half in the new scene (the full class does the work).
-    void GetSceneComponent() {}
+    engine::Ref<SelfPackSave> selfPackSave;
+
+    static constexpr auto kSceneHalf = &SelfPackSaveData::selfPackSave;
+    static constexpr auto kDict = &GameSaveData::selfPackDataDict;
+    static constexpr auto kWrite = &SelfPackSave::SaveData;
+    static const StoredNumbers<DataCollection::NormalDataDetails> kStored;
+
+    GameSaveData GenerateSaveData() override;
+    void RestoreData(const GameSaveData& saveData) override;
+
+    static void Restore(SelfPack& shelf, const DataCollection::NormalDataDetails& stored);
 };
 
 }  // namespace gg

@@ -28,15 +28,8 @@ namespace {
 using prefab::Child;
 using prefab::Layer;
 using prefab::Look;
+using prefab::Pile;
 using prefab::Trigger;
-
-/// A money pile: a trigger box with its pile component.
-engine::Transform* Pile(engine::GameObject& parent, engine::Vector3 local) {
-    engine::GameObject* go = Child(parent, "MoneyPoint", local);
-    Trigger(*go);
-    go->AddComponent<MoneyCollider>();
-    return go->transform();
-}
 
 void BuildCustomer(engine::GameObject& root) {
     auto* agent = root.AddComponent<engine::NavMeshAgent>();

@@ -30,6 +30,8 @@ namespace gg {
 namespace {
 
 using engine::GameObject;
+using prefab::AddUpgradeParts;
+using prefab::Arrow;
 using prefab::Child;
 using prefab::Layer;
 using prefab::Look;
@@ -42,40 +44,6 @@ constexpr engine::Vector2 kMachineFootprint{1.0f, 0.9f};
 constexpr engine::Vector2 kDeskFootprint{1.6f, 0.9f};
 constexpr engine::Vector2 kTableFootprint{0.9f, 0.8f};
 constexpr engine::Vector2 kOfficeFootprint{2.6f, 1.4f};
-
-GameObject* Arrow(GameObject& root, const std::string& name) {
-    GameObject* arrow = Child(root, name, {0, 1.3f, 0}, false);
-    Look(*arrow, "GuideArrow", Layer::Effects, 20);
-    return arrow;
-}
-
-/// What every levelled piece shares: the look-at point, the build and upgrade effects, and the upgrade trigger with
-/// its button. The trigger sits two levels down, and the button anywhere under the piece, so the trigger's button
-/// search stays inside this piece. `counterAt` keeps the trigger clear of the piece's other triggers: stay reports
-/// are not filtered by collider, so an overlapping trigger would double their pace.
-void AddUpgradeParts(GameObject& root, FurnitureManager& piece, engine::Vector3 counterAt) {
-    piece.cameraLookAtPoint = Child(root, "CameraLookAtPoint")->transform();
-    GameObject* up = Child(root, "Particle_Up", {}, false);
-    Look(*up, "UpgradeEffect", Layer::Effects, 15);
-    piece.particle_Up = up;
-    piece.particle_Create = Child(root, "Particle_Create", {}, false);
-
-    // A world canvas of 100 pixels per unit above the piece.
-    GameObject* canvasObj = scenes::UIObject("UpgradeCanvas", root.transform(), {.size = {200, 100}});
-    canvasObj->transform()->SetLocalPosition({0, 1.1f, 0});
-    canvasObj->transform()->SetLocalScale({0.01f, 0.01f, 1});
-    canvasObj->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
-    scenes::MakeButton("Btn_Counter", canvasObj->transform(), {.size = {120, 50}}, "Btn_Upgrade", {.text = "UP"});
-
-    if (!piece.counterCollider) {
-        GameObject* group = Child(root, "Counter");
-        GameObject* counter = Child(*group, "CounterCollider", counterAt);
-        Trigger(*counter, {1.2f, 0.5f});
-        auto* trigger = counter->AddComponent<CounterCollider>();
-        trigger->furnitureManager = &piece;
-        piece.counterCollider = trigger;
-    }
-}
 
 void BuildMachineTemplate(GameObject& root, std::string_view kind) {
     MachineDef def;
@@ -204,6 +172,44 @@ void BuildOfficeTemplate(GameObject& root, std::string_view kind) {
 }
 
 }  // namespace
+
+namespace prefab {
+
+GameObject* Arrow(GameObject& root, const std::string& name) {
+    GameObject* arrow = Child(root, name, {0, 1.3f, 0}, false);
+    Look(*arrow, "GuideArrow", Layer::Effects, 20);
+    return arrow;
+}
+
+/// What every levelled piece shares: the look-at point, the build and upgrade effects, and the upgrade trigger with
+/// its button. The trigger sits two levels down, and the button anywhere under the piece, so the trigger's button
+/// search stays inside this piece. `counterAt` keeps the trigger clear of the piece's other triggers: stay reports
+/// are not filtered by collider, so an overlapping trigger would double their pace.
+void AddUpgradeParts(GameObject& root, FurnitureManager& piece, engine::Vector3 counterAt) {
+    piece.cameraLookAtPoint = Child(root, "CameraLookAtPoint")->transform();
+    GameObject* up = Child(root, "Particle_Up", {}, false);
+    Look(*up, "UpgradeEffect", Layer::Effects, 15);
+    piece.particle_Up = up;
+    piece.particle_Create = Child(root, "Particle_Create", {}, false);
+
+    // A world canvas of 100 pixels per unit above the piece.
+    GameObject* canvasObj = scenes::UIObject("UpgradeCanvas", root.transform(), {.size = {200, 100}});
+    canvasObj->transform()->SetLocalPosition({0, 1.1f, 0});
+    canvasObj->transform()->SetLocalScale({0.01f, 0.01f, 1});
+    canvasObj->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    scenes::MakeButton("Btn_Counter", canvasObj->transform(), {.size = {120, 50}}, "Btn_Upgrade", {.text = "UP"});
+
+    if (!piece.counterCollider) {
+        GameObject* group = Child(root, "Counter");
+        GameObject* counter = Child(*group, "CounterCollider", counterAt);
+        Trigger(*counter, {1.2f, 0.5f});
+        auto* trigger = counter->AddComponent<CounterCollider>();
+        trigger->furnitureManager = &piece;
+        piece.counterCollider = trigger;
+    }
+}
+
+}  // namespace prefab
 
 void RegisterFurniturePrefabs() {
     for (std::string_view prefix : kFurnitureMapPrefixes)

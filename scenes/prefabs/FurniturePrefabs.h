@@ -4,7 +4,14 @@
 // every map shares. Each template carries what its piece works with: its points and stack parents, arrows, effects, the
 // upgrade trigger two levels down with its button, the money pile and the transfer and serving triggers.
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace gg {
 
@@ -17,5 +24,15 @@ inline constexpr std::array<std::string_view, 12> kFurnitureKinds{
 inline constexpr std::array<std::string_view, 2> kOfficeKinds{"OfficeHR", "OfficeUpgrade"};
 
 void RegisterFurniturePrefabs();
+
+class FurnitureManager;
+
+namespace prefab {
+/// A hidden guidance arrow above the piece.
+engine::GameObject* Arrow(engine::GameObject& root, const std::string& name);
+/// The parts every levelled piece shares: look-at point, effects, and the upgrade trigger (placed at `counterAt`,
+/// two levels down) with its button.
+void AddUpgradeParts(engine::GameObject& root, FurnitureManager& piece, engine::Vector3 counterAt);
+}  // namespace prefab
 
 }  // namespace gg

@@ -4,6 +4,8 @@
 #include "restaurant/save/BurgerMachineSaveData.h"
 #include "restaurant/save/CashSaveData.h"
 #include "restaurant/save/GarbageBinSave.h"
+#include "restaurant/save/PackSaveData.h"
+#include "restaurant/save/SelfPackSaveData.h"
 #include "restaurant/save/TableSaveData.h"
 #include "restaurant/save/ToiletSaveData.h"
 
@@ -34,6 +36,8 @@ FurnitureSaves BuildFurnitureSaves(engine::GameObject* holder) {
     saves.tables = Holder<TableSave>(holder, "TableSave");
     saves.bins = Holder<GarbageBinSave>(holder, "GarbageBinSave");
     saves.toilets = Holder<ToiletSave>(holder, "ToiletSave");
+    saves.packs = Holder<PackSave>(holder, "PackSave");
+    saves.shelves = Holder<SelfPackSave>(holder, "SelfPackSave");
     return saves;
 }
 
@@ -42,6 +46,8 @@ void BuildFurnitureSaveData(engine::GameObject* saveRoot) {
     PersistentHalf<CashSaveData>(saveRoot, "CashSaveData", kCashSaveGuid);
     PersistentHalf<TableSaveData>(saveRoot, "TableSaveData", kTableSaveGuid);
     PersistentHalf<ToiletSaveData>(saveRoot, "ToiletSaveData", kToiletSaveGuid);
+    PersistentHalf<PackSaveData>(saveRoot, "PackSaveData", kPackSaveGuid);
+    PersistentHalf<SelfPackSaveData>(saveRoot, "SelfPackSaveData", kSelfPackSaveGuid);
 }
 
 }  // namespace gg

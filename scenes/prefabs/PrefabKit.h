@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "restaurant/money/MoneyCollider.h"
 
 namespace gg::prefab {
 
@@ -45,6 +46,14 @@ inline engine::BoxCollider2D* Trigger(engine::GameObject& go, engine::Vector2 si
     box->isTrigger = true;
     box->size = size;
     return box;
+}
+
+/// A money pile: a trigger box with its pile component.
+inline engine::Transform* Pile(engine::GameObject& parent, engine::Vector3 local) {
+    engine::GameObject* go = Child(parent, "MoneyPoint", local);
+    Trigger(*go);
+    go->AddComponent<MoneyCollider>();
+    return go->transform();
 }
 
 /// A footprint of `size` (local units) carved out of the floor's navigation surface: the player and the customers

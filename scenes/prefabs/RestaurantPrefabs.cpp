@@ -55,9 +55,9 @@ void RegisterRestaurantPrefabs() {
 
 void AddRestaurantPoolTools(PoolsManager& pools, bool withCharacters) {
     // Positions are part of the contract: 2 money, 5 waiters, 7 cars, 8 take-away, 9 burger, 10 ice-cream and
-    // 11 pack customers. Kinds without a template yet keep their place and hand out nothing.
-    static const char* const kCharacters[] = {"Waiter",         "Props",       "Car",         "CustomerTakeAway",
-                                              "BurgerCustomer", "IceCustomer", "PackCustomer"};
+    // 11 pack customers, 12 cashiers. Kinds without a template yet keep their place and hand out nothing.
+    static const char* const kCharacters[] = {"Waiter",         "Props",       "Car",          "CustomerTakeAway",
+                                              "BurgerCustomer", "IceCustomer", "PackCustomer", "Casher"};
     auto add = [&pools](const char* kind) {
         engine::GameObject* go = engine::GameObject::Create(std::string(kind) + "Pool", pools.transform());
         auto* tool = go->AddComponent<PoolTool>();

@@ -13,6 +13,7 @@ public:
     int starLevel = 1;
     bool boost = false;
     bool toilet = false;
+    bool selfPackIceCream = false;
     std::function<void(int)> addStarCount;
     std::function<void(int)> updateMoneyText;
     std::function<void(const std::string&)> updateTip;
@@ -22,6 +23,7 @@ public:
     int CurrentStartLevel() const override { return starLevel; }
     bool IsOpenEatFoodSpeed() const override { return boost; }
     bool IsOpenToilet() const override { return toilet; }
+    bool IsSelfPackIceCreamOpen() const override { return selfPackIceCream; }
     void AddStarCount(int n) override {
         if (addStarCount)
             addStarCount(n);

@@ -103,7 +103,7 @@ TEST(StartGameProgramTest, AScriptedRunEntersTheHospitalAndStoresTheGame) {
     const std::filesystem::path dataDir = dir.path() / "data";
     auto run = [&](const std::string& shot) {
         const std::filesystem::path log = dir.path() / (shot + ".log");
-        int rc = Shell(std::string(GG_BINARY) + " --headless --seconds 6 --data-dir " + Quote(dataDir) + " --input " +
+        int rc = Shell(std::string(GG_BINARY) + " --headless --seconds 8 --data-dir " + Quote(dataDir) + " --input " +
                        Quote(kScript) + " --screenshot " + Quote(dir.path() / shot) + " >" + Quote(log) + " 2>&1");
         std::ifstream in(log);
         return std::make_pair(rc, std::string((std::istreambuf_iterator<char>(in)), {}));
@@ -141,7 +141,7 @@ TEST(StartGameProgramTest, OnALowScreenTheWindowFitsAndTheScriptStillPressesStar
     // game's own pixels, so the start button is hit all the same. (Leak checks: see the other windowed run.)
     int rc =
         Shell("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 1024x800x24' " +
-              std::string(GG_BINARY) + " --seconds 6 --data-dir " + Quote(dir.path() / "data") + " --input " +
+              std::string(GG_BINARY) + " --seconds 8 --data-dir " + Quote(dir.path() / "data") + " --input " +
               Quote(kScript) + " --screenshot " + Quote(shot) + " >" + Quote(log) + " 2>&1");
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), {});

@@ -8,6 +8,7 @@
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerCollider.h"
 #include "actors/PlayerController.h"
+#include "actors/Waiter.h"
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerFSM.h"
 #include "actors/customer/CustomerResource.h"
@@ -59,14 +60,6 @@ GameObject* AddFurnitureTrigger(GameObject& furniture, ColliderActionType type, 
     trigger->AddComponent<BoxCollider2D>()->isTrigger = true;
     trigger->AddComponent<ColliderComp>()->mColliderActionType = type;
     return trigger;
-}
-
-CirCleCollider* AddServingCircle(GameObject& where) {
-    auto* circle = where.AddComponent<CirCleCollider>();
-    circle->spriteRenderer = where.AddComponent<SpriteRenderer>();
-    circle->normalSprite = "ServeSpot";
-    circle->inSprite = "ServeSpotIn";
-    return circle;
 }
 
 class PlayerServingTest : public CustomerWorld {
@@ -123,14 +116,12 @@ protected:
 
     /// A pack cash desk with its serving spot, `boxes` on it, a car wanting `wanted` boxes; one box a second.
     PackCashDesk* CarDesk(int boxes, int wanted) {
-        GameObject* go = GameObject::Create("PackCashDesk");
-        go->transform()->SetPosition({0, 6, 0});
-        auto* desk = go->AddComponent<PackCashDesk>();
-        desk->circleCollider = AddServingCircle(
-            *AddFurnitureTrigger(*go, ColliderActionType::TakePackBoxToCar, "TakePackBoxToCarTrigger"));
+        auto* desk = Build<PackCashDesk>(mapPrefix + "PackCashDesk", {0, 6, 0});
+        StepFrame();
         desk->speed = 1;
-        desk->packBoxCount = boxes;
+        desk->RebuildHamburger(boxes);
         GameObject* carObj = GameObject::Create("Car");
+        carObj->transform()->SetPosition({4, 6, 0});
         auto* car = carObj->AddComponent<Car>();
         car->point = GameObject::Create("CarPoint", carObj->transform())->transform();
         car->packageCount = wanted;
@@ -138,15 +129,12 @@ protected:
         desk->hadCar = true;
         return desk;
     }
-    /// A pack table with its packing spot and `burgers` waiting; speed 4, so one burger a second.
+    /// This map's pack table with `burgers` waiting; speed 4, so one burger a second.
     PackTable* PackingTable(int burgers) {
-        GameObject* go = GameObject::Create("PackTable");
-        go->transform()->SetPosition({6, 6, 0});
-        auto* table = go->AddComponent<PackTable>();
-        table->circleCollider =
-            AddServingCircle(*AddFurnitureTrigger(*go, ColliderActionType::PackBurger, "PackBurgerTrigger"));
+        auto* table = Build<PackTable>(mapPrefix + "PackTable", {6, 6, 0});
+        StepFrame();
         table->speed = 4;
-        table->hamburgerCount = burgers;
+        table->RebuildHamburger(burgers, 0, 0);
         return table;
     }
 
@@ -402,11 +390,14 @@ TEST_F(PlayerServingTest, AtThePackTableABurgerIsPackedEveryQuarterOfTheTablesSp
     EXPECT_EQ(table->hamburgerCount, 4);
     StepSeconds(3.3f);
     EXPECT_EQ(table->hamburgerCount, 1);
-    EXPECT_EQ(table->packBoxCount, 1) << "the fourth burger closes a box";
-    table->isPackBoxMoving = true;
-    StepSeconds(2);
+    EXPECT_TRUE(table->isPackBoxMoving) << "the fourth burger closes a box";
+    StepSeconds(0.6f);
     EXPECT_EQ(table->hamburgerCount, 1) << "nobody packs while a box is on its way";
-    EXPECT_FALSE(table->isCashing);
+    EXPECT_EQ(table->packBoxCount, 0);
+    StepSeconds(0.6f);
+    EXPECT_EQ(table->packBoxCount, 1);
+    StepSeconds(1.2f);
+    EXPECT_EQ(table->hamburgerCount, 0) << "packing goes on once the box is on the pile";
 }
 
 // ---- exits ----
@@ -446,7 +437,7 @@ TEST_P(PlayerServingExitTest, LeavingClearsTheSpotUnlessStaffWorksThere) {
     } else {
         PackTable* table = PackingTable(4);
         table->isCreateCasher = p.cashier;
-        if (p.waiter) table->packBurgerWaiter = GameObject::Create("Waiter")->AddComponent<CirCleCollider>();
+        if (p.waiter) table->packBurgerWaiter = GameObject::Create("Waiter")->AddComponent<Waiter>();
         furniture = table;
         furnitureFlag = &table->isCashing;
         circle = table->circleCollider.Get();

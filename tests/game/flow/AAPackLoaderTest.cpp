@@ -28,7 +28,7 @@ namespace gg {
 namespace {
 
 /// Rows of the hospital's shipped layout.
-constexpr std::size_t kHospitalEntries = 34;
+constexpr std::size_t kHospitalEntries = 40;
 
 class AAPackLoaderTest : public testworld::GameWorldTest {
 protected:
@@ -56,8 +56,8 @@ TEST_F(AAPackLoaderTest, TheBarCountsThroughTheLoadListThenTheSceneBecomesPlayab
         3));
     EXPECT_TRUE(loading) << "saves are held while the scene is built";
     // The hospital's starter layout (tools/gen_layouts.py): its panels, the objects they build, two signs and the
-    // starting money, 34 entries.
-    for (const char* text : {"2.9%", "50.0%", "97.1%", "100.0%"})
+    // starting money, 40 entries.
+    for (const char* text : {"2.5%", "50.0%", "97.5%", "100.0%"})
         EXPECT_TRUE(shown.count(text)) << text << " in " << ::testing::PrintToString(shown);
     EXPECT_FLOAT_EQ(Global()->processImg->fillAmount, 1.0f);
     EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), kHospitalEntries);

@@ -357,7 +357,7 @@ TEST_F(CounterUpgradePanelTest, AFreshUpgradeEndsWithTheStarRefreshTheCashierAnd
     EXPECT_EQ(panel->closeButton->onClick.GetListenerCount(), 0u) << "a fresh upgrade is left by choosing";
 
     Choose(0)->Press();
-    EXPECT_EQ(cashiers->casherAllCount, 1);
+    EXPECT_EQ(cashiers->allCasherCount, 1);
     EXPECT_FALSE(panel->isAddCasher);
     EXPECT_FALSE(panel->isAddStarCount);
     EXPECT_TRUE(panel->lookAtObjectName.empty());
@@ -369,7 +369,7 @@ TEST_F(CounterUpgradePanelTest, AFreshUpgradeEndsWithTheStarRefreshTheCashierAnd
     table->OpenCounterUpgradePanel();
     EXPECT_EQ(panel->closeButton->onClick.GetListenerCount(), 0u);
     Choose(1)->Press();
-    EXPECT_EQ(cashiers->casherAllCount, 1) << "nothing pending any more";
+    EXPECT_EQ(cashiers->allCasherCount, 1) << "nothing pending any more";
 }
 
 // --- stats --------------------------------------------------------------------------------------------------------
@@ -514,7 +514,8 @@ TEST_P(CounterUpgradeRestoreTest, ARestoredCashierIsPlacedWhileThePanelIsClosed)
     EXPECT_TRUE(panel->isFirst);
     EXPECT_TRUE(panel->tipPanel->activeSelf());
     EXPECT_EQ(panel->counterUpgradeSelectImgIndex, c.index);
-    EXPECT_EQ(cashiers->setAllCasherCountCalls, c.casherPlaced ? 1 : 0);
+    StepSeconds(CasherManager::kCountDelay + 0.1f);
+    EXPECT_EQ(cashiers->allCasherCount, c.casherPlaced ? 1 : 0) << "a placed cashier counts as hired";
     EXPECT_EQ(panel->isAddCasher, !c.casherPlaced);
 }
 

@@ -128,16 +128,30 @@ TEST_F(HospitalLayoutTest, AFirstLaunchShowsOnlyTheDoorPanelAndTheStartingMoney)
 TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepByStep) {
     std::vector<std::string> paid = PayInOrder();
 
-    EXPECT_EQ(paid,
-              (std::vector<std::string>{
-                  "Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01", "Panel-CreateCash",
-                  "Panel-CreateTableTwo02", "Panel-CreateHROffice", "Panel-CreateUpgradeOffice", "Panel-CreateDistrict",
-                  "Panel-CreateTableTwo03", "Panel-CreateBurgerMachine02", "Panel-CreateTableTwo04",
-                  "Panel-Upgrade-HamburgerMachine-2", "Panel-CreateTableTwo05", "Panel-CreateTableFour01",
-                  "Panel-CreateTableTwo06", "Panel-Upgrade-Cash-2", "Panel-CreateToilet"}));
-    for (const char* built : {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01", "TableTwo-02", "OfficeHR",
-                              "OfficeUpgrade", "TableTwo-03", "HamburgerMachine-02", "TableTwo-04", "TableTwo-05",
-                              "TableFour-01", "TableTwo-06", "Toilet-01"})
+    EXPECT_EQ(paid, (std::vector<std::string>{"Panel-CreateDoor",
+                                              "Panel-CreateTableTwo01",
+                                              "Panel-CreateBurgerMachine01",
+                                              "Panel-CreateCash",
+                                              "Panel-CreateTableTwo02",
+                                              "Panel-CreateHROffice",
+                                              "Panel-CreateUpgradeOffice",
+                                              "Panel-CreateDistrict",
+                                              "Panel-CreateTableTwo03",
+                                              "Panel-CreateBurgerMachine02",
+                                              "Panel-CreateTableTwo04",
+                                              "Panel-Upgrade-HamburgerMachine-2",
+                                              "Panel-CreateTableTwo05",
+                                              "Panel-CreateTableFour01",
+                                              "Panel-CreateTableTwo06",
+                                              "Panel-Upgrade-Cash-2",
+                                              "Panel-CreateToilet",
+                                              "Panel-CreatePackTable",
+                                              "Panel-CreatePackCashDesk",
+                                              "Panel-CreateSelfPack"}));
+    for (const char* built :
+         {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01", "TableTwo-02", "OfficeHR", "OfficeUpgrade",
+          "TableTwo-03", "HamburgerMachine-02", "TableTwo-04", "TableTwo-05", "TableFour-01", "TableTwo-06",
+          "Toilet-01", "PackTable-01", "PackCashDesk-01", "SelfPack-01"})
         EXPECT_TRUE(Active(built)) << built;
     for (const char* gone : {"Panel-UnLock02", "Panel-UnLock04"})
         EXPECT_EQ(registry->ReturnNowObjActiveWithName(gone), nullptr) << gone << " was shown and taken away again";

@@ -18,6 +18,7 @@
 #include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
+#include "scenes/prefabs/PackPrefabs.h"
 
 namespace gg::testing {
 
@@ -27,15 +28,16 @@ protected:
         RestaurantTest::SetUp();
         RegisterCustomerPrefabs();
         RegisterFurniturePrefabs();
+        RegisterPackPrefabs();
         hud.updateTip = [this](const std::string& key) { tips.push_back(key); };
     }
     void TearDown() override { RestaurantTest::TearDown(); }
 
-    /// The hamburger restaurant with its furniture saves, and customer pools added after the item pools.
+    /// The hamburger restaurant with its furniture saves, and customer, car and cashier pools after the item pools.
     void EnterFloor(int buildIndex = 2) {
         EnterScene(buildIndex);
         saves = BuildFurnitureSaves();
-        for (const char* name : {"BurgerCustomer", "IceCustomer"}) {
+        for (const char* name : {"BurgerCustomer", "IceCustomer", "Car", "Casher"}) {
             engine::GameObject* go = engine::GameObject::Create(std::string(name) + "Pool", pools->transform());
             auto* tool = go->AddComponent<PoolTool>();
             tool->objTemplate = engine::Prefab{name};
