@@ -124,9 +124,10 @@ OfflineRewards* BuildOffline(GameObject* hud) {
         MakeText("TimeTitle", panel->transform(),
                  {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -16}, .size = {0, 40}},
                  Label("", 24));
-    // The label comes through a text-less lookup, so a language change cannot overwrite the time after it.
+    // The label comes through a text-less lookup that stays enabled with the HUD, so it answers before the panel
+    // shows and a language change cannot overwrite the time after it.
     offline->multilingualConfig =
-        UIObject("TimeTitleLabel", panel->transform(), RectDef{})->AddComponent<MultilingualConfig>();
+        UIObject("TimeTitleLabel", holder->transform(), RectDef{})->AddComponent<MultilingualConfig>();
     const int ids[] = {offline->moneyID, offline->hospitalMaterialID, offline->hamburgerMaterialID,
                        offline->factoryMaterialID};
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "data/config/OffLineProduceConfig.h"
 #include "data/save/SaveLoadManager.h"
@@ -71,6 +72,12 @@ TEST_F(RewardsGameTest, AReturningPlayerTakesEachRewardOnceAcrossRelaunches) {
     const int offer = HospitalOffer(3);
     ASSERT_GT(offer, 0);
     EXPECT_EQ(offline->offlineMoney, offer);
+    const std::string title = offline->text_TimeTitle->text;
+    const std::string shown =
+        "\xEF\xBC\x9A"
+        "02:00:00";  // the hospital stores two hours at level 1
+    ASSERT_GT(title.size(), shown.size()) << "the label comes before the time: " << title;
+    EXPECT_EQ(title.substr(title.size() - shown.size()), shown);
     const int money = Money();
     const int material = Material();
     offline->btn_AD->Press();  // the desktop advert succeeds: twice the offer

@@ -48,8 +48,8 @@ protected:
         for (int map = 0; map < 3; ++map)
             rows += (map ? "," : "") + std::string(R"({"ID":)") + std::to_string(33001 + 100 * map) +
                     R"(,"CoinProduce":"40001|)" + std::to_string(100 * (map + 1)) + R"(","MaterialProduce":")" +
-                    std::to_string(40003 + map) + "|" + std::to_string(map + 1) +
-                    R"(","StorageDuration":)" + std::to_string(hours) + R"(,"UpgradeConsumption":""})";
+                    std::to_string(40003 + map) + "|" + std::to_string(map + 1) + R"(","StorageDuration":)" +
+                    std::to_string(hours) + R"(,"UpgradeConsumption":""})";
         WriteTable("OffLineProduceConfig", rows + "]");
         LoadAndWait(MakeTable<OffLineProduceConfig>());
     }
@@ -68,7 +68,7 @@ struct OfferCase {
     int storage = 2;
     bool mapsOpen = true;
     int multiplier = 1;
-    const char* press = "get";    // "get" or "ad"
+    const char* press = "get";  // "get" or "ad"
     const char* adverts = "succeed";
     int factor = 1;  // what the base offer is paid times; 0: nothing paid
     std::string title;
@@ -108,17 +108,29 @@ TEST_P(OfflineOfferTest, TheOfferFollowsTheHoursAwayAndIsPaidAsThePressSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfflineOfferTest,
-    ::testing::Values(OfferCase{.name = "SixHoursCappedAtTwo", .seconds = 21600, .title = "02:00:00"},
-                      OfferCase{.name = "OneHourShowsTheRealTime", .seconds = 5025, .storage = 3, .title = "01:23:45",
-                                .left = 1425},
-                      OfferCase{.name = "LockedMapsPayNothing", .seconds = 7300, .mapsOpen = false,
-                                .title = "02:00:00", .left = 100},
-                      OfferCase{.name = "PackageThenAdvertIsFourTimes", .seconds = 7300, .multiplier = 2,
-                                .press = "ad", .factor = 2, .title = "02:00:00", .left = 100},
-                      OfferCase{.name = "FailedAdvertPaysNothing", .seconds = 7300, .press = "ad",
-                                .adverts = "fail", .factor = 0, .title = "02:00:00"},
-                      OfferCase{.name = "UnansweredAdvertPaysNothing", .seconds = 7300, .press = "ad",
-                                .adverts = "never", .factor = 0, .title = "02:00:00"}),
+    ::testing::Values(
+        OfferCase{.name = "SixHoursCappedAtTwo", .seconds = 21600, .title = "02:00:00"},
+        OfferCase{.name = "OneHourShowsTheRealTime", .seconds = 5025, .storage = 3, .title = "01:23:45", .left = 1425},
+        OfferCase{.name = "LockedMapsPayNothing", .seconds = 7300, .mapsOpen = false, .title = "02:00:00", .left = 100},
+        OfferCase{.name = "PackageThenAdvertIsFourTimes",
+                  .seconds = 7300,
+                  .multiplier = 2,
+                  .press = "ad",
+                  .factor = 2,
+                  .title = "02:00:00",
+                  .left = 100},
+        OfferCase{.name = "FailedAdvertPaysNothing",
+                  .seconds = 7300,
+                  .press = "ad",
+                  .adverts = "fail",
+                  .factor = 0,
+                  .title = "02:00:00"},
+        OfferCase{.name = "UnansweredAdvertPaysNothing",
+                  .seconds = 7300,
+                  .press = "ad",
+                  .adverts = "never",
+                  .factor = 0,
+                  .title = "02:00:00"}),
     [](const ::testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
 
 TEST_F(OfflineRewardsTest, OneOfferPaysOnceWhateverIsPressedWhileTheAdvertRuns) {

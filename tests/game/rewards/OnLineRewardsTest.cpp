@@ -40,7 +40,9 @@ protected:
         go->SetActive(true);
         online->OpenOnLineRewardsPanel();
     }
-    bool Ready(int i) const { return online->onLineRewardsItemList[static_cast<std::size_t>(i)]->btn_Get->gameObject()->activeSelf(); }
+    bool Ready(int i) const {
+        return online->onLineRewardsItemList[static_cast<std::size_t>(i)]->btn_Get->gameObject()->activeSelf();
+    }
     void Take(int i) { online->onLineRewardsItemList[static_cast<std::size_t>(i)]->btn_Get->Press(); }
     static int AdvertsShown() {
         auto* stub = dynamic_cast<QuorbitAdPCStub*>(QuorbitAdMgr::Instance()->GetRewardPlugin());
@@ -104,8 +106,8 @@ TEST_P(OnLineSkipTest, OnlyAWatchedAdvertSkipsTheWaitAndOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Adverts, OnLineSkipTest,
-                         ::testing::Values(SkipCase{"succeed", true}, SkipCase{"fail", false},
-                                           SkipCase{"never", false}, SkipCase{"late:5", true}),
+                         ::testing::Values(SkipCase{"succeed", true}, SkipCase{"fail", false}, SkipCase{"never", false},
+                                           SkipCase{"late:5", true}),
                          [](const auto& info) {
                              std::string name = info.param.adverts;
                              std::erase(name, ':');

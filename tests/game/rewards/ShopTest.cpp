@@ -66,7 +66,8 @@ protected:
         panel->btn_BuyBalanceCarLuxuryPackage = packageButton("BalanceCar");
         panel->btn_BuyDiamondAdFreeCombinationPackage = packageButton("DiamondAdFree");
         panel->btn_BuyEmployeeBanknoteAdFreeCombinationPackage = packageButton("Employee");
-        for (int i = 0; i < 6; ++i) panel->buyDiamondsBtnList.push_back(GameObject::Create("Pack")->AddComponent<Button>());
+        for (int i = 0; i < 6; ++i)
+            panel->buyDiamondsBtnList.push_back(GameObject::Create("Pack")->AddComponent<Button>());
         auto* shop = go->AddComponent<ShopManager>();
         shop->shopPanel = panel;
         shop->closeButton = GameObject::Create("Close")->AddComponent<Button>();
@@ -132,20 +133,42 @@ TEST_P(PackageTest, APackageGrantsItsContentOnceAndStaysOwnedAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, PackageTest,
-    ::testing::Values(
-        PackageCase{"UltimateCombination", [](ShopPanel& p) { return p.btn_BuyUltimateCombinationPackage.Get(); },
-                    [](const ShopPanel& p) { return p.isBuyUltimateCombinationPackage; }, 3, 0, 10, 2, false,
-                    {0, 2, 3, 5, 6, 7}},
-        PackageCase{"BalanceCarLuxury", [](ShopPanel& p) { return p.btn_BuyBalanceCarLuxuryPackage.Get(); },
-                    [](const ShopPanel& p) { return p.isBuyBalanceCarLuxuryPackage; }, 55, 0, 30, 1, false,
-                    {4, 5, 6}},
-        PackageCase{"DiamondAdFree", [](ShopPanel& p) { return p.btn_BuyDiamondAdFreeCombinationPackage.Get(); },
-                    [](const ShopPanel& p) { return p.isBuyDiamondAdFreeCombinationPackage; }, 2, 0, 0, 1, true,
-                    {15}},
-        PackageCase{"EmployeeBanknoteKeepsAdverts",
-                    [](ShopPanel& p) { return p.btn_BuyEmployeeBanknoteAdFreeCombinationPackage.Get(); },
-                    [](const ShopPanel& p) { return p.isBuyEmployeeBanknoteAdFreeCombinationPackage; }, 0, 10000, 20,
-                    1, false, {5, 8}}),
+    ::testing::Values(PackageCase{"UltimateCombination",
+                                  [](ShopPanel& p) { return p.btn_BuyUltimateCombinationPackage.Get(); },
+                                  [](const ShopPanel& p) { return p.isBuyUltimateCombinationPackage; },
+                                  3,
+                                  0,
+                                  10,
+                                  2,
+                                  false,
+                                  {0, 2, 3, 5, 6, 7}},
+                      PackageCase{"BalanceCarLuxury",
+                                  [](ShopPanel& p) { return p.btn_BuyBalanceCarLuxuryPackage.Get(); },
+                                  [](const ShopPanel& p) { return p.isBuyBalanceCarLuxuryPackage; },
+                                  55,
+                                  0,
+                                  30,
+                                  1,
+                                  false,
+                                  {4, 5, 6}},
+                      PackageCase{"DiamondAdFree",
+                                  [](ShopPanel& p) { return p.btn_BuyDiamondAdFreeCombinationPackage.Get(); },
+                                  [](const ShopPanel& p) { return p.isBuyDiamondAdFreeCombinationPackage; },
+                                  2,
+                                  0,
+                                  0,
+                                  1,
+                                  true,
+                                  {15}},
+                      PackageCase{"EmployeeBanknoteKeepsAdverts",
+                                  [](ShopPanel& p) { return p.btn_BuyEmployeeBanknoteAdFreeCombinationPackage.Get(); },
+                                  [](const ShopPanel& p) { return p.isBuyEmployeeBanknoteAdFreeCombinationPackage; },
+                                  0,
+                                  10000,
+                                  20,
+                                  1,
+                                  false,
+                                  {5, 8}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ShopTest, AStaleSlotDoesNotTakeBackAPackageBoughtSince) {
@@ -190,14 +213,19 @@ TEST_F(ShopTest, ClosingTheShopReturnsToTheTreasureHuntOnlyAfterComingFromIt) {
 class FirstPackageTest : public ShopTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FirstPackageTest, TheFirstPackageIsTakenOnceWithFragmentsWhenTheGunIsOwned) {
-    WriteTable("EquipmentConfig", R"([{"ID":20507,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41507,"IconID":0}])");
-    WriteTable("EquipmentBlueprintConfig", R"([{"ID":41507,"Equipment":20507,"Prize":"","Amount":"","Fragment":42507}])");
-    WriteTable("EquipmentQualityConfig", R"([{"ID":2105,"BlueprintFragment":40,"EquipmentQualityCoefficient":1,"EnhancementCoefficient":1}])");
+    WriteTable("EquipmentConfig",
+               R"([{"ID":20507,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41507,"IconID":0}])");
+    WriteTable("EquipmentBlueprintConfig",
+               R"([{"ID":41507,"Equipment":20507,"Prize":"","Amount":"","Fragment":42507}])");
+    WriteTable("EquipmentQualityConfig",
+               R"([{"ID":2105,"BlueprintFragment":40,"EquipmentQualityCoefficient":1,"EnhancementCoefficient":1}])");
     LoadAndWait(MakeTable<EquipmentConfig>());
     LoadAndWait(MakeTable<EquipmentBlueprintConfig>());
     LoadAndWait(MakeTable<EquipmentQualityConfig>());
     const bool gunOwned = GetParam();
-    if (gunOwned) store->alreadyOwnedEquipmentList.push_back(std::make_shared<AlreadyOwnedEquipment>(AlreadyOwnedEquipment{20507, 1}));
+    if (gunOwned)
+        store->alreadyOwnedEquipmentList.push_back(
+            std::make_shared<AlreadyOwnedEquipment>(AlreadyOwnedEquipment{20507, 1}));
     auto* global = GameObject::Create("Global")->AddComponent<GlobalData>();
     bool buttonOpen = true;
     RewardLinks::firstPackageOpen = [&buttonOpen] { return buttonOpen; };
@@ -229,8 +257,10 @@ TEST_P(FirstPackageTest, TheFirstPackageIsTakenOnceWithFragmentsWhenTheGunIsOwne
 INSTANTIATE_TEST_SUITE_P(GunOwned, FirstPackageTest, ::testing::Bool());
 
 TEST_F(ShopTest, ABlueprintCellShowsOneBlueprintOrTheQualitysFragments) {
-    WriteTable("EquipmentConfig", R"([{"ID":20507,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41507,"IconID":0}])");
-    WriteTable("EquipmentQualityConfig", R"([{"ID":2105,"BlueprintFragment":40,"EquipmentQualityCoefficient":1,"EnhancementCoefficient":1}])");
+    WriteTable("EquipmentConfig",
+               R"([{"ID":20507,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41507,"IconID":0}])");
+    WriteTable("EquipmentQualityConfig",
+               R"([{"ID":2105,"BlueprintFragment":40,"EquipmentQualityCoefficient":1,"EnhancementCoefficient":1}])");
     LoadAndWait(MakeTable<EquipmentConfig>());
     LoadAndWait(MakeTable<EquipmentQualityConfig>());
     struct Row {

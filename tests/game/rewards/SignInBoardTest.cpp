@@ -33,7 +33,7 @@ protected:
         window->treasureItemTemplate = [](engine::Transform* parent) { return Cell("TreasureItem", parent); };
         board = GameObject::Create("SignIn")->AddComponent<SignInManager>();
         board->signInItemPanel = GameObject::Create("Board");
-        const std::vector<std::string> rewards = {"40001|2000", "40002|20", "40008|3", "40001|5000,40002|30",
+        const std::vector<std::string> rewards = {"40001|2000",        "40002|20", "40008|3", "40001|5000,40002|30",
                                                   "40003|20,40004|10", "42507|10", "41507|1"};
         for (int i = 0; i < 7; ++i) {
             auto* gift = GameObject::Create("Gift", board->signInItemPanel->transform())->AddComponent<SignInItem>();
@@ -119,7 +119,8 @@ TEST_F(SignInBoardTest, AReadyGiftIsTakenOnceAndStaysTakenAfterAReload) {
 }
 
 TEST_F(SignInBoardTest, AFragmentGiftGrantsItsFragmentsAndShowsTheBlueprint) {
-    WriteTable("EquipmentConfig", R"([{"ID":20507,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41507,"IconID":0}])");
+    WriteTable("EquipmentConfig",
+               R"([{"ID":20507,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41507,"IconID":0}])");
     LoadAndWait(MakeTable<EquipmentConfig>());
     board->currentSignInDay = 6;
     board->RefreshItems();
