@@ -108,7 +108,7 @@ void BtnManager::OnShareClick() {
 
 void BtnManager::OnShopClick() {
     const UIShopManagerSave* save = UIShopManagerSave::Instance();
-    if (ShopManager* shop = save ? save->shopManager.Get() : nullptr) shop->OpenShopPanel(0);
+    if (ShopManager* shop = save ? save->shopManager.Get() : nullptr) shop->OpenShopPanel(false);
 }
 
 void BtnManager::OnTipClick() {

@@ -1,9 +1,6 @@
 #include "flow/FrameLinks.h"
 
 #include "core/HudLink.h"
-#include "data/AppConfig.h"
-#include "data/config/OffLineProduceConfig.h"
-#include "engine/core/ObjectOps.h"
 #include "flow/BtnManager.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIBtnManagerSave.h"
@@ -14,29 +11,17 @@
 #include "progression/MapManager.h"
 #include "progression/save/AreaSave.h"
 #include "restaurant/PropsLinks.h"
+#include "rewards/RewardLinks.h"
 #include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
 
 namespace {
 
-// The first row of each map's offline production; the map item's level is added to it.
-constexpr int kHospitalProduceRow = 33000;
-constexpr int kHamburgerProduceRow = 33100;
-constexpr int kFactoryProduceRow = 33200;
-
 int OfflineHourMoney() {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) return 0;
-    const int map = config->isMap_Hospital ? 0 : config->isMap_Hamburger ? 1 : config->isMap_Factory ? 2 : -1;
-    if (map < 0) return 0;
     const UIMapManagerSave* save = UIMapManagerSave::Instance();
-    const MapManager* maps = save ? save->mapManager.Get() : nullptr;
-    const MapItem* item = maps ? maps->Item(map) : nullptr;
-    const OffLineProduceConfig* table = engine::FindObjectOfType<OffLineProduceConfig>(true);
-    if (!item || !table) return 0;
-    const int first = map == 0 ? kHospitalProduceRow : map == 1 ? kHamburgerProduceRow : kFactoryProduceRow;
-    return table->GetOffLineProduceMoney(first + item->level) / 2;
+    const OfflineRewards* offline = save ? save->offlineRewards.Get() : nullptr;
+    return offline ? offline->GetOfflineHourMoney() : 0;
 }
 
 }  // namespace
@@ -58,6 +43,24 @@ void InstallFrameLinks() {
     PropsLinks::hideFreeProps = [] {
         const AllObjectManager* objects = AllObjectManager::Instance();
         if (engine::GameObject* props = objects ? objects->freeProps.Get() : nullptr) props->SetActive(false);
+    };
+    auto buttonRow = []() -> BtnManager* {
+        const UIBtnManagerSave* save = UIBtnManagerSave::Instance();
+        return save ? save->btnManager.Get() : nullptr;
+    };
+    RewardLinks::showSignInButton = [buttonRow](bool shown) {
+        if (BtnManager* row = buttonRow()) row->OpenButton(BtnManager::Family::SignIn, shown);
+    };
+    RewardLinks::firstPackageOpen = [buttonRow] {
+        const BtnManager* row = buttonRow();
+        return row && row->isOpenBtn_FirstGitPackage;
+    };
+    RewardLinks::closeFirstPackageButton = [buttonRow] {
+        if (BtnManager* row = buttonRow()) row->OpenButton(BtnManager::Family::FirstGitPackage, false);
+    };
+    RewardLinks::giveSkin = [](int skin) {
+        const UIManagerSave* save = UIManagerSave::Instance();
+        if (UIManager* hud = save ? save->UIManager.Get() : nullptr) hud->GiveSkin(skin);
     };
     GuideLinks::openSkinButton = [] {
         const UIBtnManagerSave* save = UIBtnManagerSave::Instance();

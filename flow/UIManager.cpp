@@ -28,6 +28,7 @@
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/PropsSpawner.h"
 #include "rewards/OfflineRewards.h"
+#include "rewards/ShopManager.h"
 #include "rewards/SignInManager.h"
 #include "rewards/SkinManager.h"
 #include "rewards/SkinsManager.h"
@@ -336,6 +337,9 @@ void UIManager::EnterGame() {
         if (ADManager* ads = ADManager::Instance()) ads->ShowInst();
         isShowInst = false;
     }
+
+    // The first-package window, offered while its button is open.
+    if (PackagePanelManager* first = engine::FindObjectOfType<PackagePanelManager>(true)) first->OpenPanel();
 
     // 7. The daily sign-in, decided once per installation.
     if (engine::PlayerPrefs::HasKey(PlayerPrefsKeys::IsOpenSignIn)) return;

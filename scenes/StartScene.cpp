@@ -50,6 +50,8 @@
 #include "progression/save/UIUpgradeOfficeManagerSave.h"
 #include "rewards/ComicManager.h"
 #include "rewards/OfflineRewards.h"
+#include "rewards/OnLineRewardsManager.h"
+#include "rewards/ShopManager.h"
 #include "rewards/SignInManager.h"
 #include "rewards/SkinManager.h"
 #include "rewards/SkinsManager.h"
@@ -67,6 +69,7 @@
 #include "scenes/prefabs/ProgressionPanels.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
 #include "scenes/prefabs/RewardFeatures.h"
+#include "scenes/prefabs/RewardPanels.h"
 #include "scenes/prefabs/SettingsPanel.h"
 #include "scenes/prefabs/SkinList.h"
 #include "sdk/ADManager.h"
@@ -111,6 +114,7 @@ struct CanvasRoot {
     LanguageManager* language = nullptr;
     MapManager* maps = nullptr;
     OfflineRewards* offline = nullptr;
+    OnLineRewardsManager* online = nullptr;
     StarPassManager* starPass = nullptr;
     SkinManager* skins = nullptr;
     BtnManager* buttons = nullptr;
@@ -304,16 +308,6 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     c.maps = mapPanel->AddComponent<MapManager>();
     c.buttons->panel_Map = mapPanel;
     BuildMapPanel(mapPanel, *c.maps);
-    GameObject* offlinePanel = hiddenPanel("OfflinePanel", "Panel");
-    c.offline = offlinePanel->AddComponent<OfflineRewards>();
-    GameObject* offlineButton =
-        MakeImage(
-            "Btn_Offline", hudObj->transform(),
-            {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {64, 64}},
-            "Btn_Offline")
-            ->gameObject();
-    offlineButton->SetActive(false);
-    c.offline->btn_Offline = offlineButton;
     GameObject* skinPanel = hiddenPanel("SkinPanel", "Panel");
     c.skins = skinPanel->AddComponent<SkinManager>();
     auto* skinList = skinPanel->AddComponent<SkinPanel>();
@@ -327,10 +321,22 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
         skinList->skinItemList.push_back(item);
     }
     BuildSkinList(*skinPanel, *c.skins);
-    hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
+    // The reward panels: the offline reward, the shop's offers and online gifts, the sign-in board, the first
+    // package and the reward window over them.
+    const RewardPanels rewards = BuildRewardPanels(hudObj, *c.shop);
+    c.offline = rewards.offline;
+    c.online = rewards.online;
+    if (Button* signIn = c.buttons->btn_SignIn.Get())
+        signIn->onClick.AddListener([board = rewards.signIn] { board->OpenPanel(); });
+    if (Button* first = c.buttons->btn_FirstGitPackage.Get())
+        first->onClick.AddListener([window = rewards.firstPackage] { window->OpenPanel(); });
     // The treasure hunt: its manager stays active (the weekly countdown runs), its panel opens from the HUD button.
     TreasureManager* treasure = BuildTreasurePanel(UIObject("UI_Treasure", hudObj->transform(), Stretch()));
     treasure->openBut = c.buttons->btn_Treasure;
+    // The shop goes back to the treasure hunt when the hunt sent the player there.
+    c.shop->openTreasurePanel = [hunt = engine::Ref<TreasureManager>(treasure)] {
+        if (TreasureManager* t = hunt.Get()) t->OpenPanel();
+    };
     BuildRestPanel(UIObject("UI_Rest", hudObj->transform(), Stretch()));
 
     // The star-pass HUD: its button and the marker of a reward to collect.
@@ -473,6 +479,7 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
     auto* mapSave = SaveObject<UIMapManagerSave>(root, "UIMapManagerSave");
     mapSave->mapManager = c.maps;
     mapSave->offlineRewards = c.offline;
+    mapSave->onLineRewardsManager = c.online;
     SaveObject<UIStarPassManagerSave>(root, "UIStarPassManagerSave")->starPassManager = c.starPass;
     SaveObject<SkinSave>(root, "SkinSave")->skinManager = c.skins;
     auto* settingSave = SaveObject<UISettingManagerSave>(root, "UISettingManagerSave");
@@ -484,7 +491,8 @@ GameObject* BuildSaveData(const Managers& m, const CanvasRoot& c, SaveController
         ->upgradeOfficePanelManager = c.offices.office;
     SaveObject<UIBtnManagerSave>(root, "UIBtnManagerSave", "e8a41c5d-2b7f-4d93-a6c0-5f1e3b9d7a24")->btnManager =
         c.buttons;
-    SaveObject<UIShopManagerSave>(root, "UIShopManagerSave")->shopManager = c.shop;
+    SaveObject<UIShopManagerSave>(root, "UIShopManagerSave", "3d6f2a81-5c47-4e90-b2d8-9a1e7c4f6b52")->shopManager =
+        c.shop;
     SaveObject<UICounterUpgradeManagerSave>(root, "UICounterUpgradeManagerSave", "c3b1f0a2-7d4e-4b8a-9f61-0e2d5a8c4b37")
         ->counterUpgradeManager = c.counterUpgrade;
     SaveObject<WaiterSave>(root, "WaiterSave", "6e1d9a24-b3c7-4f58-8e2a-0d4c5b6a7f19");

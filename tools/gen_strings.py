@@ -79,6 +79,9 @@ LANGUAGE = {
     "Rest_Title2": row("顾客还在等你哦", None, "Your guests are waiting"),
     "Rest_Title3": row("厨房想你了", None, "The kitchen misses you"),
     "Comic_Continue": row("继续", None, "Continue"),
+    # The reward panels' buttons: take the reward, or watch an advert for twice as much.
+    "1038": row("领取", None, "Claim"),
+    "1039": row("双倍领取", None, "Claim x2"),
     "9999": row("招待顾客，收好钱，把餐厅做大！", "招待顧客，收好錢，把餐廳做大！",
                 "Serve guests, collect money, grow your restaurant!",
                 "Servez les clients, encaissez, agrandissez votre restaurant !",
@@ -183,6 +186,12 @@ MAP = {
 
 SHOP = {
     "1020": row("已拥有", "已擁有", "Owned", "Possédé", "Im Besitz", "購入済み", "보유 중", "Adquirido"),
+    # The four packages and the first-package window.
+    "1021": row("终极组合礼包", None, "Ultimate combo pack"),
+    "1022": row("平衡车豪华礼包", None, "Balance scooter deluxe pack"),
+    "1023": row("钻石免广告组合", None, "Diamonds and no adverts"),
+    "1024": row("员工钞票免广告组合", None, "Staff and cash pack"),
+    "1025": row("新手礼包：限领一次！", None, "Starter pack: once only!"),
 }
 
 COMIC = {

@@ -211,9 +211,13 @@ void UIMapManagerSave::LoadGlobalData() {
     }
 
     RewardGlobalSaves::LoadSignIn();
-    // After the stored day reached the board: a new day moves it on.
-    if (PlayerPrefs::HasKey(Keys::SevenDayRewardDataDetails) && !sameDay) {
-        if (SignInManager* board = engine::FindObjectOfType<SignInManager>(true)) ++board->currentSignInDay;
+    // After the stored day reached the board: a later date moves it on (a clock set back to an earlier date does not,
+    // or setting it back and forth would count days that were never played).
+    if (PlayerPrefs::HasKey(Keys::SevenDayRewardDataDetails) && now.Date() > exit.Date()) {
+        if (SignInManager* board = engine::FindObjectOfType<SignInManager>(true)) {
+            ++board->currentSignInDay;
+            board->RefreshItems();
+        }
     }
 }
 

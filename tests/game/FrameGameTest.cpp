@@ -66,7 +66,7 @@ TEST_F(FrameGameTest, EachHudButtonOpensItsPanel) {
     EXPECT_TRUE(row->panel_Share->activeSelf());
     row->btn_Shop->Press();
     EXPECT_TRUE(row->panel_Shop->activeSelf());
-    EXPECT_EQ(UIShopManagerSave::Instance()->shopManager->shopPage, 0);
+    EXPECT_FALSE(UIShopManagerSave::Instance()->shopManager->isComeBack);
     row->btn_Map->Press();
     EXPECT_TRUE(row->panel_Map->activeSelf());
 

@@ -150,9 +150,15 @@ TEST_F(RewardGlobalSavesTest, TheChestsComeBackAndAShortListLeavesTheLaterOnes) 
 }
 
 TEST_F(RewardGlobalSavesTest, TheSignInBoardIsWrittenAndItsLoadAlwaysChecksTheButton) {
+    // The button check runs even with nothing stored: a board whose gifts are all taken closes.
+    PlayerPrefs::SetInt("IsOpenSignIn", 1);
+    for (auto& gift : board->signInItemList) gift->isGet = true;
     RewardGlobalSaves::LoadSignIn();
-    EXPECT_EQ(board->checkAllRewardIsGetCount, 1) << "even with nothing stored";
+    EXPECT_EQ(PlayerPrefs::GetInt("IsOpenSignIn"), 0) << "even with nothing stored";
     EXPECT_EQ(board->currentSignInDay, 0);
+    for (auto& gift : board->signInItemList) gift->isGet = false;
+    PlayerPrefs::SetInt("IsOpenSignIn", 1);
+    board->signInItemList[2]->canGetNeedDay = 3;
     global->LoadGlobalData();
     board->currentSignInDay = 3;
     board->signInItemList[0]->isGet = true;
@@ -164,8 +170,8 @@ TEST_F(RewardGlobalSavesTest, TheSignInBoardIsWrittenAndItsLoadAlwaysChecksTheBu
     RewardGlobalSaves::LoadSignIn();
     EXPECT_EQ(board->currentSignInDay, 3);
     EXPECT_TRUE(board->signInItemList[0]->isGet);
-    EXPECT_EQ(board->signInItemList[2]->lastInitDay, 3);
-    EXPECT_EQ(board->checkAllRewardIsGetCount, 2);
+    EXPECT_TRUE(board->signInItemList[2]->isCanGet) << "shown for the stored day 3";
+    EXPECT_EQ(PlayerPrefs::GetInt("IsOpenSignIn"), 1) << "gifts left: the board stays";
 }
 
 }  // namespace

@@ -130,7 +130,9 @@ TEST_F(TreasureManagerTest, TooFewTicketsSendThePlayerToTheShopAndSpendNothing) 
     auto* shopSave = engine::GameObject::Create("Saves")->AddComponent<UIShopManagerSave>();
     engine::GameObject* shopPanel = engine::GameObject::Create("Shop");
     shopPanel->SetActive(false);
-    shopSave->shopManager = shopPanel->AddComponent<ShopManager>();
+    auto* shop = engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+    shop->shopPanel = shopPanel->AddComponent<ShopPanel>();
+    shopSave->shopManager = shop;
     GiveTickets(4);
     treasure->OpenPanel();
     treasure->startMoreBtn->Press();

@@ -220,16 +220,16 @@ TEST_P(MapSignInTest, TheBoardTakesItsStoredDayAndGiftsAndANewDayMovesItOn) {
     EXPECT_EQ(board->currentSignInDay, GetParam().day);
     EXPECT_TRUE(board->signInItemList[1]->isGet);
     EXPECT_FALSE(board->signInItemList[2]->isGet);
-    EXPECT_EQ(board->signInItemList[2]->lastInitDay, 2) << "the gifts are shown for the stored day";
-    EXPECT_EQ(board->signInItemList[5]->lastInitDay, -1) << "gifts beyond the stored list are left";
-    EXPECT_EQ(board->checkAllRewardIsGetCount, 1);
+    EXPECT_TRUE(board->signInItemList[2]->isCanGet) << "the gifts are shown for the stored day";
+    EXPECT_EQ(board->signInItemList[3]->isCanGet, GetParam().day >= 3) << "a new day's gift is ready at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, MapSignInTest,
                          ::testing::Values(SignInDayCase{"SameDay", DateTime::FromCivil(2026, 3, 5, 20), 2},
                                            SignInDayCase{"NextDay", DateTime::FromCivil(2026, 3, 6, 9), 3},
                                            SignInDayCase{"SameDayNumberNextMonth", DateTime::FromCivil(2026, 4, 5, 10),
-                                                         3}),
+                                                         3},
+                                           SignInDayCase{"ClockSetBackADay", DateTime::FromCivil(2026, 3, 4, 10), 2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
