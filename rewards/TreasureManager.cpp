@@ -12,6 +12,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "equipment/ResourceData.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/ShopManager.h"
 #include "rewards/save/UIShopManagerSave.h"
 
@@ -285,6 +286,14 @@ void TreasureManager::EndDraw() {
 
 void TreasureManager::ShowPrizes(const std::vector<Prize>& prizes) {
     shownPrizes = prizes;
+    ReWardManager* window = ReWardManager::Instance();
+    if (!window) return;
+    std::vector<int> ids, counts;
+    for (const Prize& p : prizes) {
+        ids.push_back(p.id);
+        counts.push_back(p.amount);
+    }
+    window->ShowTreasurePanel(ids, counts);
 }
 
 std::vector<TreasureManager::Prize> TreasureManager::ParseRewards(const std::string& text) {

@@ -9,6 +9,7 @@
 #include "equipment/ResourceData.h"
 #include "flow/BtnManager.h"
 #include "game/GameWorld.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/TreasureManager.h"
 
 namespace gg {
@@ -38,6 +39,13 @@ TEST_F(TreasureGameTest, TheHudButtonOpensTheShippedWheelAndTheWeekStartsOverAft
     treasure->startOneBtn->Press();
     EXPECT_EQ(ResourceData::Instance()->GetRewardDataCount(TreasureManager::kTicketId), 0);
     EXPECT_EQ(treasure->guaranteeWeekCount, 1);
+    // The prize shows in the shared reward window.
+    ReWardManager* window = ReWardManager::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->rewordPanel->activeSelf());
+    EXPECT_TRUE(window->treasureReward->activeSelf());
+    EXPECT_EQ(window->treasureRewardContent->childCount(), 1);
+    window->Close();
     StepSeconds(60);
     EXPECT_NEAR(treasure->remainingResetTime, TreasureManager::kWeekSeconds - 60, 1);
 
