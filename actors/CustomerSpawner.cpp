@@ -17,8 +17,15 @@
 namespace gg {
 
 CustomerSpawner* CustomerSpawner::Find(bool isIceCreamSpawner) {
-    engine::GameObject* holder = engine::GameObject::Find(isIceCreamSpawner ? "IceCustomerSpawner" : "CustomerSpawner");
-    return holder ? holder->GetComponent<CustomerSpawner>() : nullptr;
+    // Customers ask every frame; a search by name walks the whole scene, so the last answer is kept while it holds.
+    static engine::Ref<CustomerSpawner> found[2];
+    const char* name = isIceCreamSpawner ? "IceCustomerSpawner" : "CustomerSpawner";
+    engine::Ref<CustomerSpawner>& last = found[isIceCreamSpawner ? 1 : 0];
+    if (CustomerSpawner* s = last.Get(); s && s->gameObject()->activeInHierarchy() && s->gameObject()->name() == name)
+        return s;
+    engine::GameObject* holder = engine::GameObject::Find(name);
+    last = holder ? holder->GetComponent<CustomerSpawner>() : nullptr;
+    return last.Get();
 }
 
 void CustomerSpawner::Start() {

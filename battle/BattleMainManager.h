@@ -22,6 +22,13 @@ public:
     /// A diamond drop (or, negative, a charge): into the purse, saved.
     void UpdateDiamondText(int diamond) { HudLink::UpdateDiamondText(diamond); }
 
+    /// The guided first battle's tips and the short fade before a battle: nothing to show on this screen yet.
+    void Tip00() {}
+    void Tip01() {}
+    void Tip02() {}
+    void Tip03() {}
+    void PlayFadeAnim() {}
+
     /// Back to the restaurant the battle was started from.
     static void LeaveBattle() { HudLink::BackToMainScene(); }
 };

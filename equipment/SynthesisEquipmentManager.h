@@ -3,8 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "battle/KillTipManager.h"
 #include "core/Singleton.h"
 #include "data/SharedRecords.h"
+#include "data/config/EquipmentRecords.h"
 #include "engine/core/Ref.h"
 #include "equipment/SynthesisEquipmentPools.h"
 
@@ -25,12 +27,21 @@ public:
     /// Pool 0 holds the grid item template.
     engine::Ref<SynthesisEquipmentPools> battlePools;
     engine::Ref<CellGroup> cellGroup;
+    /// Counts this battle's kills.
+    engine::Ref<KillTipManager> killTipManager;
     /// Rewards collected in this battle, by goods id.
     std::map<int, int> totalReward;
 
+    /// The carried equipment of this battle, in carried order.
+    std::vector<Equipment> equipmentsList;
     /// Damage dealt in this battle per carried equipment.
     std::vector<EquipmentRankingData> equipmentRankingDataList;
 
+    /// Starts a battle with the carried equipment.
+    void EnterBattle(const std::vector<Equipment>& equipmentList) {
+        equipmentsList = equipmentList;
+        if (KillTipManager* kills = killTipManager.Get()) kills->EnterBattle();
+    }
     void AddInTotalReward(int id, int count) { totalReward[id] += count; }
     /// Credits one hit's damage to its equipment.
     void SetEquipmentRankingData(const EquipmentRankingData& data) {

@@ -9,7 +9,9 @@
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
 #include "scenes/battle/BattleParts.h"
+#include "scenes/battle/DeploymentPanel.h"
 #include "scenes/battle/EquipmentPanels.h"
+#include "scenes/battle/KillTips.h"
 
 namespace gg::scenes {
 
@@ -47,7 +49,10 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildBattleEnemies(roots);
     BuildBattleArms(roots);
     BuildBattleGrid(roots);
+    BuildBattleDeployment(roots);
     BuildEquipmentPanels(roots.canvas);
+    BuildBattleDeploymentTabs(roots);
+    BuildBattleKillTips(roots);
 }
 
 }  // namespace gg::scenes

@@ -210,6 +210,10 @@ BATTLE = {
     "1092": row("自动合成已开启", None, "Automatic merge started"),
     "1093": row("自动合成已结束", None, "Automatic merge ended"),
     "1101": row("分钟", None, " min"),
+    # The deployment panel's tab and start button, and the kill counter's caption.
+    "1116": row("部署", None, "Deployment"),
+    "1117": row("开始战斗", None, "Start"),
+    "1130": row("击杀", None, "Kills"),
     # The neutral entry of labels whose entry code sets later: blank until then.
     "9999": row("", None, ""),
 }

@@ -99,6 +99,7 @@ private:
     bool hasShape_ = false;
     bool participating_ = false;  // registered, with a shape, and not on an unsimulated body
     bool triggerNow_ = false;     // isTrigger as of the last sync
+    int layerNow_ = -1;           // the object's layer as of the last sync
     bool moved_ = false;          // waiting in the world's list of proxies to look around
     std::uint32_t pose_ = 0;      // bumps whenever the world shape moves or changes
     Vector3 lastPosition_{};

@@ -152,8 +152,13 @@ void Physics2DWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         layerPairs_[a] &= ~(1u << layer2);
         layerPairs_[b] &= ~(1u << layer1);
     } else {
+        // Pairs of layers that never met were never listed: the colliders of both layers look around again.
+        const bool met = (layerPairs_[a] & (1u << layer2)) != 0;
         layerPairs_[a] |= 1u << layer2;
         layerPairs_[b] |= 1u << layer1;
+        if (!met)
+            for (Collider2D* c : colliders_)
+                if (c->proxy_ >= 0 && (c->layerNow_ == layer1 || c->layerNow_ == layer2)) MarkMoved(*c);
     }
 }
 
@@ -204,6 +209,11 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     // Candidates are only kept for pairs with a trigger, so a collider that turns into one looks around again.
     if (c.isTrigger && !c.triggerNow_) MarkMoved(c);
     c.triggerNow_ = c.isTrigger;
+    // Nor for layers that never meet, so a collider moved to another layer looks around again too.
+    if (go->layer != c.layerNow_) {
+        if (c.layerNow_ != -1) MarkMoved(c);
+        c.layerNow_ = go->layer;
+    }
 
     // The body is looked up again when bodies come or go or this object changes parent (not when an ancestor
     // does: that is rare enough to leave to the next body change).
@@ -271,7 +281,11 @@ bool Physics2DWorld::CanPair(const Collider2D& a, const Collider2D& b) const {
     if (ga == gb) return false;
     Rigidbody2D* ra = a.body_.Get();
     if (ra && ra == b.body_.Get()) return false;
-    const int la = ClampLayer(ga->layer), lb = ClampLayer(gb->layer);
+    return LayersMeet(a, b);
+}
+
+bool Physics2DWorld::LayersMeet(const Collider2D& a, const Collider2D& b) const {
+    const int la = ClampLayer(a.gameObject()->layer), lb = ClampLayer(b.gameObject()->layer);
     return (layerPairs_[static_cast<std::size_t>(la)] & (1u << lb)) != 0;
 }
 
@@ -297,7 +311,8 @@ struct Physics2DWorld::NeighbourQuery {
     Collider2D* self;
     bool QueryCallback(int32 id) {
         auto* o = static_cast<Collider2D*>(world->tree_.GetUserData(id));
-        if (o != self && (self->triggerNow_ || o->triggerNow_)) world->fresh_.push_back({MakePair(self, o)});
+        if (o != self && (self->triggerNow_ || o->triggerNow_) && world->LayersMeet(*self, *o))
+            world->fresh_.push_back({MakePair(self, o)});
         return true;
     }
 };
@@ -334,6 +349,15 @@ void Physics2DWorld::FindPairs() {
         Candidate k = candidates_[i];
         const Pair& p = k.pair;
         if (!b2TestOverlap(tree_.GetFatAABB(p.a->proxy_), tree_.GetFatAABB(p.b->proxy_))) continue;
+        // A pair that could not be delivered now skips the narrowphase; it is tested afresh once it could be.
+        const bool deliverable =
+            p.a->participating_ && p.b->participating_ && (p.a->triggerNow_ || p.b->triggerNow_) && CanPair(*p.a, *p.b);
+        if (!deliverable) {
+            k.tested = false;
+            k.touching = false;
+            candidates_[kept++] = k;
+            continue;
+        }
         if (!k.tested || k.poseA != p.a->pose_ || k.poseB != p.b->pose_) {
             k.touching =
                 b2TestOverlap(p.a->aabb_, p.b->aabb_) && detail::Overlap(p.a->shape_, p.a->xf_, p.b->shape_, p.b->xf_);
@@ -342,10 +366,7 @@ void Physics2DWorld::FindPairs() {
             k.tested = true;
         }
         candidates_[kept++] = k;
-        if (!k.touching || !p.a->participating_ || !p.b->participating_) continue;
-        if (!p.a->triggerNow_ && !p.b->triggerNow_) continue;
-        if (!CanPair(*p.a, *p.b)) continue;
-        current_.push_back(p);
+        if (k.touching) current_.push_back(p);
     }
     candidates_.resize(kept);
 }

@@ -115,6 +115,7 @@ private:
 
     static Pair MakePair(Collider2D* x, Collider2D* y);
     bool CanPair(const Collider2D& a, const Collider2D& b) const;
+    bool LayersMeet(const Collider2D& a, const Collider2D& b) const;
     void PrepareQuery();
     void PointQuery(Vector2 point, int layerMask, std::vector<Collider2D*>& out);
     void FindPairs();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleItem.h"
+#include "battle/CombatDeploymentManager.h"
 #include "battle/EquipmentDeployment.h"
 #include "battle/Zombie.h"
 #include "battle/ZombieSpawner.h"
@@ -48,6 +49,11 @@ TEST_F(BattleArmsGameTest, AGunMountedInTheBattleSceneFiresAtAZombieInRange) {
     if (!zombies->zombieSpawner)
         zombies->zombieSpawner = engine::GameObject::Create("ZombieSpawner")->AddComponent<ZombieSpawner>();
 
+    // The battle is entered here without the start button, so the preparation area it would hide is put away.
+    if (CombatDeploymentManager* deployment = CombatDeploymentManager::Instance()) {
+        deployment->downObj->SetActive(false);
+        deployment->combatDeploymentPanel->SetActive(false);
+    }
     manager->EnterBattle({*EquipmentConfig::Instance()->GetEquipment(21100)});
     ASSERT_EQ(field->currentGunItems.size(), 1u);
     Gun* gun = field->currentGunItems[0].Get();

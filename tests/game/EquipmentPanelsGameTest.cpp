@@ -35,6 +35,7 @@
 #include "equipment/TableRows.h"
 #include "game/GameWorld.h"
 #include "render/PngImage.h"
+#include "support/Screenshots.h"
 
 namespace gg {
 namespace {
@@ -250,31 +251,12 @@ TEST_F(EquipmentPanelsGameTest, ATenDrawIsGrantedWholeWhenTheSceneIsLeftMidRevea
 using testsupport::PngImage;
 using testsupport::Rgba;
 
-/// Pixels within 12 of `colour` on each channel.
-int PixelsLike(const PngImage& image, Rgba colour) {
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 12; };
-    return image.Count(0, 0, image.width, image.height,
-                       [&](Rgba c) { return near(c.r, colour.r) && near(c.g, colour.g) && near(c.b, colour.b); });
-}
+using testsupport::PixelsLike;
 
 TEST_F(EquipmentPanelsGameTest, TheInstituteAndATenDrawAppearOnScreen) {
-    engine::SdlBackendOptions options;
-    options.width = engine::Screen::width();
-    options.height = engine::Screen::height();
-    options.offscreen = true;
-    auto backend = engine::SdlRenderBackend::Create(options);
-    ASSERT_NE(backend, nullptr);
-    engine::RenderSystem::Current().SetBackend(std::move(backend));
-    // GG_SHOTS names a folder that keeps the pictures (the README's come from there).
-    const char* keep = std::getenv("GG_SHOTS");
+    ASSERT_TRUE(testsupport::UseOffscreenBackend());
     const auto shoot = [&](const std::string& name) {
-        const std::filesystem::path path = data.path() / name;
-        engine::RenderSystem::Current().RequestScreenshot(path);
-        StepFrame();
-        if (keep)
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        return PngImage::Load(path).value_or(PngImage{});
+        return testsupport::Shoot(data.path(), name, [this] { StepFrame(); });
     };
 
     store->currentGradeID = 3205;

@@ -460,6 +460,28 @@ TEST_F(TriggerReceiversTest, IgnoredLayerPairsEndAndComeBackWhenAllowedAgain) {
     EXPECT_EQ(Of("T"), (Lines{"Enter M@1", "Exit M@2", "Enter M@4"}));
 }
 
+TEST_F(TriggerReceiversTest, PairsOfLayersThatDidNotMeetAreFoundWhenTheyMeet) {
+    // Everything rests: only a change of a layer, or of what the layers meet, can bring a pair in.
+    LayerMask::SetLayerName(8, "Customers");
+    LayerMask::SetLayerName(9, "Staff");
+    Physics2D::IgnoreLayerCollision(0, 8);
+    GameObject* t = Object("T", {0, 0});
+    Box(t, {2, 2}, true);
+    AddProbe(t);
+    GameObject* m = Object("M", {0, 0});
+    m->layer = 8;
+    Circle(m, 0.5f);
+    GameObject* n = Object("N", {0, 0});
+    n->layer = 8;
+    Circle(n, 0.5f);
+    director->script = [&](int step) {
+        if (step == 2) m->layer = 9;
+        if (step == 3) Physics2D::IgnoreLayerCollision(0, 8, false);
+    };
+    StepFixed(3);
+    EXPECT_EQ(Of("T"), (Lines{"Enter M@2", "Enter N@3", "Stay M@3"}));
+}
+
 TEST_F(TriggerReceiversTest, UnsimulatedBodyLeavesTriggersAndQueries) {
     GameObject* t = Object("T", {0, 0});
     Box(t, {2, 2}, true);
