@@ -475,8 +475,8 @@ private:
 /// Hands the carried items over one by one, then waits for the carry point to empty.
 class WaiterPutDownState : public WaiterStateBase {
 public:
-    /// `lastWait` empty: the state ends as soon as the hands are empty.
-    WaiterPutDownState(WaiterFSM& owner, WaiterState id, Drop drop, float firstWait, std::optional<float> lastWait)
+    /// A `lastWait` of 0 ends the state as soon as the carry point is empty.
+    WaiterPutDownState(WaiterFSM& owner, WaiterState id, Drop drop, float firstWait, float lastWait)
         : WaiterStateBase(owner, id), drop_(drop), firstWait_(firstWait), lastWait_(lastWait) {}
     bool isFinish = false;
     void Enter(Waiter& w) override {
@@ -511,16 +511,14 @@ private:
             res->currentResCount = std::max(0, res->currentResCount - 1);
             co_await engine::WaitForSeconds{0.1f / static_cast<float>(capacity)};
         }
-        if (lastWait_) {
-            co_await WaitForEmptyCarryPoint(ref);
-            co_await engine::WaitForSeconds{*lastWait_};
-        }
+        co_await WaitForEmptyCarryPoint(ref);
+        if (lastWait_ > 0) co_await engine::WaitForSeconds{lastWait_};
         if (Waiter* last = ref.Get()) last->SetAnim("hold", false);
         isFinish = true;
     }
     Drop drop_;
     float firstWait_;
-    std::optional<float> lastWait_;
+    float lastWait_;
 
 public:
     /// Waits until the carry point has no children; an item that would not go back to its pool is logged and
@@ -1146,7 +1144,7 @@ void WaiterFSM::FSMAddStatus() {
     Add<WaiterPackCashDeskGTPState>(*this, S::PackCashDeskGTP);
     Add<WaiterPackCashDeskGTPTPState>(*this, S::PackCashDeskGTPTP);
     Add<WaiterWalkToDropState>(*this, S::PackCashDeskTPTP, kToPackCashDesk, S::PackCashDeskPDP);
-    Add<WaiterPutDownState>(*this, S::PackCashDeskPDP, kToPackCashDesk, 0.2f, std::nullopt);
+    Add<WaiterPutDownState>(*this, S::PackCashDeskPDP, kToPackCashDesk, 0.2f, 0.0f);
     // Kind 6: boxes to the car at a pack cash desk.
     Add<WaiterPackCashDeskGTPCashState>(*this, S::PackCashDeskGTPCash);
     Add<WaiterPackCashDeskGTPCashingState>(*this, S::PackCashDeskGTPCashing);
