@@ -460,12 +460,4 @@ void Gun::DropOn(engine::GameObject* target) {
     ReSet();
 }
 
-void BattleCell::SetID(int itemId) {
-    gameObject()->SetName(std::to_string(itemId));
-}
-
-void BattleItem::SetLevelText() {
-    if (engine::Text* text = text_Level.Get()) text->text = std::to_string(level);
-}
-
 }  // namespace gg

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/CombatDeploymentManager.h"
 #include "battle/EquipmentDeployment.h"
 #include "battle/GunBullet.h"
 #include "battle/Zombie.h"
@@ -19,6 +20,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "equipment/EquipSelectItem.h"
+#include "equipment/EquipSelectItemContent.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "flow/AAPackLoader.h"
 #include "flow/MainMenuManager.h"
@@ -116,8 +119,19 @@ void Reset(Field& field) {
     }
 }
 
+// The deployment panel's way in: three rows carried, the start button, the banner over.
+void StartBattle(engine::Engine& engine) {
+    CombatDeploymentManager* panel = CombatDeploymentManager::Instance();
+    if (!panel || !panel->equipSelectItemContent) return;
+    for (std::size_t i = 0; i < 3 && i < panel->equipSelectItemContent->equipSelectItemList.size(); ++i)
+        if (EquipSelectItem* row = panel->equipSelectItemContent->equipSelectItemList[i].Get()) row->btnCarry->Press();
+    if (panel->btn_StartBattle) panel->btn_StartBattle->Press();
+    for (int i = 0; i < 240; ++i) engine.Frame(kFrame);
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     auto engine = EnterBattleScene();
+    StartBattle(*engine);
     if (auto* run = SynthesisEquipmentManager::Instance()) run->isAccumulateBattleTime = true;
     Field field = Mount();
     Reset(field);

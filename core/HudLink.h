@@ -105,6 +105,10 @@ public:
     /// Scene changes: from the menu into the remembered restaurant, and from a battle back to it.
     virtual void StartGameFromMenu() {}
     virtual void BackToMainScene() {}
+    /// Skin `skin` becomes owned and worn.
+    virtual void GiveSkin(int /*skin*/) {}
+    /// Shows the star panel (a closing star pass hands back to it).
+    virtual void OpenStarPanel() {}
 };
 
 /// The installed IHud, reached with static calls so that callers need no instance.
@@ -160,6 +164,8 @@ struct HudLink {
     }
     static void StartGameFromMenu() { Current().StartGameFromMenu(); }
     static void BackToMainScene() { Current().BackToMainScene(); }
+    static void GiveSkin(int skin) { Current().GiveSkin(skin); }
+    static void OpenStarPanel() { Current().OpenStarPanel(); }
 
 private:
     static IHud& Current();

@@ -126,6 +126,8 @@ void GlobalData::LoadGlobalData() {
     Step("the kill-streak table", [] {
         if (KillStreakRewardsConfig* killStreak = KillStreakRewardsConfig::Instance()) killStreak->LoadConfigData();
     });
+    // The treasure's chests and week count before the map state, whose weekly countdown may start a new week.
+    Step("the treasure hunt", [] { RunPart(GlobalSaveParts::Installed().loadTreasureHunt); });
     Step("the map state", [] {
         if (PlayerPrefs::HasKey(PlayerPrefsKeys::UIMapManagerSaveGlobalData))
             RunPart(GlobalSaveParts::Installed().loadMapState);
@@ -133,7 +135,6 @@ void GlobalData::LoadGlobalData() {
     Step("the player info", [] {
         if (PlayerInfo* info = PlayerInfo::Instance()) info->LoadGlobalData();
     });
-    Step("the treasure hunt", [] { RunPart(GlobalSaveParts::Installed().loadTreasureHunt); });
     isBuyFirstPackage = PlayerPrefs::GetInt(PlayerPrefsKeys::IsBuyFirstPackage, 0);
     Step("the main buttons", [] { RunPart(GlobalSaveParts::Installed().loadMainButtons); });
     globalDataLoaded_ = true;

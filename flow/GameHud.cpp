@@ -65,6 +65,14 @@ void GameHud::AddStarsWithBar(int count, bool animate) {
     if (UIManager* ui = Hud()) ui->AddStartCount(count, animate);
 }
 
+void GameHud::GiveSkin(int skin) {
+    if (UIManager* ui = Hud()) ui->GiveSkin(skin);
+}
+
+void GameHud::OpenStarPanel() {
+    if (UIManager* ui = Hud()) ui->OpenStarPanel();
+}
+
 void GameHud::UpdateDiamondText(int diamond) {
     if (UIManager* ui = Hud()) ui->UpdateDiamondText(diamond);
 }

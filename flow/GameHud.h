@@ -23,6 +23,8 @@ public:
     void AddStarCount(int count) override;
     void AddStarsWithBar(int count, bool animate) override;
     void UpdateDiamondText(int diamond) override;
+    void GiveSkin(int skin) override;
+    void OpenStarPanel() override;
     void SetHudFlag(HudFlag flag, bool value) override;
     void SetTipButtonActive(bool active) override;
     void EnterSkinRoom() override;

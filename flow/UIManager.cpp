@@ -52,7 +52,7 @@ void Save() {
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
 }
 
-StarPassManager* StarPass() {
+StarPassManager* ThePass() {
     UIStarPassManagerSave* save = UIStarPassManagerSave::Instance();
     return save ? save->starPassManager.Get() : nullptr;
 }
@@ -87,7 +87,7 @@ void UIManager::Start() {
 
 void UIManager::Update() {
     if (engine::GameObject* mark = exclamationPoint.Get()) {
-        StarPassManager* pass = StarPass();
+        StarPassManager* pass = ThePass();
         const bool show = isOpenStarPass && pass && pass->SetActiveExclamationPoint();
         if (mark->activeSelf() != show) mark->SetActive(show);
     }
@@ -206,7 +206,7 @@ void UIManager::UpgradeStar(int level) {
     BlockJoystick(true);
     SetActive(upgradePanel.Get(), true);
     if (UpgradePanelManager* panel = UpgradePanelManager::Instance()) panel->UpdatePanel(level, true, 2);
-    if (StarPassManager* pass = StarPass()) pass->ChangeCanGetPassMoney(currentStartLevel);
+    if (StarPassManager* pass = ThePass()) pass->ChangeCanGetPassMoney(currentStartLevel);
 }
 
 void UIManager::OpenStarButton(bool isOpen) {
@@ -216,7 +216,7 @@ void UIManager::OpenStarButton(bool isOpen) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([this] {
-        StarPassManager* pass = StarPass();
+        StarPassManager* pass = ThePass();
         if (pass) SetActive(pass->obj_Discount.Get(), true);
         SetActive(passPanel.Get(), true);
         if (pass) pass->Open();

@@ -99,10 +99,11 @@ public:
     /// The money and diamond texts show the global amounts. Without `load`, amounts not loaded yet are read
     /// without being created (nothing may be written on the start menu); with it, they are loaded.
     void RefreshCurrencyTexts(bool load);
+    /// Skin `skin` becomes owned and selected, and the player wears it.
+    void GiveSkin(int skin);
 
 private:
     int MaxStartCount(int level) const;
-    void GiveSkin(int skin);
     engine::Tween starBarTween_;
 };
 

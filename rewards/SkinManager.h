@@ -1,6 +1,5 @@
 #pragma once
-// STAND-IN for the skin manager: the panel the HUD reaches, opening it, and the snap positions of the skin list's
-// scroll view. Replace with the full class.
+// The skin window's owner: opening it, and the snap positions of the skin list's scroll view.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -43,7 +42,7 @@ public:
 
     /// Shows the skin window; the banner would cover it.
     void OpenSkinPanel() {
-        if (SkinPanel* panel = skinPanel.Get()) panel->gameObject()->SetActive(true);
+        if (SkinPanel* panel = skinPanel.Get()) panel->OpenSkinPanel(skinIndex);
         if (ADManager* ads = ADManager::Instance()) ads->RemoveBanner();
     }
 };

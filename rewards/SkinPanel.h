@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN for the skin panel: its list of skins, the skin shown in front and its name key. Replace with the full
-// class.
+// The skin window: its list of skins, the skin in front with its name, and the skin the player wears (exactly one
+// selected).
 #include <string>
 #include <vector>
 
@@ -10,16 +10,24 @@
 
 namespace gg {
 
+class MultilingualConfig;
+
 class SkinPanel : public engine::Behaviour {
 public:
     std::vector<engine::Ref<SkinItem>> skinItemList;
-    /// The skin in front (the full class also scales the items and shows its preview and bonuses).
+    engine::Ref<MultilingualConfig> text_Name;
+    /// The skin in front.
     int selectedSkin = 0;
     /// The MainMenu key of the name shown: "1001" to "1009", then "1010" to "1014".
     std::string skinNameKey = "1001";
 
-    void SelectedSkin(int index) { selectedSkin = index; }
-    void ChangeSkinName(int index) { skinNameKey = (index < 9 ? "100" : "10") + std::to_string(index + 1); }
+    /// Shows the window on the worn skin, every item in its state.
+    void OpenSkinPanel(int skinIndex);
+    void SelectedSkin(int index);
+    void ChangeSkinName(int index);
+    /// The player now wears skin `index`.
+    void ChangedSkin(int index);
+    void RefreshSkinPanel();
 };
 
 }  // namespace gg

@@ -1,56 +1,114 @@
 #pragma once
-// The treasure-hunt panel's manager.
-//
-// Only the three steps that take the treasure tables' rows once those are in; until the wheel, the chests and the shop
-// exist they only count their calls.
+// The treasure hunt: a prize wheel paid with treasure tickets (40008). A draw picks prizes by weight, with the ring's
+// last cell (the top prize) guaranteed on the 51st draw since the last one, and pays them at once; a spinning
+// highlight shows the result unless the player skips it. Draws count towards weekly chests, reset every seven days by
+// a countdown that runs on play time and is saved with the global data. Draws use the game's seeded Random.
+#include <string>
 #include <vector>
+
 #include "data/config/TreasureHuntConfig.h"
 #include "data/config/TreasureHuntGiftConfig.h"
 #include "data/config/TreasureHuntShopConfig.h"
-
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "rewards/TreasureChest.h"
+#include "rewards/TreasureItem.h"
 
 namespace gg {
 
 class TreasureManager : public engine::Behaviour {
 public:
-    void Awake() override {
-        TreasureHuntConfig::WhenLoaded(this, [this] { InitTreasureItem(); });
-        TreasureHuntGiftConfig::WhenLoaded(this, [this] { InitTreasureChest(); });
-        TreasureHuntShopConfig::WhenLoaded(this, [this] { InitTreasureShopItem(); });
-    }
-    /// The wheel's slots take the rows of the treasure-hunt table.
-    void InitTreasureItem() { ++initTreasureItemCount; }
-    /// The weekly chests take the rows of the gift table.
-    void InitTreasureChest() { ++initTreasureChestCount; }
-    /// The shop's offers are rebuilt from the shop table.
-    void InitTreasureShopItem() { ++initTreasureShopItemCount; }
-
-    /// Seconds until the weekly reset, the value the timer restarts from, and whether it runs.
-    float remainingResetTime = 0;
-    float rebuildTime = 0;
-    bool isStartTiming = false;
-    /// Starts a fresh week's timer (the full panel also refreshes the chests).
-    void ResetRemainingResetTime() {
-        remainingResetTime = kWeekSeconds;
-        rebuildTime = kWeekSeconds;
-        ++resetCount;
-    }
-    /// Runs or holds the timer.
-    void SetRemaining(bool started) { isStartTiming = started; }
+    static constexpr int kTicketId = 40008;
+    static constexpr int kCoinId = 40009;
     static constexpr float kWeekSeconds = 7.0f * 24 * 3600;
-    int resetCount = 0;
+    static constexpr float kDrawRange = 1000;
+    static constexpr float kSpinStep = 0.1f;
 
-    /// The weekly chests in order, the draws this week and the draws since the last top prize.
+    struct Prize {
+        int id = 0;
+        int amount = 0;
+        bool operator==(const Prize&) const = default;
+    };
+
+    engine::Ref<engine::Button> openBut, closeBut;
+    engine::Ref<engine::GameObject> treasurePanel;
+    engine::Ref<engine::Toggle> passAni;         // on: skip the spin
+    engine::Ref<engine::Transform> toggleGroup;  // parent of the prize cells, in ring order
+    std::vector<engine::Ref<TreasureItem>> treasureItemList;
     std::vector<engine::Ref<TreasureChest>> treasureChestItemList;
-    int guaranteeWeekCount = 0;
-    int guaranteeCount = 0;
+    /// Icons of goods 40001, 40002, 40003, 40004, 40005, 40008, 40009, in this order.
+    std::vector<std::string> itemSpriteList;
+    int guaranteeWeekCount = 0;  // draws this week
+    int guaranteeCount = 0;      // draws since the last top prize
+    engine::Ref<engine::Text> guaranteeCountText;
+    int luckyMaxValue = 50;
+    engine::Ref<engine::Image> luckyChest;
+    engine::Ref<engine::Button> startOneBtn, startMoreBtn;
+    int moreCount = 5;
+    engine::Ref<engine::Text> ticketText, coinText;
+    engine::Ref<engine::GameObject> showChestPart;
+    engine::Ref<engine::Text> showChestTipText;
+    /// The prizes of the current draw, in draw order.
+    std::vector<engine::Ref<TreasureItem>> itemList;
+    int rotateNum = 0;
+    bool isStart = false;
+    bool isComeBack = false;
+    engine::Ref<engine::Text> remainingResetTimeText;
+    float constResetTime = kWeekSeconds;
+    float rebuildTime = kWeekSeconds;
+    float remainingResetTime = kWeekSeconds;
+    bool isStartTiming = false;
+    /// What the last draw or chest paid, as the reward window shows it.
+    std::vector<Prize> shownPrizes;
+    /// The cell the spin's highlight is on (-1 before a spin).
+    int highlightedIndex = -1;
 
-    int initTreasureItemCount = 0;
-    int initTreasureChestCount = 0;
-    int initTreasureShopItemCount = 0;
+    /// Asks for the three treasure tables' rows.
+    void Awake() override;
+    /// Binds the panel's buttons.
+    void Start() override;
+    void Update() override;
+
+    /// The wheel's cells take the rows of the treasure-hunt table, cell i row i.
+    void InitTreasureItem();
+    /// The weekly chests take the rows of the gift table.
+    void InitTreasureChest();
+    void InitTreasureShopItem() {}
+    /// The icon of goods `id`; empty for goods without one.
+    std::string GetItemSprite(int id) const;
+    void Refresh();
+    void OpenPanel();
+    void OpenChestPanel(int needCount);
+    /// Starts or stops the weekly countdown from the remaining time.
+    void SetRemaining(bool start);
+    /// A new week: the full time again, every chest locked and the week's draws at 0.
+    void ResetRemainingResetTime();
+    /// Pays one prize: money and diamonds through the HUD, the goods through the owned resources.
+    void GetTreasureItem(int id, int amount);
+    /// Draws `count` prizes for `count` tickets; without the tickets, sends the player to the shop.
+    void StartTreasure(int count);
+    /// The index of one drawn cell, counting the draw.
+    int GetRandomIndex();
+    void RefreshTreasureChest(int count);
+    /// Puts the prizes in the reward window.
+    void ShowPrizes(const std::vector<Prize>& prizes);
+
+    /// "id|amount" entries joined by ","; entries that do not read are left out.
+    static std::vector<Prize> ParseRewards(const std::string& text);
+
+private:
+    void RangeItem(int count);
+    void EndDraw();
+    engine::Routine Spin(int target);
+    void ShowRemaining();
+
+    double timerElapsed_ = 0;  // play time since the countdown last started
 };
 
 }  // namespace gg

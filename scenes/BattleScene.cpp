@@ -1,6 +1,5 @@
 // The battle scene (build index 4). The restaurant camera and HUD are hidden while it runs, so it brings its own
 // camera and canvas; the waves, guns and panels come with the battle itself.
-#include "battle/BattleMainManager.h"
 #include "battle/LoadBattleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -35,13 +34,6 @@ void BuildBattleScene(Scene& /*scene*/) {
     GameObject::Create("LoadBattleData")->AddComponent<LoadBattleData>();
 
     GameObject* canvas = OverlayCanvas("BattleCanvas", nullptr, 5);
-    auto* battle = canvas->AddComponent<BattleMainManager>();
-    Button* back = MakeButton(
-        "Btn_Back", canvas->transform(),
-        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {16, -16}, .size = {150, 64}},
-        "Btn_Back", {.text = "", .fontSize = 24});
-    Localize(back->gameObject()->GetComponentInChildren<Text>(), "MainMenuTable", "1004");
-    battle->btn_Back = back;
 
     BattleRoots roots{.world = GameObject::Create("BattleWorld"),
                       .canvas = canvas->transform(),

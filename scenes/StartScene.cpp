@@ -54,6 +54,7 @@
 #include "rewards/SkinManager.h"
 #include "rewards/SkinsManager.h"
 #include "rewards/StarPassManager.h"
+#include "rewards/TreasureManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIShopManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
@@ -65,6 +66,7 @@
 #include "scenes/prefabs/HudButtons.h"
 #include "scenes/prefabs/ProgressionPanels.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
+#include "scenes/prefabs/RewardFeatures.h"
 #include "scenes/prefabs/SettingsPanel.h"
 #include "scenes/prefabs/SkinList.h"
 #include "sdk/ADManager.h"
@@ -90,6 +92,7 @@ struct Managers {
     AudioManager* audio = nullptr;
     SettingManager* settings = nullptr;
     UpgradePanelManager* levelUp = nullptr;
+    ComicManager* comic = nullptr;
 };
 
 struct DataRoot {
@@ -148,7 +151,7 @@ Managers BuildManagers() {
     AddRestaurantPoolTools(*root->AddComponent<PoolsManager>(), true);
     m.levelUp = root->AddComponent<UpgradePanelManager>();
     root->AddComponent<SkinsManager>();
-    root->AddComponent<ComicManager>();
+    m.comic = root->AddComponent<ComicManager>();
     m.settings = root->AddComponent<SettingManager>();
 
     GameObject* audioObj = GameObject::Create("AudioManager", root->transform());
@@ -295,7 +298,6 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     };
     hud->starPanel = hiddenPanel("StarPanel", "Panel");
     hud->upgradePanel = hiddenPanel("UpgradePanel", "Panel");
-    hud->passPanel = hiddenPanel("PassPanel", "Panel");
 
     // The map panel and the other reward panels, hidden.
     GameObject* mapPanel = hiddenPanel("MapPanel", "Panel");
@@ -326,6 +328,10 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     }
     BuildSkinList(*skinPanel, *c.skins);
     hiddenPanel("SignInPanel", "Panel")->AddComponent<SignInManager>();
+    // The treasure hunt: its manager stays active (the weekly countdown runs), its panel opens from the HUD button.
+    TreasureManager* treasure = BuildTreasurePanel(UIObject("UI_Treasure", hudObj->transform(), Stretch()));
+    treasure->openBut = c.buttons->btn_Treasure;
+    BuildRestPanel(UIObject("UI_Rest", hudObj->transform(), Stretch()));
 
     // The star-pass HUD: its button and the marker of a reward to collect.
     GameObject* passHud = UIObject("UI_StarPass", c.uiCanvas->transform(), Stretch());
@@ -343,7 +349,8 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     GameObject* passPanel = MakeImage("StarPassPanel", passHud->transform(),
                                       {.anchorMin = {0.05f, 0.2f}, .anchorMax = {0.95f, 0.8f}, .size = {0, 0}}, "Panel")
                                 ->gameObject();
-    c.starPass = passPanel->AddComponent<StarPassManager>();
+    c.starPass = BuildStarPassPanel(passPanel);
+    hud->passPanel = passPanel;
     GameObject* discount = UIObject("Discount", passPanel->transform(), RectDef{});
     discount->SetActive(false);
     c.starPass->obj_Discount = discount;
@@ -431,6 +438,7 @@ CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
     BuildUICanvas(*c.uiCanvas, *c.uiNormal, *c.uiStarPass);
     BuildLevelUpPanel(c.hud->upgradePanel.Get(), *m.levelUp);
     BuildMenu(c, m);
+    BuildComicPanel(c.root->transform(), *m.comic);
     BuildOverlay(c, data.global);
 #if GG_DEBUG_PANEL
     if (!data.config->isOfficialPackage) BuildDebugPanel(c.root->transform());

@@ -69,6 +69,16 @@ LANGUAGE = {
                 "Drehungen bis zu dieser Truhe: ", "この宝箱まであと：", "이 상자까지 남은 횟수: ", "Giros até este baú: "),
     "1034": row("重置倒计时", "重置倒計時", "Resets in", "Réinitialisation dans", "Zurückgesetzt in", "リセットまで",
                 "초기화까지", "Reinicia em"),
+    # The reward features' own labels.
+    "StarPass_Title": row("星级通行证", None, "Star pass"),
+    "StarPass_Get": row("领取", None, "Claim"),
+    "StarPass_OpenMiddle": row("开启通行证", None, "Open pass"),
+    "StarPass_OpenRight": row("开启豪华通行证", None, "Open deluxe pass"),
+    "Treasure_Title": row("寻宝", None, "Treasure hunt"),
+    "Rest_Title1": row("休息一下吧！", None, "Take a break!"),
+    "Rest_Title2": row("顾客还在等你哦", None, "Your guests are waiting"),
+    "Rest_Title3": row("厨房想你了", None, "The kitchen misses you"),
+    "Comic_Continue": row("继续", None, "Continue"),
     "9999": row("招待顾客，收好钱，把餐厅做大！", "招待顧客，收好錢，把餐廳做大！",
                 "Serve guests, collect money, grow your restaurant!",
                 "Servez les clients, encaissez, agrandissez votre restaurant !",
@@ -180,6 +190,8 @@ COMIC = {
     "1002": row("僵尸来了！大家都躲进了餐厅。", None, "Zombies! Everyone hides in the restaurant."),
     "1003": row("饿着肚子可打不了仗，先把餐厅开起来！", None, "Nobody fights on an empty stomach: open the restaurant first!"),
     "1004": row("赚到的钱能造出武器，守住我们的家园！", None, "The money buys weapons to hold our home!"),
+    "1005": row("炉火不熄，大门不倒。", None, "Keep the grill hot and the door shut."),
+    "1006": row("开门营业吧！", None, "Time to open up!"),
 }
 
 # Attribute names, by attribute id 1001-1019 (entries 1031-1049).
@@ -210,6 +222,15 @@ BATTLE = {
     "1092": row("自动合成已开启", None, "Automatic merge started"),
     "1093": row("自动合成已结束", None, "Automatic merge ended"),
     "1101": row("分钟", None, " min"),
+    # The battle screen's buttons and banners.
+    "1110": row("出售", None, "Sell"),
+    "1111": row("免费", None, "Free"),
+    "1112": row("自动", None, "Auto"),
+    "1113": row("守卫避难所！", None, "Defend the refuge!"),
+    "1114": row("胜利", None, "Victory"),
+    "1115": row("失败", None, "Defeat"),
+    "1118": row("继续", None, "Continue"),
+    "1119": row("离开", None, "Leave"),
     # The deployment panel's tab and start button, and the kill counter's caption.
     "1116": row("部署", None, "Deployment"),
     "1117": row("开始战斗", None, "Start"),
@@ -252,6 +273,18 @@ def goods_table():
     return table
 
 
+# The battle's guide tips, by step.
+BATTLE_TIPS = {
+    "0": row("携带三件装备出战", None, "Carry three pieces of equipment into battle"),
+    "1": row("携带这件装备", None, "Carry this piece"),
+    "2": row("再携带一件装备", None, "Carry another piece"),
+    "3": row("再携带最后一件装备", None, "Carry one more piece"),
+    "4": row("点击 + 在格子里添加武器", None, "Tap + to add a weapon to the grid"),
+    "5": row("再添加一件武器", None, "Add another weapon"),
+    "6": row("把武器拖到相同的武器上进行合成", None, "Drag a weapon onto an equal one to merge them"),
+}
+
+
 def tables():
     return {
         "MainMenuTable": {**MAIN_MENU, **{k: row(*([v] * 8)) for k, v in LANGUAGE_NAMES.items()}},
@@ -261,6 +294,7 @@ def tables():
         "ShopTable": SHOP,
         "ComicTable": COMIC,
         "BattleNormalTable": BATTLE,
+        "BattleTipTable": BATTLE_TIPS,
         "GoodsTable": goods_table(),
     }
 

@@ -37,18 +37,21 @@ constexpr std::size_t kParts = 6;
 void UIStarPassManagerSave::Awake() {
     Singleton::Awake();
     if (isDuplicate()) return;
+    // The panel is built and the stored pass applied as soon as the rows are in; until then a save writes nothing, so
+    // an empty panel never overwrites the player's pass.
     StarPassConfig::WhenLoaded(this, [this] {
-        if (StarPassManager* manager = starPassManager.Get()) manager->ReadStarPassRows(StarPassConfig::StoredRows());
-    });
-    StarPassConfig::WhenPanelReady(this, [this] {
-        if (StarPassManager* manager = starPassManager.Get()) manager->InitStarPassList();
+        if (StarPassManager* manager = starPassManager.Get()) {
+            manager->ReadStarPassRows(StarPassConfig::StoredRows());
+            manager->InitStarPassList();
+        }
         LoadGlobalData();
+        passLoaded_ = true;
     });
 }
 
 void UIStarPassManagerSave::SaveGlobalData() {
     StarPassManager* pass = starPassManager.Get();
-    if (!pass) return;
+    if (!pass || !passLoaded_) return;
     pass->UpdateSaveData();
     const std::string value =
         engine::ToJsonText(pass->starPassLeftSaveData) + splitLine + engine::ToJsonText(pass->starPassMiddleSaveData) +
@@ -61,7 +64,6 @@ void UIStarPassManagerSave::SaveGlobalData() {
 }
 
 void UIStarPassManagerSave::LoadGlobalData() {
-    ++loadGlobalDataCount;
     StarPassManager* pass = starPassManager.Get();
     if (!pass || !engine::PlayerPrefs::HasKey(dataDetailsKey)) return;
     const std::string value = engine::PlayerPrefs::GetString(dataDetailsKey);

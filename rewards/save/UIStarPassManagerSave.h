@@ -15,16 +15,18 @@ public:
     std::string dataDetailsKey = "StarPassDataDetails";
     std::string splitLine = "|";
 
-    /// Fills the held manager's columns when the star-pass rows are in, and builds its panel and applies the saved
-    /// pass state when the table allows it.
+    /// Fills the held manager's columns, builds its panel and applies the saved pass state when the star-pass rows
+    /// are in.
     void Awake() override;
     /// Applies the saved pass state to the pass panel; nothing when none is stored or it does not read.
     void LoadGlobalData();
-    /// Writes the pass state and flushes the preferences.
+    /// Writes the pass state and flushes the preferences; nothing before the stored pass was applied.
     void SaveGlobalData();
+    /// True once the stored pass was applied to the built panel.
+    bool passLoaded() const { return passLoaded_; }
 
-    /// How often a load was asked for (the star-pass table asks once, 3.1 s after its request).
-    int loadGlobalDataCount = 0;
+private:
+    bool passLoaded_ = false;
 };
 
 }  // namespace gg

@@ -72,6 +72,7 @@ protected:
         resources = ResourceData::Instance();
         battle = SynthesisEquipmentManager::Instance();
         ASSERT_TRUE(levels && spawner && resources && battle);
+        battle->Refresh();  // the refuge's hit points from the grade table, read after the run started
     }
 
     /// A battle entered at `level` from restaurant `scene`, spawning off (tests spawn by hand).

@@ -162,8 +162,9 @@ TEST_F(EnemiesWorld, ADropOfChanceOneAlwaysComesAndOfChanceZeroNever) {
     }
     EXPECT_EQ(resources->GetRewardDataCount(40003), 2 * kKills);
     EXPECT_EQ(resources->GetRewardDataCount(40004), 0);
-    EXPECT_EQ(battle->totalReward[40003], 2 * kKills);
-    EXPECT_EQ(battle->totalReward.count(40004), 0u);
+    ASSERT_EQ(battle->totalReward.size(), 1u) << "no tally entry for what did not drop";
+    EXPECT_EQ(battle->totalReward[0].rewardID, 40003);
+    EXPECT_EQ(battle->totalReward[0].rewardCount, 2 * kKills);
     StepSeconds(ZombieSpawner::kDropIconSeconds + 0.1f);
     SynthesisEquipmentPools* pools = spawner->zombiePools.Get();
     EXPECT_GE(pools->poolTools[ZombieSpawner::kDropIconPool]->CountInactive(), 1u) << "the icons went back";

@@ -87,13 +87,12 @@ TEST_F(GameTablesTest, TheHospitalHasEveryTableAndABattleReadsNothingAgain) {
     EXPECT_EQ(resources->totalInstituteAttributeList.AttributeNameList.size(),
               AttributeNameConfig::StoredRows().size());
 
-    // The star pass pulled its rows and, past its delay, built its panel once.
-    StepSeconds(4);
+    // The star pass pulled its rows and built its panel once.
     UIStarPassManagerSave* pass = UIStarPassManagerSave::Instance();
     ASSERT_TRUE(pass && pass->starPassManager);
     EXPECT_EQ(pass->starPassManager->starPassLeftDataList.size(), StarPassConfig::StoredRows().size());
-    EXPECT_EQ(pass->starPassManager->initStarPassListCount, 1);
-    EXPECT_EQ(pass->loadGlobalDataCount, 1);
+    EXPECT_EQ(pass->starPassManager->starPassLeftObjList.size(), std::size_t{StarPassManager::kCellsPerColumn});
+    EXPECT_TRUE(pass->passLoaded());
 
     // A node bought and a kill-streak step taken stay bought and taken through two battles.
     const std::shared_ptr<TechnologyTree> bought = nodes.front();
@@ -104,13 +103,14 @@ TEST_F(GameTablesTest, TheHospitalHasEveryTableAndABattleReadsNothingAgain) {
         SCOPED_TRACE(battle);
         ASSERT_TRUE(EnterBattle());
         EXPECT_NE(engine::FindObjectOfType<LoadBattleData>(), nullptr) << "the battle scene brings its start-up reader";
-        StepSeconds(4);  // past the star pass's panel delay
+        StepSeconds(4);
         EXPECT_EQ(Joined(GameTablesNotRead()), "");
         EXPECT_EQ(TechnologyTreeConfig::StoredRows().front(), bought);
         EXPECT_EQ(bought->IsActivated, "1");
         EXPECT_EQ(resources->technologyTreeList.size(), nodes.size()) << "the node lists were not filled twice";
         EXPECT_EQ(KillStreakRewardsConfig::StoredRows().front(), taken);
-        EXPECT_EQ(pass->starPassManager->initStarPassListCount, 1) << "the pass panel was not built twice";
+        EXPECT_EQ(pass->starPassManager->starPassLeftObjList.size(), std::size_t{StarPassManager::kCellsPerColumn})
+            << "the pass panel was not built twice";
         BattleMainManager::LeaveBattle();
         ASSERT_TRUE(WaitPlayable(BuildIndex(SceneId::Hospital)));
         EXPECT_EQ(KillStreakRewardsConfig::StoredRows().front()->IsGet, 1) << "the global load read nothing again";

@@ -11,6 +11,8 @@
 #include "game/data/TableTestSupport.h"
 #include "rewards/SignInManager.h"
 #include "rewards/TreasureManager.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/RewardFeatures.h"
 
 namespace gg {
 namespace {
@@ -77,7 +79,8 @@ TEST_F(AfterLoadStepTest, TheTreasureTablesEachCallTheirManagerStepOnce) {
     WriteTable("TreasureHuntConfig", R"([{"ID": 37001, "Pool": 40001, "InitialWeight": 1000, "Amount": 5}])");
     WriteTable("TreasureHuntGiftConfig", R"([{"ID": 37101, "Condition": 10, "Reward": "40001|5000"}])");
     WriteTable("TreasureHuntShopConfig", R"([{"ID": 37201, "Price": "40009|100", "Goods": "41013|1"}])");
-    TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+    TreasureManager* manager =
+        scenes::BuildTreasurePanel(scenes::UIObject("Treasure", nullptr, scenes::Stretch()), 1, 1);
     engine::GameObject* tables = engine::GameObject::Create("Tables");
     TreasureHuntConfig* wheel = tables->AddComponent<TreasureHuntConfig>();
     TreasureHuntGiftConfig* chests = tables->AddComponent<TreasureHuntGiftConfig>();
@@ -88,9 +91,10 @@ TEST_F(AfterLoadStepTest, TheTreasureTablesEachCallTheirManagerStepOnce) {
         shop->LoadConfigData();
         StepFrames(6);
     }
-    EXPECT_EQ(manager->initTreasureItemCount, 1);
-    EXPECT_EQ(manager->initTreasureChestCount, 1);
-    EXPECT_EQ(manager->initTreasureShopItemCount, 1);
+    ASSERT_EQ(manager->treasureItemList.size(), 1u) << "the wheel was not filled twice";
+    EXPECT_EQ(manager->treasureItemList[0]->treasureItemID, 40001);
+    EXPECT_EQ(manager->treasureItemList[0]->amount, 5);
+    EXPECT_EQ(manager->treasureChestItemList[0]->needCount, 10);
     EXPECT_EQ(chests->GetTreasureHunt(37101)->Condition, 10);
     EXPECT_EQ(shop->GetTreasureHunt(37201)->Goods, "41013|1");
 }

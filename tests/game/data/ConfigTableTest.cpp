@@ -9,15 +9,25 @@
 #include "data/config/LevelConifg.h"
 #include "data/config/TechnologyTreeConfig.h"
 #include "data/config/TreasureHuntConfig.h"
+#include "data/config/TreasureHuntGiftConfig.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "equipment/ResourceData.h"
 #include "game/data/TableTestSupport.h"
-#include "rewards/TreasureManager.h"
 
 namespace gg {
 namespace {
+
+// A manager that pulls the wheel's and the chests' rows, counting each after-load step it is told of.
+struct WheelConsumer : engine::Behaviour {
+    int wheelRuns = 0;
+    int chestRuns = 0;
+    void Awake() override {
+        TreasureHuntConfig::WhenLoaded(this, [this] { ++wheelRuns; });
+        TreasureHuntGiftConfig::WhenLoaded(this, [this] { ++chestRuns; });
+    }
+};
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -139,7 +149,7 @@ TEST_F(ConfigTableTest, ATableComponentBuiltInANewSceneSeesTheSameRows) {
 
 TEST_F(ConfigTableTest, TheAfterLoadStepRunsOnceEvenWhenRequestedAgain) {
     WriteTable("TreasureHuntConfig", kTreasureWheel);
-    TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+    WheelConsumer* manager = engine::GameObject::Create("Treasure")->AddComponent<WheelConsumer>();
     TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
     table->LoadConfigData();
     table->LoadConfigData();  // a second request before the first has finished
@@ -147,36 +157,36 @@ TEST_F(ConfigTableTest, TheAfterLoadStepRunsOnceEvenWhenRequestedAgain) {
     StepFrames(3);
     table->LoadConfigData();
     StepFrames(5);
-    EXPECT_EQ(manager->initTreasureItemCount, 1);
+    EXPECT_EQ(manager->wheelRuns, 1);
 }
 
 TEST_F(ConfigTableTest, RowsThatArriveWithNoComponentLeftWaitForTheNextRequestToRunTheAfterLoadStep) {
     WriteTable("TreasureHuntConfig", kTreasureWheel);
-    TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+    WheelConsumer* manager = engine::GameObject::Create("Treasure")->AddComponent<WheelConsumer>();
     TreasureHuntConfig* leaving = MakeTable<TreasureHuntConfig>("LeavingScene");
     leaving->LoadConfigData();
     engine::Destroy(leaving->gameObject());
     WaitForRead<TreasureHuntConfig>();
     EXPECT_EQ(TreasureHuntConfig::StoredRows().size(), 2u);
-    EXPECT_EQ(manager->initTreasureItemCount, 0);
+    EXPECT_EQ(manager->wheelRuns, 0);
 
     TreasureHuntConfig* next = MakeTable<TreasureHuntConfig>("NextScene");
     next->LoadConfigData();
-    EXPECT_EQ(manager->initTreasureItemCount, 1);
+    EXPECT_EQ(manager->wheelRuns, 1);
     next->LoadConfigData();
-    EXPECT_EQ(manager->initTreasureItemCount, 1);
+    EXPECT_EQ(manager->wheelRuns, 1);
 }
 
 TEST_F(ConfigTableTest, AConsumerThatWakesAfterTheRowsCameInTakesThemAtOnceAndOneThatWentIsSkipped) {
     WriteTable("TreasureHuntConfig", kTreasureWheel);
     engine::GameObject* leaving = engine::GameObject::Create("LeavingTreasure");
-    leaving->AddComponent<TreasureManager>();
+    leaving->AddComponent<WheelConsumer>();
     engine::Destroy(leaving);
     TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
     LoadAndWait(table);  // the gone consumer's step is skipped (its memory is released by now)
-    TreasureManager* late = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
-    EXPECT_EQ(late->initTreasureItemCount, 1);
-    EXPECT_EQ(late->initTreasureChestCount, 0) << "a table that never loaded tells nobody";
+    WheelConsumer* late = engine::GameObject::Create("Treasure")->AddComponent<WheelConsumer>();
+    EXPECT_EQ(late->wheelRuns, 1);
+    EXPECT_EQ(late->chestRuns, 0) << "a table that never loaded tells nobody";
 }
 
 TEST_F(ConfigTableTest, AFileThatDoesNotParseIsLoggedAndLeavesTheTableEmptyWithoutItsAfterLoadStep) {
@@ -186,7 +196,7 @@ TEST_F(ConfigTableTest, AFileThatDoesNotParseIsLoggedAndLeavesTheTableEmptyWitho
         Boot();
         UseFixtureAssets();
         WriteTable("TreasureHuntConfig", text);
-        TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+        WheelConsumer* manager = engine::GameObject::Create("Treasure")->AddComponent<WheelConsumer>();
         TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
         LogCapture log;
         LoadAndWait(table);
@@ -194,19 +204,19 @@ TEST_F(ConfigTableTest, AFileThatDoesNotParseIsLoggedAndLeavesTheTableEmptyWitho
         EXPECT_TRUE(log.Contains("config table TreasureHuntConfig", LogLevel::Error));
         EXPECT_TRUE(table->treasureHuntList.empty());
         EXPECT_EQ(table->GetTreasureHunt(37001), nullptr);
-        EXPECT_EQ(manager->initTreasureItemCount, 0);
+        EXPECT_EQ(manager->wheelRuns, 0);
     }
 }
 
 TEST_F(ConfigTableTest, AMissingFileIsSilentAndLeavesTheTableEmpty) {
-    TreasureManager* manager = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+    WheelConsumer* manager = engine::GameObject::Create("Treasure")->AddComponent<WheelConsumer>();
     TreasureHuntConfig* table = MakeTable<TreasureHuntConfig>();
     LogCapture log;
     LoadAndWait(table);
     EXPECT_EQ(TreasureHuntConfig::LoadState(), ConfigLoadState::Missing);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
     EXPECT_TRUE(table->treasureHuntList.empty());
-    EXPECT_EQ(manager->initTreasureItemCount, 0);
+    EXPECT_EQ(manager->wheelRuns, 0);
 }
 
 TEST_F(ConfigTableTest, TheGiftBagTableHasNoFileAndStaysSilent) {

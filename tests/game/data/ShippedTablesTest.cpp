@@ -41,6 +41,8 @@
 #include "rewards/StarPassManager.h"
 #include "rewards/TreasureManager.h"
 #include "rewards/save/UIStarPassManagerSave.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/RewardFeatures.h"
 #include "support/EngineFixture.h"
 
 namespace gg {
@@ -57,12 +59,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();  // the resources are the game's own assets
         store = engine::GameObject::Create("ResourceData")->AddComponent<ResourceData>();
-        treasure = engine::GameObject::Create("Treasure")->AddComponent<TreasureManager>();
+        treasure = scenes::BuildTreasurePanel(scenes::UIObject("Treasure", nullptr, scenes::Stretch()));
         signIn = engine::GameObject::Create("SignIn")->AddComponent<SignInManager>();
         for (int i = 0; i < kSignInGifts; ++i)
             signIn->signInItemList.push_back(engine::GameObject::Create("Gift")->AddComponent<SignInItem>());
         passSave = engine::GameObject::Create("Saves")->AddComponent<UIStarPassManagerSave>();
-        pass = engine::GameObject::Create("StarPass")->AddComponent<StarPassManager>();
+        pass = scenes::BuildStarPassPanel(scenes::UIObject("StarPass", nullptr, scenes::Stretch()));
         passSave->starPassManager = pass;
 
         engine::GameObject* t = engine::GameObject::Create("Tables");
@@ -433,18 +435,20 @@ TEST_F(ShippedTablesTest, TheRewardTablesNameOnlyRealGoodsAndFeedTheirPanels) {
         ExpectRewardGoods(step->Reward, "a kill-streak step");
         EXPECT_EQ(step->IsGet, 0);
     }
-    EXPECT_EQ(treasure->initTreasureItemCount, 1);
-    EXPECT_EQ(treasure->initTreasureChestCount, 1);
-    EXPECT_EQ(treasure->initTreasureShopItemCount, 1);
+    EXPECT_EQ(treasure->treasureItemList.size(), wheel->treasureHuntList.size()) << "one wheel cell per prize row";
+    ASSERT_EQ(treasure->treasureChestItemList.size(), chests->treasureHuntGiftList.size());
+    EXPECT_EQ(treasure->treasureChestItemList.back()->needCount, chests->treasureHuntGiftList.back()->Condition);
     for (int id : {40001, 40002, 40003, 40004, 40005, 40006, 40007, 40008, 40009}) ExpectGoods(id, "the game");
 }
 
-TEST_F(ShippedTablesTest, ThePassPanelIsBuiltFromAllRowsAfterTheDelay) {
-    EXPECT_EQ(pass->initStarPassListCount, 0);
-    StepSeconds(StarPassConfig::kPanelDelaySeconds + 0.1f);
-    EXPECT_EQ(pass->initStarPassListCount, 1);
-    EXPECT_EQ(pass->entriesAtLastInit, 35u);
-    EXPECT_EQ(passSave->loadGlobalDataCount, 1);
+// The 35 rows fill the ladder: 33 cells per column around the two separators (entries 11 and 23).
+TEST_F(ShippedTablesTest, ThePassPanelIsBuiltFromAllRowsOnceTheyAreIn) {
+    EXPECT_EQ(pass->starPassLeftObjList.size(), 33u);
+    EXPECT_EQ(pass->starPassMiddleObjList.size(), 33u);
+    EXPECT_EQ(pass->starPassRightObjList.size(), 33u);
+    EXPECT_EQ(pass->spiltPassLineObjList.size(), 6u);
+    EXPECT_EQ(pass->starPassLeftObjList[11]->money, pass->starPassLeftDataList[12].money);
+    EXPECT_TRUE(passSave->passLoaded());
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The star-pass table: its rows become the pass manager's three column lists, and the pass panel is built and the
-// saved pass state applied once 3.1 s have passed and the rows are in.
+// saved pass state applied as soon as the rows are in.
 #include <gtest/gtest.h>
 
 #include "data/config/StarPassConfig.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/data/TableTestSupport.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/save/UIStarPassManagerSave.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/RewardFeatures.h"
 
 namespace gg {
 namespace {
@@ -53,7 +56,7 @@ protected:
         ])");
         engine::GameObject* persistent = engine::GameObject::Create("Saves");
         save = persistent->AddComponent<UIStarPassManagerSave>();
-        manager = engine::GameObject::Create("StarPass")->AddComponent<StarPassManager>();
+        manager = scenes::BuildStarPassPanel(scenes::UIObject("StarPass", nullptr, scenes::Stretch()));
         save->starPassManager = manager;
         table = MakeTable<StarPassConfig>();
     }
@@ -82,66 +85,38 @@ TEST_F(StarPassConfigTest, TheRowsBecomeTheThreeColumnsInOrder) {
     EXPECT_EQ(manager->starPassRightDataList[2].money, 40);
 }
 
-TEST_F(StarPassConfigTest, ThePanelIsBuiltOnce3Point1SecondsAfterTheRequest) {
+// The panel is built and the stored pass applied as soon as the rows are in, with no fixed delay: a save made before
+// then writes nothing, so it cannot overwrite the player's pass with an empty panel.
+TEST_F(StarPassConfigTest, ThePanelIsBuiltOnceWhenTheRowsAreInAndNoSaveComesBeforeIt) {
+    const std::string stored = R"({"isGet":[true,false],"isOpenMiddlePass":true,"isOpenRightPass":false})"
+                               "|{}|{}|4|1|1";
+    engine::PlayerPrefs::SetString("StarPassDataDetails", stored);
     table->LoadConfigData();
+    save->SaveGlobalData();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("StarPassDataDetails"), stored) << "saved before the load";
     WaitForRead<StarPassConfig>();
-    ASSERT_EQ(manager->starPassLeftDataList.size(), 3u) << "the rows are in long before the panel is built";
-    StepSeconds(3.0f);
-    EXPECT_EQ(manager->initStarPassListCount, 0);
-    EXPECT_EQ(save->loadGlobalDataCount, 0);
-    StepSeconds(0.2f);
-    EXPECT_EQ(manager->initStarPassListCount, 1);
-    EXPECT_EQ(manager->entriesAtLastInit, 3u);
-    EXPECT_EQ(save->loadGlobalDataCount, 1);
+    EXPECT_TRUE(save->passLoaded());
+    EXPECT_EQ(manager->starPassLeftObjList.size(), 3u);
+    EXPECT_TRUE(manager->starPassLeftObjList[0]->isGet);
+    EXPECT_TRUE(manager->isOpenMiddlePass);
+    EXPECT_EQ(manager->hospitalStarLevel, 4);
 
     table->LoadConfigData();
-    StepSeconds(4.0f);
-    EXPECT_EQ(manager->initStarPassListCount, 1) << "a second request builds nothing";
-    EXPECT_EQ(save->loadGlobalDataCount, 1);
+    StepSeconds(1.0f);
+    EXPECT_EQ(manager->starPassLeftObjList.size(), 3u) << "a second request builds nothing";
     EXPECT_EQ(manager->starPassLeftDataList.size(), 3u) << "nor adds entries";
 }
 
-TEST_F(StarPassConfigTest, AReadSlowerThanTheDelayIsWaitedFor) {
-    // One frame covers more than 3.1 s of game time, so the delay ends before the read can.
-    engine::Time::SetTimeScale(200);
-    table->LoadConfigData();
-    StepFrame();
-    EXPECT_EQ(StarPassConfig::LoadState(), ConfigLoadState::Loading);
-    EXPECT_EQ(manager->initStarPassListCount, 0) << "an empty panel would be saved over the player's pass";
-    EXPECT_EQ(save->loadGlobalDataCount, 0);
-
-    StepFrames(6);
-    EXPECT_EQ(manager->initStarPassListCount, 1);
-    EXPECT_EQ(manager->entriesAtLastInit, 3u);
-    EXPECT_EQ(save->loadGlobalDataCount, 1);
-}
-
-TEST_F(StarPassConfigTest, ATableThatIsNotReadBuildsNoPanel) {
+TEST_F(StarPassConfigTest, ATableThatIsNotReadBuildsNoPanelAndSavesNothing) {
     WriteTable("StarPassConfig", "[{");
-    table->LoadConfigData();
-    StepSeconds(4.0f);
-    EXPECT_EQ(StarPassConfig::LoadState(), ConfigLoadState::Unreadable);
-    EXPECT_EQ(manager->initStarPassListCount, 0);
-    EXPECT_EQ(save->loadGlobalDataCount, 0);
-}
-
-TEST_F(StarPassConfigTest, ARequestFromANewComponentBuildsThePanelWhenTheFirstWentBeforeItsDelay) {
+    engine::PlayerPrefs::SetString("StarPassDataDetails", "kept");
     table->LoadConfigData();
     StepSeconds(1.0f);
-    engine::Destroy(table->gameObject());
-    StepSeconds(3.0f);
-    EXPECT_EQ(manager->initStarPassListCount, 0) << "the delay went with its component";
-
-    StarPassConfig* next = MakeTable<StarPassConfig>("NextScene");
-    next->LoadConfigData();
-    StepSeconds(3.0f);
-    EXPECT_EQ(manager->initStarPassListCount, 0);
-    StepSeconds(0.2f);
-    EXPECT_EQ(manager->initStarPassListCount, 1);
-    EXPECT_EQ(manager->entriesAtLastInit, 3u);
-    next->LoadConfigData();
-    StepSeconds(4.0f);
-    EXPECT_EQ(manager->initStarPassListCount, 1);
+    EXPECT_EQ(StarPassConfig::LoadState(), ConfigLoadState::Unreadable);
+    EXPECT_TRUE(manager->starPassLeftObjList.empty());
+    EXPECT_FALSE(save->passLoaded());
+    save->SaveGlobalData();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("StarPassDataDetails"), "kept");
 }
 
 }  // namespace

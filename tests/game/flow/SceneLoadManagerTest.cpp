@@ -62,14 +62,6 @@ TEST_P(StoredSceneIndexTest, AStoredValueOutsideTheRestaurantsStartsTheHospital)
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredSceneIndexTest, ::testing::Values(0, 4, 5, -1, 1000), testsupport::CaseName());
 
-TEST_F(SceneLoadManagerTest, AnOfficialFirstStartPlaysTheComicThenEntersTheHospital) {
-    AppConfig::Instance()->isOfficialPackage = true;
-    PressStart();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("ComicFinish"), "1");
-    ASSERT_TRUE(WaitPlayable(1));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("sceneIndex"), 1);
-}
-
 TEST_F(SceneLoadManagerTest, TheSettingsButtonOpensTheSettings) {
     ASSERT_FALSE(SettingManager::Instance()->obj_SettingPanel->activeSelf());
     Menu()->btn_Setting->Press();

@@ -126,7 +126,7 @@ TEST_F(UIManagerTest, StarsRaiseTheLevelAfterTheAnimation) {
     EXPECT_TRUE(hud->upgradePanel->activeSelf());
     EXPECT_EQ(UpgradePanelManager::Instance()->level, 2);
     EXPECT_FALSE(Joystick::Instance()->isInput) << "the level-up panel holds the joystick";
-    EXPECT_EQ(UIStarPassManagerSave::Instance()->starPassManager->currentLevel, 2);
+    EXPECT_EQ(UIStarPassManagerSave::Instance()->starPassManager->hospitalStarLevel, 2);
     EXPECT_EQ(hud->startText->text, "13/20");
     EXPECT_EQ(hud->levelText->text, "2");
     StepSeconds(0.4f);
@@ -170,7 +170,7 @@ TEST_F(UIManagerTest, TheStarButtonOpensThePass) {
     EXPECT_FALSE(hud->starPanel->activeSelf());
     EXPECT_FALSE(hud->tipPanel->activeSelf());
     EXPECT_FALSE(Joystick::Instance()->isInput);
-    EXPECT_EQ(pass->currentLevel, 1);
+    EXPECT_EQ(pass->hospitalStarLevel, 1);
 }
 
 TEST_F(UIManagerTest, TheTipShowsTheEntryAskedFor) {

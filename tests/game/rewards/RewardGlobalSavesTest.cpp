@@ -121,8 +121,10 @@ TEST_F(RewardGlobalSavesTest, TheSkinsAreWrittenInListOrderAndEachTakesBackTheEl
 }
 
 TEST_F(RewardGlobalSavesTest, TheChestsComeBackAndAShortListLeavesTheLaterOnes) {
+    treasure->treasureChestItemList[0]->isCanGet = true;
     global->LoadGlobalData();
-    EXPECT_EQ(treasure->treasureChestItemList[0]->lastRefreshWeekCount, -1) << "nothing stored: nothing redrawn";
+    EXPECT_TRUE(treasure->treasureChestItemList[0]->isCanGet) << "nothing stored: nothing redrawn";
+    treasure->treasureChestItemList[0]->isCanGet = false;
     treasure->guaranteeWeekCount = 12;
     treasure->guaranteeCount = 30;
     treasure->treasureChestItemList[0]->isGet = true;
@@ -139,7 +141,7 @@ TEST_F(RewardGlobalSavesTest, TheChestsComeBackAndAShortListLeavesTheLaterOnes) 
     EXPECT_FALSE(treasure->treasureChestItemList[0]->isGet);
     EXPECT_TRUE(treasure->treasureChestItemList[1]->isGet);
     EXPECT_TRUE(treasure->treasureChestItemList[2]->isGet) << "beyond the stored list";
-    for (const auto& chest : treasure->treasureChestItemList) EXPECT_EQ(chest->lastRefreshWeekCount, 11);
+    EXPECT_FALSE(treasure->treasureChestItemList[1]->isCanGet) << "taken";
     EXPECT_TRUE(treasure->treasureChestItemList[0]->isCanGet) << "5 draws needed, 11 done, not taken";
 
     PlayerPrefs::SetString("TreasureManagerDataDetails", "{\"guaranteeWeekCount\":");

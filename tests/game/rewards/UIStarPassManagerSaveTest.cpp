@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "data/config/StarPassConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/TableTestSupport.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/save/UIStarPassManagerSave.h"
-#include "support/EngineFixture.h"
+#include "scenes/UIKit.h"
+#include "scenes/prefabs/RewardFeatures.h"
 
 namespace gg {
 namespace {
@@ -16,13 +19,21 @@ namespace {
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-class UIStarPassManagerSaveTest : public testsupport::EngineTest {
+class UIStarPassManagerSaveTest : public testing::TableTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        TableTest::SetUp();
+        UseFixtureAssets();
+        WriteTable("StarPassConfig", R"([
+          {"ID": 1, "FreeReward": "40001|500", "PayReward": "40002|15", "SuperReward": "40002|30"},
+          {"ID": 2, "FreeReward": "40002|10", "PayReward": "40001|1950", "SuperReward": "40002|35"}
+        ])");
         save = GameObject::Create("Saves")->AddComponent<UIStarPassManagerSave>();
-        pass = GameObject::Create("Pass")->AddComponent<StarPassManager>();
+        pass = scenes::BuildStarPassPanel(scenes::UIObject("Pass", nullptr, scenes::Stretch()));
         save->starPassManager = pass;
+        LoadAndWait(MakeTable<StarPassConfig>());
+        ASSERT_TRUE(save->passLoaded());
+        ASSERT_EQ(pass->starPassLeftObjList.size(), 2u);
     }
     UIStarPassManagerSave* save = nullptr;
     StarPassManager* pass = nullptr;
@@ -32,27 +43,29 @@ TEST_F(UIStarPassManagerSaveTest, TheValueEndsWithTheThreeLevelsAndReadsBack) {
     pass->hospitalStarLevel = 3;
     pass->hamburgerStarLevel = 5;
     pass->factoryStarLevel = 0;
-    pass->starPassLeftSaveData.isGet = {true, false};
-    pass->starPassMiddleSaveData.isOpenMiddlePass = true;
+    pass->starPassLeftObjList[0]->isGet = true;
+    pass->isOpenMiddlePass = true;
     save->SaveGlobalData();
     const std::string value = PlayerPrefs::GetString("StarPassDataDetails");
     ASSERT_GE(value.size(), 6u);
     EXPECT_EQ(value.substr(value.size() - 6), "|3|5|0") << value;
 
     pass->hospitalStarLevel = pass->hamburgerStarLevel = 9;
-    pass->starPassLeftSaveData = {};
-    pass->starPassMiddleSaveData = {};
+    pass->starPassLeftObjList[0]->isGet = false;
+    pass->isOpenMiddlePass = false;
     save->LoadGlobalData();
     EXPECT_EQ(pass->hospitalStarLevel, 3);
     EXPECT_EQ(pass->hamburgerStarLevel, 5);
     EXPECT_EQ(pass->starPassLeftSaveData.isGet, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(pass->starPassMiddleSaveData.isOpenMiddlePass);
-    EXPECT_EQ(pass->updatePassObjDataCount, 1);
+    EXPECT_TRUE(pass->starPassLeftObjList[0]->isGet);
+    EXPECT_FALSE(pass->starPassLeftObjList[1]->isGet);
+    EXPECT_TRUE(pass->isOpenMiddlePass);
+    EXPECT_FALSE(pass->openMiddlePassButton->gameObject()->activeSelf()) << "an open pass hides its button";
 }
 
 // A short or damaged value was read past its end; now it is logged and the pass keeps its state.
 TEST_F(UIStarPassManagerSaveTest, AValueWithoutSixReadablePartsLeavesThePassAsItIs) {
-    const std::string record = R"({"isGet":[],"isOpenMiddlePass":false,"isOpenRightPass":false})";
+    const std::string record = R"({"isGet":[true],"isOpenMiddlePass":false,"isOpenRightPass":false})";
     const std::vector<std::string> broken = {
         "",
         record + "|" + record + "|" + record + "|3|5",
@@ -67,11 +80,12 @@ TEST_F(UIStarPassManagerSaveTest, AValueWithoutSixReadablePartsLeavesThePassAsIt
         pass->hospitalStarLevel = 8;
         save->LoadGlobalData();
         EXPECT_EQ(pass->hospitalStarLevel, 8) << value;
-        EXPECT_EQ(pass->updatePassObjDataCount, 0) << value;
+        EXPECT_FALSE(pass->starPassLeftObjList[0]->isGet) << value;
     }
     PlayerPrefs::SetString("StarPassDataDetails", record + "|" + record + "|" + record + "|3|5|0");
     save->LoadGlobalData();
     EXPECT_EQ(pass->hospitalStarLevel, 3);
+    EXPECT_TRUE(pass->starPassLeftObjList[0]->isGet);
 }
 
 }  // namespace

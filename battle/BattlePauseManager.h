@@ -1,0 +1,23 @@
+#pragma once
+// Holds the battle's pause panel, which the pause button and the defeat and clearance sequences open.
+#include "battle/BattlePausePanel.h"
+#include "core/Singleton.h"
+#include "engine/core/Ref.h"
+
+namespace gg {
+
+class BattlePauseManager : public Singleton<BattlePauseManager> {
+public:
+    engine::Ref<BattlePausePanel> pausePanel;
+
+    /// Hides every reward row of the pause panel.
+    void Awake() override {
+        Singleton::Awake();
+        if (isDuplicate()) return;
+        if (BattlePausePanel* panel = pausePanel.Get())
+            for (const auto& row : panel->rewardItemList)
+                if (engine::GameObject* go = row.Get()) go->SetActive(false);
+    }
+};
+
+}  // namespace gg
