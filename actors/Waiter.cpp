@@ -5,6 +5,9 @@
 #include "actors/waiter/WaiterFSM.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/PackCashDesk.h"
+#include "restaurant/furniture/PackTable.h"
+#include "restaurant/furniture/SelfPack.h"
 #include "restaurant/furniture/Table.h"
 
 namespace gg {
@@ -47,6 +50,9 @@ void Waiter::ClearJob() {
     table = nullptr;
     hamburgerMachine = nullptr;
     cashDesk = nullptr;
+    packTable = nullptr;
+    packCashDesk = nullptr;
+    selfPack = nullptr;
 }
 
 }  // namespace gg

@@ -14,6 +14,9 @@ namespace gg {
 
 class CashDesk;
 class HamburgerMachine;
+class PackCashDesk;
+class PackTable;
+class SelfPack;
 class Table;
 class WaiterFSM;
 class WaiterResource;
@@ -34,6 +37,9 @@ public:
     engine::Ref<Table> table;
     engine::Ref<HamburgerMachine> hamburgerMachine;
     engine::Ref<CashDesk> cashDesk;
+    engine::Ref<PackTable> packTable;
+    engine::Ref<PackCashDesk> packCashDesk;
+    engine::Ref<SelfPack> selfPack;
     /// The garbage bin (0 or 1) it takes garbage to.
     int garbageBinIndex = 0;
     /// Shown while it has no job.

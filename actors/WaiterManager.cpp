@@ -9,10 +9,14 @@
 #include "engine/time/Random.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/PackTable.h"
+#include "restaurant/furniture/SelfPack.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/save/BurgerMachineSave.h"
 #include "restaurant/save/CashSave.h"
 #include "restaurant/save/GarbageBinSave.h"
+#include "restaurant/save/PackSave.h"
+#include "restaurant/save/SelfPackSave.h"
 #include "restaurant/save/TableSave.h"
 
 namespace gg {
@@ -27,6 +31,8 @@ void WaiterManager::Awake() {
     if (!cashSave) cashSave = engine::FindObjectOfType<CashSave>(true);
     if (!tableSave) tableSave = engine::FindObjectOfType<TableSave>(true);
     if (!garbageBinSave) garbageBinSave = engine::FindObjectOfType<GarbageBinSave>(true);
+    if (!packSave) packSave = engine::FindObjectOfType<PackSave>(true);
+    if (!selfPackSave) selfPackSave = engine::FindObjectOfType<SelfPackSave>(true);
 }
 
 float WaiterManager::Speed() const {
@@ -97,6 +103,11 @@ void WaiterManager::RefreshStatus() {
     if (BurgerMachineSave* s = burgerSave.Get()) s->UpdateStatus();
     if (TableSave* s = tableSave.Get()) s->UpdateStatus();
     if (CashSave* s = cashSave.Get()) s->UpdateStatus();
+    if (PackSave* s = packSave.Get()) {
+        s->UpdatePackTableStatus();
+        s->UpdatePackCashDeskStatus();
+    }
+    if (SelfPackSave* s = selfPackSave.Get()) s->UpdateStatus();
 }
 
 void WaiterManager::NewAction(Waiter* waiter) {
@@ -118,25 +129,40 @@ void WaiterManager::UpdateIndex() {
     const TableSave* tables = tableSave.Get();
     const CashSave* desks = cashSave.Get();
     const GarbageBinSave* bins = garbageBinSave.Get();
-    // A kind is offered only when its destination piece exists too: the deliveries go to the first desk (0) and the
-    // second desk (8), the garbage to a bin. The kinds of the pack tables and the shelf have no pieces here.
-    const bool available[10] = {
-        machines && !machines->InteractiveHamburgerMachineList.empty() && desks && desks->At(0),
+    const PackSave* pack = packSave.Get();
+    const SelfPackSave* shelves = selfPackSave.Get();
+    const bool burgers = machines && !machines->InteractiveHamburgerMachineList.empty();
+    const bool ices = machines && !machines->InteractiveIceCreamMachineList.empty();
+    const PackTable* firstTable = pack ? pack->PackTableAt(0) : nullptr;
+    const SelfPack* firstShelf = shelves ? shelves->SelfPackAt(0) : nullptr;
+    const bool shelfBurgers = shelves && !shelves->InteractiveSelfPackBurgerList.empty();
+    const bool shelfIces = shelves && !shelves->InteractiveSelfPackIceCreamList.empty();
+    // A kind is offered only when its destination piece exists too: the deliveries go to the first desk (0), the
+    // second desk (8), the first pack table (3), the first pack cash desk (5) and the first shelf (7, 9), the garbage
+    // to a bin. An inactive first pack table or shelf keeps its kind from joining; one already offered stays.
+    const bool stays[10] = {
+        burgers && desks && desks->At(0),
         tables && !tables->InteractiveTableList.empty() && bins && !bins->garbageBinList.empty(),
         desks && !desks->InteractiveCashDeskList.empty(),
-        false,
-        false,
-        false,
-        false,
-        false,
-        machines && !machines->InteractiveIceCreamMachineList.empty() && desks && desks->At(1),
-        false,
+        burgers && firstTable,
+        pack && !pack->InteractivePackBurgerPackTableList.empty(),
+        pack && !pack->InteractiveTakePackBoxPackTableList.empty() && pack->PackCashDeskAt(0),
+        pack && !pack->InteractivePackCashDeskList.empty(),
+        burgers && shelfBurgers && firstShelf,
+        ices && desks && desks->At(1),
+        ices && shelfIces && firstShelf,
     };
+    const auto active = [](const FurnitureManager* piece) { return piece && piece->gameObject()->activeSelf(); };
+    bool joins[10];
+    for (int kind = 0; kind < 10; ++kind) joins[kind] = stays[kind];
+    joins[3] = stays[3] && active(firstTable);
+    joins[7] = stays[7] && active(firstShelf);
+    joins[9] = stays[9] && active(firstShelf);
     for (int kind = 0; kind < 10; ++kind) {
         const auto at = std::find(InteractiveNumberList.begin(), InteractiveNumberList.end(), kind);
-        if (available[kind] && at == InteractiveNumberList.end())
+        if (joins[kind] && at == InteractiveNumberList.end())
             InteractiveNumberList.push_back(kind);
-        else if (!available[kind] && at != InteractiveNumberList.end())
+        else if (!stays[kind] && at != InteractiveNumberList.end())
             InteractiveNumberList.erase(at);
     }
 }
@@ -145,23 +171,14 @@ void WaiterManager::SwitchStatusAndPosition(int index, Waiter* waiter) {
     if (!waiter || !waiter->waiterFSM) return;
     // The index is set before the first state runs, so a detour inside it knows the job.
     waiter->index = index;
-    WaiterState first = WaiterState::Staring;
-    switch (index) {
-        case 0:
-            first = WaiterState::GoingToMachine;
-            break;
-        case 1:
-            first = WaiterState::SwitchTable;
-            break;
-        case 2:
-            first = WaiterState::GoingToCashDesk;
-            break;
-        case 8:
-            first = WaiterState::IceCashDeskGTM;
-            break;
-        default:
-            break;
-    }
+    static constexpr WaiterState kFirstStates[10] = {
+        WaiterState::GoingToMachine,      WaiterState::SwitchTable,      WaiterState::GoingToCashDesk,
+        WaiterState::PackTableGTM,        WaiterState::PackTableGTPCash, WaiterState::PackCashDeskGTP,
+        WaiterState::PackCashDeskGTPCash, WaiterState::SelfPackGTM,      WaiterState::IceCashDeskGTM,
+        WaiterState::SelfPackGTI,
+    };
+    const WaiterState first =
+        index >= 0 && index < 10 ? kFirstStates[static_cast<std::size_t>(index)] : WaiterState::Staring;
     waiter->waiterFSM->ChangeFSMStatus(first);
     RefreshStatus();
     UpdateIndex();

@@ -15,6 +15,8 @@ namespace gg {
 class BurgerMachineSave;
 class CashSave;
 class GarbageBinSave;
+class PackSave;
+class SelfPackSave;
 class TableSave;
 class Waiter;
 
@@ -30,6 +32,8 @@ public:
     engine::Ref<CashSave> cashSave;
     engine::Ref<TableSave> tableSave;
     engine::Ref<GarbageBinSave> garbageBinSave;
+    engine::Ref<PackSave> packSave;
+    engine::Ref<SelfPackSave> selfPackSave;
     std::vector<engine::Ref<Waiter>> waiters;
     int currentWaiterCount = 0;
     int waiterAllCount = 0;

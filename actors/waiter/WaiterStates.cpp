@@ -1,9 +1,12 @@
 // The waiter's states, one small class each, registered by WaiterFSM::FSMAddStatus: its own four (waiting, leaving
-// the staff room, napping, the hamburger map's detour) and those of the burger, ice-cream, serving and table-clearing
-// jobs. A job's first state claims its piece; the status walk that follows at once takes the piece off its list.
+// the staff room, napping, the hamburger map's detour) and those of the burger, ice-cream, serving, table-clearing,
+// packing and shelf jobs. A job's first state claims its piece; the status walk that follows at once takes the piece
+// off its list.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "actors/Car.h"
 #include "actors/Waiter.h"
 #include "actors/WaiterManager.h"
 #include "actors/WaiterResource.h"
@@ -22,10 +25,15 @@
 #include "restaurant/furniture/CirCleCollider.h"
 #include "restaurant/furniture/GarbageBin.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/PackCashDesk.h"
+#include "restaurant/furniture/PackTable.h"
+#include "restaurant/furniture/SelfPack.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/save/BurgerMachineSave.h"
 #include "restaurant/save/CashSave.h"
 #include "restaurant/save/GarbageBinSave.h"
+#include "restaurant/save/PackSave.h"
+#include "restaurant/save/SelfPackSave.h"
 #include "restaurant/save/TableSave.h"
 
 namespace gg {
@@ -209,8 +217,14 @@ public:
             isSecondArrive = true;
             switch (w.index) {
                 case 0:
+                case 3:
+                case 7:
                 case 8:
+                case 9:
                     if (HamburgerMachine* m = w.hamburgerMachine.Get()) GoTo(w, m->takeBurgerPoint.Get());
+                    break;
+                case 5:
+                    if (PackTable* t = w.packTable.Get()) GoTo(w, t->waiterTakePackedBoxTransform.Get());
                     break;
                 case 1:
                     if (Table* t = w.table.Get()) GoTo(w, t->cleanGarbagePoint.Get());
@@ -233,8 +247,20 @@ public:
                 case 2:
                     Change(S::CashDeskCashing);
                     break;
+                case 3:
+                    Change(S::PackTableTB);
+                    break;
+                case 5:
+                    Change(S::PackCashDeskGTPTP);
+                    break;
+                case 7:
+                    Change(S::SelfPackGTMTB);
+                    break;
                 case 8:
                     Change(S::IceCashDeskGTMTI);
+                    break;
+                case 9:
+                    Change(S::SelfPackGTITI);
                     break;
                 default:
                     Change(S::Waiting);
@@ -246,11 +272,29 @@ public:
 
 // ---- Burgers and ice creams to a desk ----
 
-/// Claims a machine of the list and the desk it delivers to, then walks to the machine.
+/// Where a machine job delivers: the first or second desk, the first pack table or the first shelf.
+enum class Delivery { FirstDesk, SecondDesk, FirstPackTable, FirstShelf };
+
+PackSave* Pack() {
+    WaiterManager* m = Manager();
+    return m ? m->packSave.Get() : nullptr;
+}
+SelfPackSave* Shelves() {
+    WaiterManager* m = Manager();
+    return m ? m->selfPackSave.Get() : nullptr;
+}
+void RefreshPackTables() {
+    if (PackSave* s = Pack()) s->UpdatePackTableStatus();
+}
+void RefreshPackCashDesks() {
+    if (PackSave* s = Pack()) s->UpdatePackCashDeskStatus();
+}
+
+/// Claims a machine of the list and the piece it delivers to, then walks to the machine.
 class WaiterMachineClaimState : public WaiterStateBase {
 public:
-    WaiterMachineClaimState(WaiterFSM& owner, WaiterState id, bool ice, int deskIndex, WaiterState pickUp)
-        : WaiterStateBase(owner, id), ice_(ice), deskIndex_(deskIndex), pickUp_(pickUp) {}
+    WaiterMachineClaimState(WaiterFSM& owner, WaiterState id, bool ice, Delivery to, WaiterState pickUp)
+        : WaiterStateBase(owner, id), ice_(ice), to_(to), pickUp_(pickUp) {}
     void Enter(Waiter& w) override {
         w.SetAnim("run", true);
         WaiterManager* m = Manager();
@@ -258,19 +302,18 @@ public:
         HamburgerMachine* machine =
             machines ? Pick(ice_ ? machines->InteractiveIceCreamMachineList : machines->InteractiveHamburgerMachineList)
                      : nullptr;
-        CashDesk* desk = m && m->cashSave ? m->cashSave->At(deskIndex_) : nullptr;
-        if (!machine || !desk) {
+        if (!machine || !SetDestination(w)) {
             Change(S::Waiting);
             return;
         }
         machine->isHadWaiter = true;
         machine->waiter = &w;
         w.hamburgerMachine = machine;
-        w.cashDesk = desk;
         RefreshMachines();
-        const bool detour =
-            ice_ ? DetourForArea(w, desk->isIceCreamCashDesk) : Hamburger() && w.transform()->position().y > RouteY();
-        if (detour) {
+        if (to_ == Delivery::FirstPackTable) RefreshPackTables();
+        if (to_ == Delivery::FirstShelf && !ice_)
+            if (SelfPackSave* s = Shelves()) s->UpdateStatus();
+        if (Detour(w, *machine)) {
             Change(S::GoingToIceAreaChangePoint);
             return;
         }
@@ -288,22 +331,55 @@ public:
     }
 
 private:
+    /// Stores the destination piece in the waiter; false when it does not exist.
+    bool SetDestination(Waiter& w) const {
+        WaiterManager* m = Manager();
+        switch (to_) {
+            case Delivery::FirstDesk:
+            case Delivery::SecondDesk: {
+                CashDesk* desk = m && m->cashSave ? m->cashSave->At(to_ == Delivery::FirstDesk ? 0 : 1) : nullptr;
+                w.cashDesk = desk;
+                return desk != nullptr;
+            }
+            case Delivery::FirstPackTable: {
+                PackTable* table = Pack() ? Pack()->PackTableAt(0) : nullptr;
+                w.packTable = table;
+                return table != nullptr;
+            }
+            case Delivery::FirstShelf: {
+                SelfPack* shelf = Shelves() ? Shelves()->SelfPackAt(0) : nullptr;
+                w.selfPack = shelf;
+                return shelf != nullptr;
+            }
+        }
+        return false;
+    }
+    bool Detour(const Waiter& w, const HamburgerMachine& machine) const {
+        if (to_ == Delivery::SecondDesk) {
+            const CashDesk* desk = w.cashDesk.Get();
+            return desk && DetourForArea(w, desk->isIceCreamCashDesk);
+        }
+        if (ice_) return DetourForArea(w, machine.isIceCream);
+        return Hamburger() && w.transform()->position().y > RouteY();
+    }
     bool ice_;
-    int deskIndex_;
+    Delivery to_;
     WaiterState pickUp_;
 };
 
 /// Takes up to the capacity from the claimed machine, then releases it.
 class WaiterPickUpState : public WaiterStateBase {
 public:
-    WaiterPickUpState(WaiterFSM& owner, WaiterState id, float firstWait, bool faceRight, WaiterState next)
+    /// `faceRight` empty keeps the facing of the walk.
+    WaiterPickUpState(WaiterFSM& owner, WaiterState id, float firstWait, std::optional<bool> faceRight,
+                      WaiterState next)
         : WaiterStateBase(owner, id), firstWait_(firstWait), faceRight_(faceRight), next_(next) {}
     int count = 0;
     int counter = 0;
     bool isFinish = false;
     void Enter(Waiter& w) override {
         w.SetAnim("run", false);
-        Face(w, faceRight_);
+        if (faceRight_) Face(w, *faceRight_);
         HamburgerMachine* machine = w.hamburgerMachine.Get();
         count = counter = machine ? std::min(w.currentCapacity, machine->currentCount) : 0;
         if (count == 0) {
@@ -340,29 +416,68 @@ private:
         isFinish = true;
     }
     float firstWait_;
-    bool faceRight_;
+    std::optional<bool> faceRight_;
     WaiterState next_;
 };
 
-class WaiterWalkToDeskState : public WaiterStateBase {
+/// Where a carried load is put down and how one item is handed over there.
+struct Drop {
+    const engine::Transform* (*point)(const Waiter&);
+    void (*hand)(Waiter&, engine::Transform* item);
+};
+
+const Drop kToDesk{[](const Waiter& w) -> const engine::Transform* {
+                       const CashDesk* d = w.cashDesk.Get();
+                       return d ? d->putDownBurgerPoint.Get() : nullptr;
+                   },
+                   [](Waiter& w, engine::Transform* item) {
+                       if (CashDesk* d = w.cashDesk.Get()) d->AddHamburger(item);
+                   }};
+const Drop kToPackTable{[](const Waiter& w) -> const engine::Transform* {
+                            const PackTable* t = w.packTable.Get();
+                            return t ? t->waiterPutDownBurgerTransform.Get() : nullptr;
+                        },
+                        [](Waiter& w, engine::Transform* item) {
+                            if (PackTable* t = w.packTable.Get()) t->AddHamburger(item, false);
+                        }};
+const Drop kToPackCashDesk{[](const Waiter& w) -> const engine::Transform* {
+                               const PackCashDesk* d = w.packCashDesk.Get();
+                               return d ? d->putDownPackBoxPoint.Get() : nullptr;
+                           },
+                           [](Waiter& w, engine::Transform* item) {
+                               if (PackCashDesk* d = w.packCashDesk.Get()) d->PutDownPackedBox(item, false);
+                           }};
+const engine::Transform* ShelfPoint(const Waiter& w) {
+    const SelfPack* p = w.selfPack.Get();
+    return p ? p->putDownPoint.Get() : nullptr;
+}
+const Drop kBurgersToShelf{ShelfPoint, [](Waiter& w, engine::Transform* item) {
+                               if (SelfPack* p = w.selfPack.Get()) p->AddHamburger(item, true);
+                           }};
+const Drop kIceCreamsToShelf{ShelfPoint, [](Waiter& w, engine::Transform* item) {
+                                 if (SelfPack* p = w.selfPack.Get()) p->AddHamburger(item, false);
+                             }};
+
+class WaiterWalkToDropState : public WaiterStateBase {
 public:
-    WaiterWalkToDeskState(WaiterFSM& owner, WaiterState id, WaiterState next)
-        : WaiterStateBase(owner, id), next_(next) {}
-    void Enter(Waiter& w) override {
-        if (CashDesk* d = w.cashDesk.Get()) GoTo(w, d->putDownBurgerPoint.Get());
-    }
+    WaiterWalkToDropState(WaiterFSM& owner, WaiterState id, Drop drop, WaiterState next)
+        : WaiterStateBase(owner, id), drop_(drop), next_(next) {}
+    void Enter(Waiter& w) override { GoTo(w, drop_.point(w)); }
     void Update(Waiter& w) override {
         if (w.Arrived()) Change(next_);
     }
 
 private:
+    Drop drop_;
     WaiterState next_;
 };
 
-/// Hands the carried items to the desk one by one, then waits for the carry point to empty.
+/// Hands the carried items over one by one, then waits for the carry point to empty.
 class WaiterPutDownState : public WaiterStateBase {
 public:
-    using WaiterStateBase::WaiterStateBase;
+    /// A `lastWait` of 0 ends the state as soon as the carry point is empty.
+    WaiterPutDownState(WaiterFSM& owner, WaiterState id, Drop drop, float firstWait, float lastWait)
+        : WaiterStateBase(owner, id), drop_(drop), firstWait_(firstWait), lastWait_(lastWait) {}
     bool isFinish = false;
     void Enter(Waiter& w) override {
         w.SetAnim("holdRun", false);
@@ -377,7 +492,7 @@ public:
 
 private:
     engine::Routine PutDownBurger(engine::Ref<Waiter> ref) {
-        co_await engine::WaitForSeconds{0.1f};
+        co_await engine::WaitForSeconds{firstWait_};
         Waiter* w = ref.Get();
         if (!w) co_return;
         const int capacity = std::max(1, w->currentCapacity);
@@ -391,16 +506,19 @@ private:
                 isFinish = true;
                 co_return;
             }
-            if (CashDesk* d = w->cashDesk.Get()) d->AddHamburger(item->transform());
+            drop_.hand(*w, item->transform());
             if (PoolsManager* pools = PoolsManager::Instance()) pools->ReturnObjectToPool(item);
             res->currentResCount = std::max(0, res->currentResCount - 1);
             co_await engine::WaitForSeconds{0.1f / static_cast<float>(capacity)};
         }
         co_await WaitForEmptyCarryPoint(ref);
-        co_await engine::WaitForSeconds{0.1f};
+        if (lastWait_ > 0) co_await engine::WaitForSeconds{lastWait_};
         if (Waiter* last = ref.Get()) last->SetAnim("hold", false);
         isFinish = true;
     }
+    Drop drop_;
+    float firstWait_;
+    float lastWait_;
 
 public:
     /// Waits until the carry point has no children; an item that would not go back to its pool is logged and
@@ -522,6 +640,262 @@ private:
             desk->waiter = nullptr;
             if (CashSave* s = desk->cashSave.Get()) s->UpdateStatus();
         }
+        isFinish = true;
+    }
+};
+
+// ---- The packing line ----
+
+/// Kind 4: claims a pack table with burgers waiting and walks to its packing place.
+class WaiterPackTableGTPCashState : public WaiterStateBase {
+public:
+    using WaiterStateBase::WaiterStateBase;
+    void Enter(Waiter& w) override {
+        w.SetAnim("run", true);
+        PackTable* table = Pack() ? Pick(Pack()->InteractivePackBurgerPackTableList) : nullptr;
+        if (!table) {
+            Change(S::Waiting);
+            return;
+        }
+        table->packBurgerWaiter = &w;
+        w.packTable = table;
+        RefreshPackTables();
+        GoTo(w, table->waiterPackBurgerTransform.Get());
+    }
+    void Update(Waiter& w) override {
+        PackTable* table = w.packTable.Get();
+        if (!table || table->isCashing) {
+            if (table) table->packBurgerWaiter = nullptr;
+            w.packTable = nullptr;
+            Change(S::Waiting);
+            return;
+        }
+        if (w.Arrived()) Change(S::PackTableGTPCashing);
+    }
+};
+
+class WaiterPackTableGTPCashingState : public WaiterStateBase {
+public:
+    using WaiterStateBase::WaiterStateBase;
+    engine::Ref<PackTable> packTable;
+    int count = 0;
+    int counter = 0;
+    bool isFinish = false;
+    void Enter(Waiter& w) override {
+        packTable = w.packTable;
+        w.SetAnim("run", false);
+        PackTable* table = packTable.Get();
+        if (!table) {
+            isFinish = true;
+            return;
+        }
+        if (table->circleCollider) table->circleCollider->isCashing = true;
+        table->isCashing = true;
+        if (table->isCreateCasher) {
+            // The hired packer clears both marks when it takes over.
+            table->packBurgerWaiter = nullptr;
+            RefreshPackTables();
+            isFinish = true;
+            return;
+        }
+        w.StartCoroutine(PackTablePackBurger(engine::Ref<Waiter>(&w)));
+    }
+    void Update(Waiter&) override {
+        if (!isFinish) return;
+        isFinish = false;
+        Change(S::Waiting);
+    }
+
+private:
+    engine::Routine PackTablePackBurger(engine::Ref<Waiter> ref) {
+        co_await engine::WaitForSeconds{0.2f};
+        if (Waiter* w = ref.Get()) w->SetAnim("cash", true);
+        PackTable* table = packTable.Get();
+        const int places = table ? PackTable::kBurgersPerBox - table->packBurgerCount : 0;
+        const int waiting = table ? table->hamburgerCount : 0;
+        count = counter = std::max(0, std::min(waiting, places));
+        for (int i = 0; i < count; ++i) {
+            table = packTable.Get();
+            if (!table) break;
+            table->PackFood(false);
+            table->isCashing = true;
+            --counter;
+            co_await engine::WaitForSeconds{table->speed * 0.25f};
+        }
+        if (Waiter* w = ref.Get()) w->SetAnim("cash", false);
+        if (PackTable* t = packTable.Get()) {
+            if (t->circleCollider) t->circleCollider->isCashing = false;
+            t->packBurgerWaiter = nullptr;
+            t->isCashing = false;
+            if (places <= waiting) RefreshPackTables();
+        }
+        isFinish = true;
+    }
+};
+
+/// Kind 5: claims a pack table with boxes ready and walks there; gives up when its pile changes on the way.
+class WaiterPackCashDeskGTPState : public WaiterStateBase {
+public:
+    using WaiterStateBase::WaiterStateBase;
+    int packBoxCount = 0;
+    void Enter(Waiter& w) override {
+        w.SetAnim("run", true);
+        PackTable* table = Pack() ? Pick(Pack()->InteractiveTakePackBoxPackTableList) : nullptr;
+        PackCashDesk* desk = Pack() ? Pack()->PackCashDeskAt(0) : nullptr;
+        if (!table || !desk) {
+            Change(S::Waiting);
+            return;
+        }
+        table->takePackedBoxWaiter = &w;
+        w.packTable = table;
+        w.packCashDesk = desk;
+        RefreshPackTables();
+        packBoxCount = table->packBoxCount;
+        if (Hamburger() && w.transform()->position().y > RouteY()) {
+            Change(S::GoingToIceAreaChangePoint);
+            return;
+        }
+        GoTo(w, table->waiterTakePackedBoxTransform.Get());
+    }
+    void Update(Waiter& w) override {
+        PackTable* table = w.packTable.Get();
+        if (!table || table->packBoxCount != packBoxCount) {
+            if (table) table->takePackedBoxWaiter = nullptr;
+            w.packTable = nullptr;
+            Change(S::Waiting);
+            return;
+        }
+        if (w.Arrived()) Change(S::PackCashDeskGTPTP);
+    }
+};
+
+class WaiterPackCashDeskGTPTPState : public WaiterStateBase {
+public:
+    using WaiterStateBase::WaiterStateBase;
+    engine::Ref<PackTable> packTable;
+    int packBoxCount = 0;
+    int count = 0;
+    int counter = 0;
+    bool isFinish = false;
+    void Enter(Waiter& w) override {
+        w.SetAnim("run", false);
+        packTable = w.packTable;
+        packBoxCount = packTable ? packTable->packBoxCount : 0;
+        w.StartCoroutine(GoToPackTableTakeBox(engine::Ref<Waiter>(&w)));
+    }
+    void Update(Waiter&) override {
+        if (!isFinish) return;
+        isFinish = false;
+        Change(S::PackCashDeskTPTP);
+    }
+
+private:
+    engine::Routine GoToPackTableTakeBox(engine::Ref<Waiter> ref) {
+        co_await engine::WaitForSeconds{0.2f};
+        Waiter* w = ref.Get();
+        if (!w) co_return;
+        const int capacity = std::max(1, w->currentCapacity);
+        count = counter = std::min(w->currentCapacity, packBoxCount);
+        for (int i = 0; i < count; ++i) {
+            --counter;
+            if (PackTable* t = packTable.Get()) t->WaiterTakePackedBox();
+            co_await engine::WaitForSeconds{0.1f / static_cast<float>(capacity)};
+        }
+        co_await engine::WaitForSeconds{0.6f};
+        if (Waiter* last = ref.Get()) {
+            last->SetAnim("hold", true);
+            last->SetAnim("holdRun", true);
+        }
+        if (PackTable* t = packTable.Get()) t->takePackedBoxWaiter = nullptr;
+        RefreshPackTables();
+        isFinish = true;
+    }
+};
+
+/// Kind 6: claims a pack cash desk where a car waits for boxes and walks behind it.
+class WaiterPackCashDeskGTPCashState : public WaiterStateBase {
+public:
+    using WaiterStateBase::WaiterStateBase;
+    void Enter(Waiter& w) override {
+        w.SetAnim("run", true);
+        PackCashDesk* desk = Pack() ? Pick(Pack()->InteractivePackCashDeskList) : nullptr;
+        if (!desk) {
+            Change(S::Waiting);
+            return;
+        }
+        desk->payPackBoxWaiter = &w;
+        w.packCashDesk = desk;
+        RefreshPackCashDesks();
+        GoTo(w, desk->TakePackBoxToDriverPoint.Get());
+    }
+    void Update(Waiter& w) override {
+        PackCashDesk* desk = w.packCashDesk.Get();
+        if (!desk || desk->isCashing) {
+            if (desk) desk->payPackBoxWaiter = nullptr;
+            w.packCashDesk = nullptr;
+            Change(S::Waiting);
+            return;
+        }
+        if (w.Arrived()) Change(S::PackCashDeskGTPCashing);
+    }
+};
+
+class WaiterPackCashDeskGTPCashingState : public WaiterStateBase {
+public:
+    using WaiterStateBase::WaiterStateBase;
+    engine::Ref<PackCashDesk> packCashDesk;
+    float time = 0;
+    bool isFinish = false;
+    void Enter(Waiter& w) override {
+        packCashDesk = w.packCashDesk;
+        PackCashDesk* desk = packCashDesk.Get();
+        if (desk && desk->hadCar && !desk->isCreateCasher) {
+            desk->isCashing = true;
+            w.SetAnim("run", false);
+            w.SetAnim("cash", true);
+            return;
+        }
+        if (desk && !desk->hadCar && !desk->isCreateCasher) StopServing(*desk);
+        Finish(w);
+    }
+    void Update(Waiter& w) override {
+        PackCashDesk* desk = packCashDesk.Get();
+        if (!desk) {
+            Finish(w);
+        } else if (!desk->hadCar && !desk->isCreateCasher) {
+            StopServing(*desk);
+            Finish(w);
+        } else if (desk->isCreateCasher) {
+            Finish(w);
+        } else if (time < desk->speed) {
+            time += engine::Time::deltaTime();
+            w.SetAnim("cash", true);
+            if (desk->circleCollider) desk->circleCollider->isCashing = true;
+        } else {
+            time = 0;
+            if (desk->packBoxCount < 1) {
+                StopServing(*desk);
+                Finish(w);
+            } else {
+                Car* car = desk->car.Get();
+                desk->TakePackedBox(car ? car->point.Get() : nullptr, false);
+            }
+        }
+        if (isFinish) {
+            isFinish = false;
+            Change(S::Waiting);
+        }
+    }
+
+private:
+    static void StopServing(PackCashDesk& desk) {
+        desk.isCashing = false;
+        if (desk.circleCollider) desk.circleCollider->isCashing = false;
+    }
+    void Finish(Waiter& w) {
+        w.SetAnim("cash", false);
+        if (PackCashDesk* desk = packCashDesk.Get()) desk->payPackBoxWaiter = nullptr;
+        RefreshPackCashDesks();
         isFinish = true;
     }
 };
@@ -741,10 +1115,10 @@ void WaiterFSM::FSMAddStatus() {
     Add<WaiterWaitingState>(*this, S::Waiting);
     Add<WaiterLeavingRoomState>(*this, S::LeavingRoom);
     // Kind 0: burgers to the first desk. The factory's machines face the other way.
-    Add<WaiterMachineClaimState>(*this, S::GoingToMachine, false, 0, S::TakingBurger);
+    Add<WaiterMachineClaimState>(*this, S::GoingToMachine, false, Delivery::FirstDesk, S::TakingBurger);
     Add<WaiterPickUpState>(*this, S::TakingBurger, 0.8f, Factory(), S::TakingBurgerToCash);
-    Add<WaiterWalkToDeskState>(*this, S::TakingBurgerToCash, S::PuttingDownBurger);
-    Add<WaiterPutDownState>(*this, S::PuttingDownBurger);
+    Add<WaiterWalkToDropState>(*this, S::TakingBurgerToCash, kToDesk, S::PuttingDownBurger);
+    Add<WaiterPutDownState>(*this, S::PuttingDownBurger, kToDesk, 0.1f, 0.1f);
     // Kind 1: clearing a table.
     Add<WaiterSwitchTableState>(*this, S::SwitchTable);
     Add<WaiterTableWalkState>(*this, S::GoingToBurgerTable, false, false, S::TakingGarbage);
@@ -758,11 +1132,37 @@ void WaiterFSM::FSMAddStatus() {
     // Kind 2: serving at a desk.
     Add<WaiterGoingToCashDeskState>(*this, S::GoingToCashDesk);
     Add<WaiterCashDeskCashingState>(*this, S::CashDeskCashing);
+    // Kind 3: burgers to the first pack table.
+    Add<WaiterMachineClaimState>(*this, S::PackTableGTM, false, Delivery::FirstPackTable, S::PackTableTB);
+    Add<WaiterPickUpState>(*this, S::PackTableTB, 0.3f, std::nullopt, S::PackTableGTP);
+    Add<WaiterWalkToDropState>(*this, S::PackTableGTP, kToPackTable, S::PackTablePDB);
+    Add<WaiterPutDownState>(*this, S::PackTablePDB, kToPackTable, 0.1f, 0.1f);
+    // Kind 4: packing at a pack table.
+    Add<WaiterPackTableGTPCashState>(*this, S::PackTableGTPCash);
+    Add<WaiterPackTableGTPCashingState>(*this, S::PackTableGTPCashing);
+    // Kind 5: boxes to the first pack cash desk.
+    Add<WaiterPackCashDeskGTPState>(*this, S::PackCashDeskGTP);
+    Add<WaiterPackCashDeskGTPTPState>(*this, S::PackCashDeskGTPTP);
+    Add<WaiterWalkToDropState>(*this, S::PackCashDeskTPTP, kToPackCashDesk, S::PackCashDeskPDP);
+    Add<WaiterPutDownState>(*this, S::PackCashDeskPDP, kToPackCashDesk, 0.2f, 0.0f);
+    // Kind 6: boxes to the car at a pack cash desk.
+    Add<WaiterPackCashDeskGTPCashState>(*this, S::PackCashDeskGTPCash);
+    Add<WaiterPackCashDeskGTPCashingState>(*this, S::PackCashDeskGTPCashing);
+    // Kinds 7 and 9: burgers and ice creams to the first shelf. The factory's burger machines and the hospital's
+    // ice-cream machines face the other way.
+    Add<WaiterMachineClaimState>(*this, S::SelfPackGTM, false, Delivery::FirstShelf, S::SelfPackGTMTB);
+    Add<WaiterPickUpState>(*this, S::SelfPackGTMTB, 0.3f, Factory(), S::SelfPackTBTS);
+    Add<WaiterWalkToDropState>(*this, S::SelfPackTBTS, kBurgersToShelf, S::SelfPackPDB);
+    Add<WaiterPutDownState>(*this, S::SelfPackPDB, kBurgersToShelf, 0.1f, 0.1f);
+    Add<WaiterMachineClaimState>(*this, S::SelfPackGTI, true, Delivery::FirstShelf, S::SelfPackGTITI);
+    Add<WaiterPickUpState>(*this, S::SelfPackGTITI, 0.3f, Hospital(), S::SelfPackTITS);
+    Add<WaiterWalkToDropState>(*this, S::SelfPackTITS, kIceCreamsToShelf, S::SelfPackPDI);
+    Add<WaiterPutDownState>(*this, S::SelfPackPDI, kIceCreamsToShelf, 0.1f, 0.1f);
     // Kind 8: ice creams to the second desk. The hospital's ice-cream machines face the other way.
-    Add<WaiterMachineClaimState>(*this, S::IceCashDeskGTM, true, 1, S::IceCashDeskGTMTI);
+    Add<WaiterMachineClaimState>(*this, S::IceCashDeskGTM, true, Delivery::SecondDesk, S::IceCashDeskGTMTI);
     Add<WaiterPickUpState>(*this, S::IceCashDeskGTMTI, 0.4f, Hospital(), S::IceCashDeskTITIC);
-    Add<WaiterWalkToDeskState>(*this, S::IceCashDeskTITIC, S::IceCashDeskPDI);
-    Add<WaiterPutDownState>(*this, S::IceCashDeskPDI);
+    Add<WaiterWalkToDropState>(*this, S::IceCashDeskTITIC, kToDesk, S::IceCashDeskPDI);
+    Add<WaiterPutDownState>(*this, S::IceCashDeskPDI, kToDesk, 0.1f, 0.1f);
     Add<WaiterStaringState>(*this, S::Staring);
     Add<WaiterGoingToIceAreaChangePointState>(*this, S::GoingToIceAreaChangePoint);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/Car.h"
 #include "actors/Waiter.h"
 #include "actors/WaiterFlipController.h"
 #include "actors/WaiterManager.h"
@@ -11,11 +12,15 @@
 #include "actors/waiter/WaiterFSM.h"
 #include "data/save/DataGUID.h"
 #include "engine/time/Random.h"
+#include "engine/time/Time.h"
 #include "game/restaurant/CustomerWorld.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/GarbageBin.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/PackCashDesk.h"
+#include "restaurant/furniture/PackTable.h"
+#include "restaurant/furniture/SelfPack.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/save/BurgerMachineSave.h"
 #include "restaurant/save/CashSave.h"
@@ -339,6 +344,275 @@ TEST_F(WaiterTest, TheSaveWritesTheThreeSums) {
     EXPECT_EQ(row.waiterUpgradeCumulativeCount, 1);
     EXPECT_NEAR(row.waiterUpgradeCumulativeSpeed, 0.2f, 1e-6f);
     EXPECT_EQ(row.waiterUpgradeCumulativeCapacity, 2);
+}
+
+// ---- The packing line and the shelf ----
+
+/// Two waiters napping in the staff room before any piece stands: the first is sent on one job kind at a time, the
+/// second stays switched off unless a test sends it too.
+class WaiterPackTest : public WaiterTest {
+protected:
+    void SetUp() override {
+        WaiterTest::SetUp();
+        manager->ChangeWaiterCount(2);
+        second = manager->waiters[1].Get();
+        ASSERT_TRUE(StepUntil([&] { return second->waiterState == WaiterState::Staring; }, 10));
+        second->waiterFSM->SetEnabled(false);
+        ASSERT_TRUE(StepUntil([&] { return manager->waiters[0]->waiterState == WaiterState::Staring; }, 10));
+    }
+    Waiter* IdleWaiter(int capacity) {
+        Waiter* w = manager->waiters[0].Get();
+        w->maxCapacity = capacity;
+        return w;
+    }
+    void Send(Waiter* w, int kind) {
+        w->currentCapacity = w->maxCapacity;
+        if (w->agent) w->agent->speed = manager->Speed();
+        manager->RefreshStatus();
+        manager->UpdateIndex();
+        manager->SwitchStatusAndPosition(kind, w);
+    }
+    Waiter* second = nullptr;
+    /// Steps until `done`, noting the time of each rise of `count`.
+    template <class Done, class Count>
+    std::vector<float> TimesOfRises(Done done, Count count, float maxSeconds) {
+        std::vector<float> times;
+        float t = 0;
+        int last = count();
+        StepUntil(
+            [&] {
+                t += engine::Time::deltaTime();
+                if (count() > last) times.push_back(t);
+                last = count();
+                return done();
+            },
+            maxSeconds);
+        return times;
+    }
+    Car* CarAt(PackCashDesk* desk, int wants) {
+        engine::GameObject* go = engine::GameObject::Create("Car");
+        auto* car = go->AddComponent<Car>();
+        car->point = engine::GameObject::Create("Point", go->transform())->transform();
+        car->packageCount = wants;
+        desk->car = car;
+        desk->hadCar = true;
+        return car;
+    }
+};
+
+TEST_F(WaiterPackTest, PackingKindsAreOfferedOnlyWithWorkAndADestination) {
+    HamburgerMachine* machine = Machine({2, 2, 0}, 3);
+    StepFrame();
+    manager->RefreshStatus();
+    manager->UpdateIndex();
+    EXPECT_EQ(manager->InteractiveNumberList, (std::vector<int>{})) << "no desk, pack table or shelf yet";
+
+    auto* table = Build<PackTable>("HospitalPackTable", {-4, 0, 0});
+    table->gameObject()->SetActive(false);
+    StepFrame();
+    manager->RefreshStatus();
+    manager->UpdateIndex();
+    EXPECT_EQ(manager->InteractiveNumberList, (std::vector<int>{})) << "an inactive first pack table never joins";
+    table->gameObject()->SetActive(true);
+    table->RebuildHamburger(2, 0, 1);
+    manager->RefreshStatus();
+    manager->UpdateIndex();
+    EXPECT_EQ(manager->InteractiveNumberList, (std::vector<int>{3, 4}))
+        << "boxes ready but no pack cash desk to take them to";
+    table->gameObject()->SetActive(false);
+    manager->RefreshStatus();
+    manager->UpdateIndex();
+    EXPECT_EQ(manager->InteractiveNumberList, (std::vector<int>{3})) << "kind 3 stays once offered";
+    table->gameObject()->SetActive(true);
+
+    auto* desk = Build<PackCashDesk>("HospitalPackCashDesk", {4, 0, 0});
+    Build<SelfPack>("HospitalSelfPack", {0, -4, 0});
+    StepFrame();
+    desk->RebuildHamburger(1);
+    CarAt(desk, 1);
+    manager->RefreshStatus();
+    manager->UpdateIndex();
+    EXPECT_EQ(manager->InteractiveNumberList, (std::vector<int>{3, 4, 5, 6, 7}));
+    machine->isHadWaiter = true;
+    manager->RefreshStatus();
+    manager->UpdateIndex();
+    EXPECT_EQ(manager->InteractiveNumberList, (std::vector<int>{4, 5, 6})) << "the only machine is taken";
+}
+
+TEST_F(WaiterPackTest, AWaiterCarriesBurgersToTheFirstPackTable) {
+    Machine({2, 2, 0}, 3);
+    auto* table = Build<PackTable>("HospitalPackTable", {-4, 0, 0});
+    StepFrame();
+    Waiter* w = IdleWaiter(4);
+    Send(w, 3);
+    EXPECT_EQ(w->packTable.Get(), table);
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::Waiting; }, 30));
+    EXPECT_EQ(table->hamburgerCount, 3);
+    EXPECT_EQ(w->waiterResource->currentResCount, 0);
+    EXPECT_TRUE(CountsMatch());
+}
+
+struct PackCase {
+    const char* name;
+    int inBox;
+    int waiting;
+    int packed;  // burgers the waiter packs
+    int boxes;   // finished boxes afterwards
+};
+
+class WaiterPackingTest : public WaiterPackTest, public ::testing::WithParamInterface<PackCase> {};
+
+TEST_P(WaiterPackingTest, AWaiterFillsOnlyThePlacesLeftInTheOpenBox) {
+    const PackCase& c = GetParam();
+    auto* table = Build<PackTable>("HospitalPackTable", {-4, 0, 0});
+    StepFrame();
+    table->speed = 4;
+    table->RebuildHamburger(c.waiting, c.inBox, 0);
+    Waiter* w = IdleWaiter(1);
+    Send(w, 4);
+    EXPECT_EQ(table->packBurgerWaiter.Get(), w);
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::PackTableGTPCashing; }, 20));
+    const int before = table->hamburgerCount;
+    const std::vector<float> times = TimesOfRises([&] { return w->waiterState == WaiterState::Waiting; },
+                                                  [&] { return before - table->hamburgerCount; }, 10);
+    ASSERT_EQ(static_cast<int>(times.size()), c.packed);
+    EXPECT_NEAR(times[0], 0.2f, 0.05f);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 1.0f, 0.05f);
+    // Before the waiter's next look for work, and after a full box has moved to the pile.
+    StepSeconds(0.9f);
+    EXPECT_EQ(table->hamburgerCount, c.waiting - c.packed);
+    EXPECT_EQ(table->packBoxCount, c.boxes);
+    EXPECT_FALSE(table->isCashing);
+    EXPECT_EQ(table->packBurgerWaiter.Get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaiterPackingTest,
+                         ::testing::Values(PackCase{"oneInTheBoxFiveWaiting", 1, 5, 3, 1},
+                                           PackCase{"threeInTheBoxOneWaiting", 3, 1, 1, 1},
+                                           PackCase{"emptyBoxTwoWaiting", 0, 2, 2, 0}),
+                         [](const ::testing::TestParamInfo<PackCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WaiterPackTest, APackingWaiterStepsBackWhenThePlayerPacksThere) {
+    auto* table = Build<PackTable>("HospitalPackTable", {-4, 0, 0});
+    StepFrame();
+    table->RebuildHamburger(3, 0, 0);
+    Waiter* w = IdleWaiter(1);
+    Send(w, 4);
+    table->isCashing = true;
+    StepFrames(2);
+    EXPECT_EQ(w->waiterState, WaiterState::Waiting);
+    EXPECT_EQ(table->packBurgerWaiter.Get(), nullptr);
+    EXPECT_EQ(table->hamburgerCount, 3);
+}
+
+TEST_F(WaiterPackTest, AWaiterCarriesBoxesToThePackCashDeskUpToItsCapacity) {
+    auto* table = Build<PackTable>("HospitalPackTable", {-4, 0, 0});
+    auto* desk = Build<PackCashDesk>("HospitalPackCashDesk", {4, 0, 0});
+    StepFrame();
+    table->RebuildHamburger(0, 0, 5);
+    Waiter* w = IdleWaiter(2);
+    Send(w, 5);
+    EXPECT_EQ(w->packCashDesk.Get(), desk);
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::PackCashDeskTPTP; }, 30));
+    EXPECT_EQ(w->waiterResource->currentResCount, 2);
+    EXPECT_EQ(table->packBoxCount, 3);
+    EXPECT_EQ(table->takePackedBoxWaiter.Get(), nullptr) << "released once the boxes are in hand";
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::Waiting; }, 30));
+    StepSeconds(0.5f);
+    EXPECT_EQ(desk->packBoxCount, 2);
+    EXPECT_EQ(w->waiterResource->currentResCount, 0);
+    EXPECT_TRUE(CountsMatch());
+}
+
+TEST_F(WaiterPackTest, ABoxFinishedWhileTheWaiterWalksThereSendsItBack) {
+    auto* table = Build<PackTable>("HospitalPackTable", {-4, 0, 0});
+    Build<PackCashDesk>("HospitalPackCashDesk", {4, 0, 0});
+    StepFrame();
+    table->RebuildHamburger(0, 0, 1);
+    Waiter* w = IdleWaiter(2);
+    Send(w, 5);
+    ASSERT_EQ(w->waiterState, WaiterState::PackCashDeskGTP);
+    ++table->packBoxCount;
+    StepFrames(2);
+    EXPECT_EQ(w->waiterState, WaiterState::Waiting);
+    EXPECT_EQ(table->takePackedBoxWaiter.Get(), nullptr);
+    EXPECT_EQ(w->waiterResource->currentResCount, 0);
+}
+
+TEST_F(WaiterPackTest, AWaiterHandsTheCarOneBoxPerDeskIntervalUntilItLeaves) {
+    auto* desk = Build<PackCashDesk>("HospitalPackCashDesk", {4, 0, 0});
+    StepFrame();
+    desk->speed = 2;
+    desk->RebuildHamburger(3);
+    Car* car = CarAt(desk, 3);
+    Waiter* w = IdleWaiter(1);
+    Send(w, 6);
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::PackCashDeskGTPCashing; }, 20));
+    EXPECT_TRUE(desk->isCashing);
+    const std::vector<float> times =
+        TimesOfRises([&] { return car->packageCount == 0; }, [&] { return 3 - car->packageCount; }, 10);
+    ASSERT_EQ(times.size(), 3u);
+    // One desk interval per box, give or take the frame that hands the box over.
+    for (std::size_t i = 0; i < times.size(); ++i)
+        EXPECT_NEAR(times[i], 2.0f * static_cast<float>(i + 1), 0.2f) << "box " << i;
+    desk->hadCar = false;
+    StepFrames(2);
+    EXPECT_EQ(w->waiterState, WaiterState::Waiting) << "the car has gone";
+    EXPECT_FALSE(desk->isCashing);
+    EXPECT_EQ(desk->payPackBoxWaiter.Get(), nullptr);
+}
+
+TEST_F(WaiterPackTest, TwoWaitersStockTheShelfFromTwoMachinesAtOnce) {
+    Machine({2, 2, 0}, 6);
+    Machine({2, -2, 0}, 6);
+    auto* shelf = Build<SelfPack>("HospitalSelfPack", {-3, 0, 0});
+    StepFrame();
+    Waiter* a = IdleWaiter(4);
+    Waiter* b = second;
+    b->maxCapacity = 4;
+    b->waiterFSM->SetEnabled(true);
+    for (Waiter* w : {a, b}) w->currentCapacity = 4;
+    Send(a, 7);
+    Send(b, 7);
+    ASSERT_NE(a->hamburgerMachine.Get(), nullptr);
+    ASSERT_NE(b->hamburgerMachine.Get(), nullptr);
+    EXPECT_NE(a->hamburgerMachine.Get(), b->hamburgerMachine.Get());
+    EXPECT_EQ(a->selfPack.Get(), shelf);
+    EXPECT_EQ(b->selfPack.Get(), shelf);
+    int firstLoad[2] = {0, 0};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (int i : {0, 1}) {
+                const Waiter* w = i == 0 ? a : b;
+                if (firstLoad[i] == 0 && w->waiterState == WaiterState::SelfPackTBTS)
+                    firstLoad[i] = w->waiterResource->currentResCount;
+            }
+            return shelf->Count(true) >= 8;
+        },
+        30));
+    EXPECT_EQ(firstLoad[0], 4) << "capacity 4 from a machine of 6";
+    EXPECT_EQ(firstLoad[1], 4);
+    EXPECT_TRUE(CountsMatch());
+}
+
+TEST_F(WaiterPackTest, OnTheHospitalMapAWaiterTakingIceCreamsForTheShelfFacesRight) {
+    auto* ice = Build<HamburgerMachine>("HospitalIceCreamMachine", {4, 2, 0});
+    StepFrame();
+    ice->isCreating = false;
+    ice->RebuildHamburger(2);
+    ice->currentCount = 2;
+    ice->GetFurnitureStatusAndWaiter();
+    auto* shelf = Build<SelfPack>("HospitalSelfPack", {-3, 0, 0});
+    StepFrame();
+    Waiter* w = IdleWaiter(2);
+    w->transform()->SetLocalScale({1, 1, 1});
+    Send(w, 9);
+    ASSERT_EQ(w->waiterState, WaiterState::SelfPackGTI);
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::SelfPackGTITI; }, 30));
+    EXPECT_EQ(w->transform()->localScale().x, -1.0f);
+    ASSERT_TRUE(StepUntil([&] { return w->waiterState == WaiterState::Waiting; }, 30));
+    StepSeconds(0.5f);
+    EXPECT_EQ(shelf->Count(false), 2);
 }
 
 }  // namespace
