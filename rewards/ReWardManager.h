@@ -52,7 +52,7 @@ public:
     engine::Ref<engine::GameObject> treasureReward;
     engine::Ref<engine::Transform> treasureRewardContent;
     /// Builds one treasure cell under the given parent. A builder rather than a cloned object: a clone's references
-    /// would still point into the original's children.
+    /// would still point into the cloned template's children.
     std::function<RewordItem*(engine::Transform*)> treasureItemTemplate;
     std::vector<engine::Ref<RewordItem>> rewordItemList;
 
