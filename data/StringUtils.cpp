@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace gg::DataCollection {
 
@@ -22,6 +23,12 @@ float StringUtils::Round(float value, int digits) {
     // The whole part is meant to be held in 32 bits; one that does not fit stays a float rather than wrapping.
     if (floored >= -2147483648.0f && floored < 2147483648.0f) return static_cast<float>(static_cast<int>(floored)) / p;
     return floored / p;
+}
+
+std::string StringUtils::PlainFloat(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    return buffer;
 }
 
 std::string StringUtils::FormatCurrency(std::int64_t num, int digit) {

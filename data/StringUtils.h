@@ -16,6 +16,8 @@ struct StringUtils {
     static std::string FormatCurrency(std::int64_t num, int digit);
     /// Rounds halves up to `digits` * 2 decimals (p = 100^digits): Round(1.235, 1) = 1.24.
     static float Round(float value, int digits);
+    /// A float as the platform writes one by default: up to 7 significant digits ("100", "0.15", "1E+07").
+    static std::string PlainFloat(float value);
 };
 
 }  // namespace gg::DataCollection

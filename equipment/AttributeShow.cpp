@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/StringUtils.h"
 #include "data/config/EquipmentAttributeConfig.h"
 #include "data/config/EquipmentQualityConfig.h"
 #include "data/config/EquipmentStrengthenConfig.h"
@@ -38,12 +39,6 @@ std::string AttributeShow::Fixed(float value, int decimals) {
     return buffer;
 }
 
-std::string AttributeShow::Plain(float value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    return buffer;
-}
-
 void AttributeShow::Show(const Equipment& equipment, int level) {
     gameObject()->SetActive(true);
     const EquipmentAttributeConfig* attributes = EquipmentAttributeConfig::Instance();
@@ -71,9 +66,9 @@ void AttributeShow::Show(const Equipment& equipment, int level) {
     reloadSpeedValue = E * (attribute.SpeedReload * (2 - Q));
 
     Write(text_Attack, Fixed(attackValue, 1));
-    Write(text_AttackDistance, Plain(attackDistanceValue));
+    Write(text_AttackDistance, DataCollection::StringUtils::PlainFloat(attackDistanceValue));
     Write(text_AttackSpeed, Fixed(attackSpeedValue, 1) + "S");
-    Write(text_Knockback, Plain(knockbackValue));
+    Write(text_Knockback, DataCollection::StringUtils::PlainFloat(knockbackValue));
     ShowRow(text_Knockback, false);
     Write(text_Crit, Fixed(critValue, 1) + "%");
     Write(text_CritDamage, Fixed(std::max(100 * critDamageValue, 120.0f), 0) + "%");
@@ -83,13 +78,13 @@ void AttributeShow::Show(const Equipment& equipment, int level) {
     const bool bazooka = equipment.Type == kBazooka;
     if (bazooka) {
         explosionRangeValue = E * (Q * static_cast<float>(attribute.AreaEffect));
-        Write(text_AreaEffect, Plain(explosionRangeValue) + "m");
+        Write(text_AreaEffect, DataCollection::StringUtils::PlainFloat(explosionRangeValue) + "m");
     }
     ShowRow(text_AreaEffect, bazooka);
     const bool shotgun = equipment.Type == kShotgun;
     if (shotgun) {
         penetrationValue = static_cast<float>(attribute.PenetrationPercentage);
-        Write(text_Penetration, Plain(penetrationValue));
+        Write(text_Penetration, DataCollection::StringUtils::PlainFloat(penetrationValue));
     }
     ShowRow(text_Penetration, shotgun);
 }

@@ -56,8 +56,6 @@ public:
 
     /// "F1"/"F0": a fixed number of decimals, halves away from zero.
     static std::string Fixed(float value, int decimals);
-    /// The platform's default float text: at most seven significant digits ("15", not "15.000001").
-    static std::string Plain(float value);
 
 protected:
     /// The strengthen row for `level`.

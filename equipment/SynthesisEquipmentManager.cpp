@@ -21,6 +21,7 @@
 #include "data/GlobalData.h"
 #include "data/MultilingualConfig.h"
 #include "data/PlayerPrefsKeys.h"
+#include "data/StringUtils.h"
 #include "data/config/EquipmentConfig.h"
 #include "data/config/RefugeGradeConfig.h"
 #include "data/config/SynthesisConfig.h"
@@ -91,12 +92,6 @@ bool FirstEnter() {
 }
 
 }  // namespace
-
-std::string SynthesisEquipmentManager::DefaultFloatText(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    return buffer;
-}
 
 int SynthesisEquipmentManager::ComputeBaseHp() {
     const ResourceData* resources = ResourceData::Instance();
@@ -180,7 +175,8 @@ void SynthesisEquipmentManager::EnterBattle(const std::vector<Equipment>& equipm
     });
     Step(kPhase, 7, "the start banner", [this] { StartBattleAnim(); });
     Step(kPhase, 8, "the add price", [this] {
-        if (engine::Text* text = text_Add.Get()) text->text = DefaultFloatText(AddPriceValue(SceneEnteredFrom()));
+        if (engine::Text* text = text_Add.Get())
+            text->text = DataCollection::StringUtils::PlainFloat(AddPriceValue(SceneEnteredFrom()));
     });
     Step(kPhase, 9, "the refuge's hit points", [this] { FillHpBars(); });
     Step(kPhase, 10, "the backdrop", [this] {
@@ -513,7 +509,7 @@ void SynthesisEquipmentManager::Refresh() {
     const int oldHp = baseHp;
     baseHp = ComputeBaseHp();
     currentHp += static_cast<float>(baseHp - oldHp);
-    if (engine::Text* text = text_Hp.Get()) text->text = DefaultFloatText(currentHp);
+    if (engine::Text* text = text_Hp.Get()) text->text = DataCollection::StringUtils::PlainFloat(currentHp);
     const float fill = baseHp > 0 ? currentHp / static_cast<float>(baseHp) : 0;
     if (engine::Image* bar = img_Hp.Get()) bar->fillAmount = fill;
     if (engine::Image* bar = img_DelayHp.Get()) bar->fillAmount = fill;

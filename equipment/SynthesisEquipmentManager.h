@@ -140,8 +140,6 @@ public:
     static float AddPriceValue(int sceneIndex);
     /// Shows entry `key` of "BattleNormalTable" in the tip pop-up of the production platform.
     static void SetTip(const std::string& key);
-    /// A float as the platform shows it by default: up to 7 significant digits ("100", "0.15", "1E+07").
-    static std::string DefaultFloatText(float value);
 
 private:
     void Step(const char* phase, int number, const char* name, const std::function<void()>& step);
