@@ -2,7 +2,8 @@
 // The treasure hunt: a prize wheel paid with treasure tickets (40008). A draw picks prizes by weight, with the ring's
 // last cell (the top prize) guaranteed on the 51st draw since the last one, and pays them at once; a spinning
 // highlight shows the result unless the player skips it. Draws count towards weekly chests, reset every seven days by
-// a countdown that runs on play time and is saved with the global data. Draws use the game's seeded Random.
+// a countdown that runs on play time and on the time spent in the background, and is saved with the global data.
+// Draws use the game's seeded Random. A small shop trades treasure coins (40009) for equipment blueprints.
 #include <functional>
 #include <string>
 #include <vector>
