@@ -140,6 +140,60 @@ def placer(furniture):
     return place
 
 
+# The growing start of the burger bar and the factory: each panel's step reveals the next. `table(n)` names the
+# map's n-th two-seat table panel and its step, `four` its first four-seat one; `zones` places the panels that open
+# area stages and build nothing; `after_lock3` and `after_lock4` are the map's own pieces between those stages. The
+# first four panels cost the starting pile (180) together, so a new restaurant always reaches its first income
+# whatever the player brings; later prices are `scale` times the burger bar's.
+def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
+    def zone(name, status, price):
+        return (name, "Panel-NewZone", "", price, 3, status, zones[name])
+
+    def piece(name, template, builds, price, stars, status, dy=0.0):
+        return (name, template, builds, price, stars, status, place(builds, dy))
+
+    t1, t2, t3, t4 = (table(n) for n in (1, 2, 3, 4))
+    steps = [
+        ("Panel-CreateDoor", "Panel-Horizontal", "Door-01", 30, 1, "PanelCreateDoor", (0.0, -4.2)),
+        piece(t1[0], "Panel-Horizontal", "TableTwo-01", 40, 1, t1[1]),
+        piece("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 50, 2,
+              "PanelCreateBurgerMachine01"),
+        piece("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 60, 2, "PanelCreateCash"),
+        piece(t2[0], "Panel-Horizontal", "TableTwo-02", 600 * scale, 2, t2[1]),
+        piece("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 900 * scale, 3, "PanelCreateHROffice"),
+        piece("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 900 * scale, 3,
+              "PanelCreateUpgradeOffice"),
+        zone("Panel-CreateDistrict", "PanelCreateDistrict", 1200 * scale),
+        zone("Panel-LockArea01", "PanelLockArea01", 1500 * scale),
+        piece(t3[0], "Panel-Horizontal", "TableTwo-03", 1500 * scale, 2, t3[1]),
+        # Paying it also shows the second machine's panel.
+        piece("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 1800 * scale, 3,
+              "PanelCreatePackCashDesk"),
+        piece("Panel-CreatePackTable", "Panel-Horizontal", "PackTable-01", 1800 * scale, 3, "PanelCreatePackTable"),
+        piece("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 2100 * scale, 3,
+              "PanelCreateBurgerMachine02"),
+        piece(t4[0], "Panel-Horizontal", "TableTwo-04", 2100 * scale, 2, t4[1]),
+        piece(four[0], "Panel-Horizontal", "TableFour-01", 2400 * scale, 3, four[1]),
+        zone("Panel-LockArea02", "PanelLockArea02", 3000 * scale),
+        piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3300 * scale, 3, "PanelCreateSelfPack"),
+        zone("Panel-LockArea03", "PanelLockArea03", 3600 * scale),
+    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock3] + [
+        # Stage 6; on the burger bar it also sets out the second garbage bin.
+        zone("Panel-LockArea04", "PanelLockArea04", 4200 * scale),
+    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock4] + [
+        # Stage 7 and the skin button.
+        zone("Panel-CreateSkin", "PanelCreateSkin", 5400 * scale),
+        piece("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 6000 * scale, 3, "PanelCreateToliet",
+              zones["toilet panel"]),
+        zone("Panel-LockArea05", "PanelLockArea05", 7500 * scale),
+    ]
+    panels = []
+    for k, (name, template, builds, price, stars, status, pos) in enumerate(steps):
+        following = "Door-01" if k == 0 else steps[k + 1][0] if k + 1 < len(steps) else ""
+        panels.append(panel(name, template, builds, price, stars, status, following, pos))
+    return panels
+
+
 # The burger bar: the hospital's kitchen and pack line, its tables in the lower half, and an ice-cream corner at the
 # bottom right (desk, machine and table) that opens late. Its guided start climbs all nine area stages.
 HAMBURGER_FURNITURE = {
@@ -165,57 +219,19 @@ HAMBURGER_FURNITURE = {
 }
 _h = placer(HAMBURGER_FURNITURE)
 
-# The first four panels cost the starting pile (180) together, so a new restaurant always reaches its first income
-# whatever the player brings; later prices grow faster than the hospital's.
-HAMBURGER_PANELS = [
-    panel("Panel-CreateDoor", "Panel-Horizontal", "Door-01", 30, 1, "PanelCreateDoor", "Door-01", (0.0, -4.2)),
-    panel("Panel-CreateTable01", "Panel-Horizontal", "TableTwo-01", 40, 1, "PanelCreateTable01",
-          "Panel-CreateBurgerMachine01", _h("TableTwo-01")),
-    panel("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 50, 2,
-          "PanelCreateBurgerMachine01", "Panel-CreateCash", _h("HamburgerMachine-01")),
-    panel("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 60, 2, "PanelCreateCash", "Panel-CreateTable02",
-          _h("Cash-01")),
-    panel("Panel-CreateTable02", "Panel-Horizontal", "TableTwo-02", 600, 2, "PanelCreateTable02",
-          "Panel-CreateHROffice", _h("TableTwo-02")),
-    panel("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 900, 3, "PanelCreateHROffice",
-          "Panel-CreateUpgradeOffice", _h("OfficeHR")),
-    panel("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 900, 3, "PanelCreateUpgradeOffice",
-          "Panel-CreateDistrict", _h("OfficeUpgrade")),
-    panel("Panel-CreateDistrict", "Panel-NewZone", "", 1200, 3, "PanelCreateDistrict", "Panel-LockArea01",
-          (-5.5, 1.8)),
-    panel("Panel-LockArea01", "Panel-NewZone", "", 1500, 3, "PanelLockArea01", "Panel-CreateTable03", (0.0, 1.8)),
-    panel("Panel-CreateTable03", "Panel-Horizontal", "TableTwo-03", 1500, 2, "PanelCreateTable03",
-          "Panel-CreatePackCashDesk", _h("TableTwo-03")),
-    # Paying it also shows the second machine's panel.
-    panel("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 1800, 3, "PanelCreatePackCashDesk",
-          "Panel-CreatePackTable", _h("PackCashDesk-01")),
-    panel("Panel-CreatePackTable", "Panel-Horizontal", "PackTable-01", 1800, 3, "PanelCreatePackTable",
-          "Panel-CreateBurgerMachine02", _h("PackTable-01")),
-    panel("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 2100, 3,
-          "PanelCreateBurgerMachine02", "Panel-CreateTable04", _h("HamburgerMachine-02")),
-    panel("Panel-CreateTable04", "Panel-Horizontal", "TableTwo-04", 2100, 2, "PanelCreateTable04",
-          "Panel-CreateFourTable01", _h("TableTwo-04")),
-    panel("Panel-CreateFourTable01", "Panel-Horizontal", "TableFour-01", 2400, 3, "PanelCreateFourTable01",
-          "Panel-LockArea02", _h("TableFour-01")),
-    panel("Panel-LockArea02", "Panel-NewZone", "", 3000, 3, "PanelLockArea02", "Panel-CreateSelfPack", (-5.5, 0.6)),
-    panel("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3300, 3, "PanelCreateSelfPack",
-          "Panel-LockArea03", _h("SelfPack-01")),
-    panel("Panel-LockArea03", "Panel-NewZone", "", 3600, 3, "PanelLockArea03", "Panel-LockArea04", (0.0, 3.6)),
-    # Stage 6 also sets out the second garbage bin.
-    panel("Panel-LockArea04", "Panel-NewZone", "", 4200, 3, "PanelLockArea04", "Panel-CreateIceCash", (3.5, -1.4)),
-    panel("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash",
-          "Panel-CreateIceCreamMachine01", _h("ICash-01")),
-    # Paying it starts the ice-cream machine and lets the shelf take ice creams.
-    panel("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
-          "PanelCreateIceCreamMachine01", "Panel-CreateITable01", _h("IceCreamMachine-01")),
-    panel("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 5100, 3, "PanelCreateITable01",
-          "Panel-CreateSkin", _h("IceTableTwo-01")),
-    # Stage 7 and the skin button.
-    panel("Panel-CreateSkin", "Panel-NewZone", "", 5400, 3, "PanelCreateSkin", "Panel-CreateToilet", (-3.3, 0.1)),
-    panel("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 6000, 3, "PanelCreateToliet", "Panel-LockArea05",
-          _h("Toilet-01", -2.0)),
-    panel("Panel-LockArea05", "Panel-NewZone", "", 7500, 3, "PanelLockArea05", "", (3.5, 4.3)),
-]
+HAMBURGER_PANELS = growing_start(
+    _h, lambda n: ("Panel-CreateTable0%d" % n, "PanelCreateTable0%d" % n),
+    ("Panel-CreateFourTable01", "PanelCreateFourTable01"),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.0, 1.8), "Panel-LockArea02": (-5.5, 0.6),
+     "Panel-LockArea03": (0.0, 3.6), "Panel-LockArea04": (3.5, -1.4), "Panel-CreateSkin": (-3.3, 0.1),
+     "Panel-LockArea05": (3.5, 4.3), "toilet panel": -2.0},
+    [],
+    # The ice-cream corner; paying its machine starts it and lets the shelf take ice creams.
+    [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
+     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
+      "PanelCreateIceCreamMachine01"),
+     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 5100, 3, "PanelCreateITable01")],
+    1)
 
 HAMBURGER_SIGNS = [
     ("Panel-UnLock02", "2", _h("TableTwo-03")),
@@ -245,51 +261,15 @@ FACTORY_FURNITURE = {
 }
 _f = placer(FACTORY_FURNITURE)
 
-FACTORY_PANELS = [
-    panel("Panel-CreateDoor", "Panel-Horizontal", "Door-01", 30, 1, "PanelCreateDoor", "Door-01", (0.0, -4.2)),
-    panel("Panel-CreateTableTwo01", "Panel-Horizontal", "TableTwo-01", 40, 1, "PanelCreateTableTwo01",
-          "Panel-CreateBurgerMachine01", _f("TableTwo-01")),
-    panel("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 50, 2,
-          "PanelCreateBurgerMachine01", "Panel-CreateCash", _f("HamburgerMachine-01")),
-    panel("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 60, 2, "PanelCreateCash", "Panel-CreateTableTwo02",
-          _f("Cash-01")),
-    panel("Panel-CreateTableTwo02", "Panel-Horizontal", "TableTwo-02", 1200, 2, "PanelCreateTableTwo02",
-          "Panel-CreateHROffice", _f("TableTwo-02")),
-    panel("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 1800, 3, "PanelCreateHROffice",
-          "Panel-CreateUpgradeOffice", _f("OfficeHR")),
-    panel("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 1800, 3, "PanelCreateUpgradeOffice",
-          "Panel-CreateDistrict", _f("OfficeUpgrade")),
-    panel("Panel-CreateDistrict", "Panel-NewZone", "", 2400, 3, "PanelCreateDistrict", "Panel-LockArea01",
-          (-5.5, 1.8)),
-    panel("Panel-LockArea01", "Panel-NewZone", "", 3000, 3, "PanelLockArea01", "Panel-CreateTableTwo03",
-          (-0.6, -1.4)),
-    panel("Panel-CreateTableTwo03", "Panel-Horizontal", "TableTwo-03", 3000, 2, "PanelCreateTableTwo03",
-          "Panel-CreatePackCashDesk", _f("TableTwo-03")),
-    # Paying it also shows the second machine's panel.
-    panel("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 3600, 3, "PanelCreatePackCashDesk",
-          "Panel-CreatePackTable", _f("PackCashDesk-01")),
-    panel("Panel-CreatePackTable", "Panel-Horizontal", "PackTable-01", 3600, 3, "PanelCreatePackTable",
-          "Panel-CreateBurgerMachine02", _f("PackTable-01")),
-    panel("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 4200, 3,
-          "PanelCreateBurgerMachine02", "Panel-CreateTableTwo04", _f("HamburgerMachine-02")),
-    panel("Panel-CreateTableTwo04", "Panel-Horizontal", "TableTwo-04", 4200, 2, "PanelCreateTableTwo04",
-          "Panel-CreateTableFour01", _f("TableTwo-04")),
-    panel("Panel-CreateTableFour01", "Panel-Horizontal", "TableFour-01", 4800, 3, "PanelCreateTableFour01",
-          "Panel-LockArea02", _f("TableFour-01")),
-    panel("Panel-LockArea02", "Panel-NewZone", "", 6000, 3, "PanelLockArea02", "Panel-CreateSelfPack", (-5.5, 0.6)),
-    panel("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 6600, 3, "PanelCreateSelfPack",
-          "Panel-LockArea03", _f("SelfPack-01")),
-    panel("Panel-LockArea03", "Panel-NewZone", "", 7200, 3, "PanelLockArea03", "Panel-CreateHighTable01",
-          (-0.6, 0.2)),
-    panel("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 7800, 3, "PanelCreateHighTable01",
-          "Panel-LockArea04", _f("HighTable-01")),
-    panel("Panel-LockArea04", "Panel-NewZone", "", 8400, 3, "PanelLockArea04", "Panel-CreateSkin", (3.5, -1.6)),
-    # Stage 7 and the skin button.
-    panel("Panel-CreateSkin", "Panel-NewZone", "", 9000, 3, "PanelCreateSkin", "Panel-CreateToilet", (-3.3, 0.1)),
-    panel("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 10800, 3, "PanelCreateToliet", "Panel-LockArea05",
-          _f("Toilet-01", -2.0)),
-    panel("Panel-LockArea05", "Panel-NewZone", "", 13500, 3, "PanelLockArea05", "", (0.6, 4.6)),
-]
+FACTORY_PANELS = growing_start(
+    _f, lambda n: ("Panel-CreateTableTwo0%d" % n, "PanelCreateTableTwo0%d" % n),
+    ("Panel-CreateTableFour01", "PanelCreateTableFour01"),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-5.5, 0.6),
+     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.5, -1.6), "Panel-CreateSkin": (-3.3, 0.1),
+     "Panel-LockArea05": (0.6, 4.6), "toilet panel": -2.0},
+    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 3, "PanelCreateHighTable01")],
+    [],
+    2)
 
 FACTORY_SIGNS = [
     ("Panel-UnLock02", "2", _f("TableTwo-03")),
