@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/CarManager.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
@@ -113,7 +114,7 @@ void Wall(Transform* parent, const char* name, Vector2 center, Vector2 size) {
 }
 
 /// The floor, its walls and the navigation surface built from the room and the street.
-void BuildFloor(const MapLook& look) {
+void BuildFloor(const MapLook& look, bool hamburger) {
     GameObject* floor = GameObject::Create("Floor");
     SpriteRenderer* floorSprite = AddSprite(floor, look.floorSprite, Layer::Background, kFloorOrder);
     floorSprite->drawMode = SpriteDrawMode::Sliced;
@@ -141,7 +142,7 @@ void BuildFloor(const MapLook& look) {
     doorway->AddComponent<NavMeshWalkable>()->SetRect({0, (streetTop + kStreetBottom) / 2},
                                                       {2 * kDoorHalfWidth, streetTop - kStreetBottom});
     // The cars stop beside the pack cash desk, outside the right wall.
-    BuildCarLane(*nav, {kHalfWidth + kWall + 0.9f, 1.0f, 0});
+    BuildCarLane(*nav, {kHalfWidth + kWall + 0.9f, 1.0f, 0}, CarManager::QueueStepOf(hamburger));
     BuildCasherManager(look.cashierSpots);
     // The pack customers queue in front of the shelf (at (-6.0, -0.5)) and come in through the door.
     BuildPackCustomerQueue({-6.0f, -1.4f, 0}, {0, kStreetBottom + 0.5f, 0});
@@ -247,7 +248,7 @@ void BuildJoystick(GameObject* player) {
 void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
     const MapLook look = LookOf(buildIndex);
 
-    BuildFloor(look);
+    BuildFloor(look, buildIndex == kHamburgerScene);
     BuildSceneManagers();
     BuildWaiterManager();
     GameObject* furniture = GameObject::Create("Furniture");

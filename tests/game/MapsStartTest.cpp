@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "actors/Car.h"
 #include "actors/Joystick.h"
+#include "actors/PackCustomerManager.h"
 #include "actors/PlayerController.h"
 #include "actors/customer/Customer.h"
 #include "core/SceneIds.h"
@@ -27,6 +29,7 @@
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
 #include "rewards/save/UIMapManagerSave.h"
@@ -181,6 +184,19 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
     EXPECT_EQ(Areas()->activeIndex, 9) << "the guided start opens every stage";
     if (scene == scenes::kHamburgerScene)
         EXPECT_TRUE(engine::GameObject::Find("GarbageBin-02")) << "stage 7 sets out bin 2";
+    // The customers the built pieces bring: cars at the pack desk, pack customers at the shelf and, in the burger
+    // bar, ice-cream guests at the ice-cream desk.
+    PackCashDesk* packDesk = BuiltPart<PackCashDesk>("PackCashDesk-01");
+    ASSERT_NE(packDesk, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return packDesk->car.Get() != nullptr; }, 60)) << "a car comes to the pack desk";
+    EXPECT_TRUE(
+        StepUntil([] { return engine::FindObjectOfType<PackCustomerManager>()->currentPackCustomerCount > 0; }, 60))
+        << "pack customers come to the shelf";
+    if (scene == scenes::kHamburgerScene) {
+        CashDesk* iceDesk = BuiltPart<CashDesk>("ICash-01");
+        ASSERT_NE(iceDesk, nullptr);
+        EXPECT_TRUE(StepUntil([&] { return iceDesk->customer.Get() != nullptr; }, 60)) << "an ice-cream guest comes";
+    }
     StepSeconds(3);
 
     QuitAndRelaunch();
