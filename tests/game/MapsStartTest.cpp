@@ -73,8 +73,8 @@ protected:
         return out;
     }
 
-    /// Walks with the finger down on a free part of the joystick area: where the player stands on the screen may
-    /// be under the HUD.
+    /// Walks with the finger down on a free part of the joystick area: the door's step hands the stick back while
+    /// the camera still shows the next panel, so the player may be off the screen.
     bool Go(const Vector3& target, float tolerance = 0.1f) {
         return WalkTo(target, tolerance, 15, engine::Vector2{270, 700});
     }
