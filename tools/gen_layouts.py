@@ -295,7 +295,7 @@ class Map:
 
 # The scene builder's route points, common to every map: the spawners' columns at x 0 and 0.4, the staff room.
 COMMON_SPOTS = [("route", (x, y)) for x in (0.0, 0.4) for y in (-4.7, -3.5, -1.5)] + \
-    [("staff room", (-6.0, 2.5)), ("pack customers' door", (0.0, -7.5))]
+    [("staff room", (-6.0, 2.5)), ("pack customers' door", (0.0, -7.5)), ("take-away counter", (-1.6, -4.8))]
 # Where customers leaving the toilet turn for the door (the scene builder's point, by the toilet block).
 TOILET_EXIT = {"HospitalScene": (5.6, 3.2), "HamburgerScene": (5.6, 3.2), "FactoryScene": (5.0, -1.4)}
 
