@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/BattleGameWorld.h"
 #include "battle/BattleItem.h"
 #include "battle/BattleMainManager.h"
 #include "battle/BattlePauseManager.h"
@@ -27,7 +28,6 @@
 #include "equipment/ResourceData.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "flow/BtnManager.h"
-#include "game/GameWorld.h"
 #include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
@@ -35,43 +35,10 @@ namespace {
 
 using engine::Vector2;
 
-class BattleGameTest : public testworld::GameWorldTest {
+class BattleGameTest : public testworld::BattleGameWorld {
 protected:
-    void TearDown() override {
-        engine::Input::FeedPointerUp({0, 0});
-        engine::AdvertStandIn::Reset();
-        GameWorldTest::TearDown();
-    }
-    static SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
-    static CellGroup* Grid() { return Run() ? Run()->cellGroup.Get() : nullptr; }
     static BattleItem* ItemIn(int cellId) { return Grid()->cells[static_cast<std::size_t>(cellId - 1)]->item.Get(); }
-    static ZombieSpawner* Spawner() { return ZombieDeploymentManager::Instance()->zombieSpawner.Get(); }
-    static CombatDeploymentManager* Deployment() { return CombatDeploymentManager::Instance(); }
-    /// The start button, and the short fade before the battle begins.
-    void StartBattle() {
-        // Until three are carried, the first three kinds on the list.
-        for (std::size_t i = 0; Deployment()->equipmentsList.size() < 3 && i < 3; ++i)
-            Deployment()->equipSelectItemContent->equipSelectItemList[i]->btnCarry->Press();
-        Deployment()->btn_StartBattle->Press();
-        StepSeconds(CombatDeploymentManager::kStartDelay + 0.05f);
-    }
-    static BattlePausePanel* Panel() { return BattlePauseManager::Instance()->pausePanel.Get(); }
     static Vector2 ScreenOf(const engine::Transform* t) { return {t->position().x, t->position().y}; }
-
-    /// From the hospital, the HUD's battle button, until the deployment panel shows.
-    bool IntoTheBattle() {
-        if (!StartGame(BuildIndex(SceneId::Hospital))) return false;
-        BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
-        if (!buttons) return false;
-        buttons->OpenButton(BtnManager::Family::Battle, true);  // as the sixth star level opens it
-        buttons->btn_MapBattle->Press();
-        return StepUntil(
-            [] {
-                return ActiveIndex() == BuildIndex(SceneId::Battle) && !OverlayShown() && Deployment() &&
-                       Deployment()->downObj->activeInHierarchy();
-            },
-            10);
-    }
     void Drag(Vector2 from, Vector2 to) {
         engine::Input::FeedPointerDown(from);
         StepFrame();
@@ -81,9 +48,6 @@ protected:
         }
         engine::Input::FeedPointerUp(to);
         StepFrame();
-    }
-    bool BattleTimeRuns() {
-        return StepUntil([] { return Run()->isAccumulateBattleTime; }, 5);
     }
 };
 
