@@ -62,11 +62,14 @@ void MoveAirDropItem::StartTimer() {
 
 void MoveAirDropItem::FlyIn() {
     engine::GameObject* crate = movingAirDropPart.Get();
-    if (!crate) return;
+    // The wait keeps looping while the crate flies: a wait shorter than the flight must not start it over.
+    if (!crate || flying_) return;
+    flying_ = true;
     const float y = engine::Random::Range(std::min(minY, maxY), std::max(minY, maxY));
     engine::Transform* t = crate->transform();
     engine::DOKill(t);
     engine::DOMoveY(t, y, movingDuration).SetEase(engine::Ease::InQuad).SetLink(gameObject()).OnComplete([this] {
+        flying_ = false;
         if (engine::Button* button = movingAirDropButton.Get()) button->interactable = true;
         SetActive(shine.Get(), true);
         PopupAnimation();
@@ -95,6 +98,7 @@ bool MoveAirDropItem::IsTappable() const {
 }
 
 void MoveAirDropItem::Park() {
+    flying_ = false;
     if (engine::GameObject* crate = movingAirDropPart.Get()) {
         engine::DOKill(crate->transform());
         crate->transform()->SetPosition(movingAirDropPartOriginPosition);

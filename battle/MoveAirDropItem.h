@@ -82,6 +82,7 @@ private:
     void Reward();
     bool frozen_ = false;
     bool armed_ = false;
+    bool flying_ = false;
 };
 
 }  // namespace gg

@@ -57,10 +57,11 @@ AirdropItem* BuildItem(const EffectLook& look, Transform* box, float y) {
     item->type = look.type;
     item->airdropShowSprite = {look.on, look.off};
     item->airdropShowImage = MakeImage("Show", row->transform(), At({0, 0.5f}, {56, 0}, {84, 84}), look.off);
-    item->detailText = MakeText("Detail", row->transform(), At({0.5f, 0.5f}, {-20, 18}, {200, 34}),
-                                {.text = "", .fontSize = 20, .alignment = TextAnchor::MiddleLeft});
-    item->durationText = MakeText("Duration", row->transform(), At({0.5f, 0.5f}, {-20, -18}, {200, 30}),
-                                  {.text = "", .fontSize = 18, .alignment = TextAnchor::MiddleLeft});
+    // Between the picture (to x 98) and the advert button (from x 303).
+    item->detailText = MakeText("Detail", row->transform(), At({0, 0.5f}, {202, 18}, {196, 34}),
+                                {.text = "", .fontSize = 17, .alignment = TextAnchor::MiddleLeft});
+    item->durationText = MakeText("Duration", row->transform(), At({0, 0.5f}, {202, -18}, {196, 30}),
+                                  {.text = "", .fontSize = 17, .alignment = TextAnchor::MiddleLeft});
     // A text-less lookup of the table's entries; it never writes a text of its own.
     item->multilingualConfig = GameObject::Create("Lookup", row->transform())->AddComponent<MultilingualConfig>();
 

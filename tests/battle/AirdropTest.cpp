@@ -268,6 +268,12 @@ TEST_F(AirdropTest, TheCrateWaitsFliesInStaysThirtySecondsAndWaitsAgain) {
     EXPECT_GE(CrateTimer()->time, 120);
 }
 
+TEST_F(AirdropTest, AWaitShorterThanTheFlightStillLandsTheCrate) {
+    crate->refreshMinInterval = crate->refreshMaxInterval = 1;  // the wait loops during the 3 s flight
+    Battle();
+    EXPECT_TRUE(CrateArrives(1 + crate->movingDuration + 0.5f));
+}
+
 TEST_F(AirdropTest, EveryFreezeHoldsTheCrateAndALandingUnderAFreezeHoldsItsStay) {
     Battle();
     StepSeconds(CrateTimer()->time - CrateTimer()->GetTimeCounter() + 1);  // flying in
