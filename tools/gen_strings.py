@@ -271,6 +271,10 @@ BATTLE = {
     "1116": row("部署", None, "Deployment"),
     "1117": row("开始战斗", None, "Start"),
     "1130": row("击杀", None, "Kills"),
+    # The airdrop panel: its title and button, the buy-all caption, the advert button of an effect.
+    "1147": row("空投", None, "Airdrop"),
+    "1148": row("全部获取", None, "Get all"),
+    "1149": row("观看", None, "Watch"),
     # The neutral entry of labels whose entry code sets later: blank until then.
     "9999": row("", None, ""),
 }
