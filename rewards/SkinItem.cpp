@@ -62,6 +62,10 @@ bool SkinItem::IsAvailableElsewhere() const {
     }
 }
 
+bool SkinItem::IsForSale() const {
+    return index > 2 && (skinItemDetails.illustrate.empty() || isLock);
+}
+
 void SkinItem::Open() {
     ShowOf(btn_AD, false);
     if (index <= 2) {
@@ -70,7 +74,7 @@ void SkinItem::Open() {
         Show(text_illustrate, !available);
         Show(img_Lock, !available);
         Show(obj_Buttons, false);
-    } else if (skinItemDetails.illustrate.empty() || isLock) {
+    } else if (IsForSale()) {
         Show(text_illustrate, false);
         Show(img_Lock, !isLock);
         ShowOf(toggle_Buy, isBuy);
@@ -123,7 +127,8 @@ void SkinItem::Refresh() {
 }
 
 void SkinItem::OnBuy(int count, bool isDiamond) {
-    if (isBuy) return;
+    // Skins had elsewhere carry no price here: a stray call must not hand them out.
+    if (isBuy || !IsForSale()) return;
     GlobalData* global = GlobalData::Instance();
     // Paid for at the moment of the click: the buttons' state may be older than the purse.
     if (!global || !HudLink::HudPresent() || count < 0 ||

@@ -54,6 +54,8 @@ public:
 private:
     /// Skins 0 to 2: had through the package, the deluxe pass, or the deluxe pass with the second map.
     bool IsAvailableElsewhere() const;
+    /// Skins 3 and above sold in the list, or made available by what unlocks them.
+    bool IsForSale() const;
     void SetFace(engine::Button* button, int face) const;
 };
 

@@ -308,10 +308,11 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     c.maps = mapPanel->AddComponent<MapManager>();
     c.buttons->panel_Map = mapPanel;
     BuildMapPanel(mapPanel, *c.maps);
-    // The skin window covers most of the screen: a preview, its bonuses and a row of cards.
+    // The skin window covers most of the screen below the star-pass button: a preview, its bonuses and a row of
+    // cards.
     GameObject* skinPanel =
         MakeImage("SkinPanel", hudObj->transform(),
-                  {.anchorMin = {0.04f, 0.15f}, .anchorMax = {0.96f, 0.85f}, .size = {0, 0}}, "Panel")
+                  {.anchorMin = {0.03f, 0.05f}, .anchorMax = {0.97f, 0.73f}, .size = {0, 0}}, "Panel")
             ->gameObject();
     skinPanel->SetActive(false);
     c.skins = skinPanel->AddComponent<SkinManager>();

@@ -25,8 +25,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr float kCardWidth = 170;
-constexpr float kCardHeight = 230;
+constexpr float kCardWidth = 150;
+constexpr float kCardHeight = 220;
 constexpr float kCardGap = 20;
 const Color kInk{0.16f, 0.12f, 0.10f, 1};
 constexpr const char* kSkinTable = "SkinTable";
@@ -122,14 +122,15 @@ engine::Button* BuyButton(GameObject& parent, const char* name, float x, const c
                           engine::Ref<engine::Text>& price) {
     engine::Button* button =
         MakeButton(name, parent.transform(),
-                   {.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .position = {x, 0}, .size = {78, 40}},
+                   {.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .position = {x, 0}, .size = {70, 40}},
                    "Skin_BtnGrey", Label(""));
     MakeImage(
         "Icon", button->transform(),
         {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {2, 0}, .size = {20, 20}},
         icon);
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) {
-        label->fontSize = 15;
+        label->fontSize = 14;
+        label->alignment = engine::TextAnchor::MiddleRight;  // clear of the icon on the left
         price = label;
     }
     return button;
@@ -138,12 +139,19 @@ engine::Button* BuyButton(GameObject& parent, const char* name, float x, const c
 /// One skin's card: its picture, lock, selected mark, wear toggle, unlock text and buy buttons.
 void BuildCard(SkinItem& item, engine::ToggleGroup& group) {
     GameObject& card = *item.gameObject();
-    AddImage(&card, "Panel");
+    AddImage(&card, "Skin_Card");
     MakeImage(
         "Picture", card.transform(),
         {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -12}, .size = {72, 108}},
         PlayerLook(item.index));
-    item.img_Lock = MakeImage("Lock", card.transform(), Stretch(), "Skin_Lock")->gameObject();
+    item.img_Lock = MakeImage("Lock", card.transform(),
+                              {.anchorMin = {0.5f, 1},
+                               .anchorMax = {0.5f, 1},
+                               .pivot = {0.5f, 1},
+                               .position = {0, -40},
+                               .size = {56, 56}},
+                              "Skin_Lock")
+                        ->gameObject();
     item.img_Selected =
         MakeImage("Selected", card.transform(),
                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-6, -6}, .size = {36, 36}},
@@ -153,8 +161,8 @@ void BuildCard(SkinItem& item, engine::ToggleGroup& group) {
 
     GameObject* illustrate =
         MakeText("Illustrate", card.transform(),
-                 {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 8}, .size = {-12, 92}},
-                 {.text = "", .fontSize = 15, .color = Color::white()})
+                 {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 6}, .size = {-10, 70}},
+                 {.text = "", .fontSize = 13, .color = kInk})
             ->gameObject();
     if (!item.skinItemDetails.illustrate.empty())
         Localize(illustrate->GetComponent<engine::Text>(), kSkinTable, item.skinItemDetails.illustrate);
@@ -162,10 +170,10 @@ void BuildCard(SkinItem& item, engine::ToggleGroup& group) {
 
     GameObject* buttons = UIObject(
         "Buttons", card.transform(),
-        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 10}, .size = {164, 44}});
+        {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 10}, .size = {144, 44}});
     item.obj_Buttons = buttons;
-    item.btn_Money = BuyButton(*buttons, "Btn_Money", -41, "Icon_Money", item.text_money);
-    item.btn_Diamond = BuyButton(*buttons, "Btn_Diamond", 41, "Icon_Diamond", item.text_diamond);
+    item.btn_Money = BuyButton(*buttons, "Btn_Money", -36, "Icon_Money", item.text_money);
+    item.btn_Diamond = BuyButton(*buttons, "Btn_Diamond", 36, "Icon_Diamond", item.text_diamond);
     item.btn_AD = BuyButton(*buttons, "Btn_AD", 0, "Btn_Skin", item.text_adver);
     item.btn_AD->gameObject()->SetActive(false);
 
@@ -218,7 +226,7 @@ ScrollViewController* BuildSkinWindow(GameObject& skinPanel, SkinManager& skins)
                                   {.anchorMin = {0, 0}, .anchorMax = {0.38f, 0.18f}, .size = {0, 0}}, Label("", 24));
     panel->text_Name = Localize(name, kSkinTable, "1001");
     GameObject* lines =
-        UIObject("Bonuses", front->transform(), {.anchorMin = {0.4f, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+        UIObject("Bonuses", front->transform(), {.anchorMin = {0.4f, 0}, .anchorMax = {0.88f, 1}, .size = {0, 0}});
     BonusLine(*lines, 0, "Skin_PlayerSpeed", panel->obj_Speed_Player, panel->text_Speed_Player);
     BonusLine(*lines, 1, "Skin_StaffSpeed", panel->obj_Speed_Staff, panel->text_Speed_Staff);
     BonusLine(*lines, 2, "Skin_PlayerCapacity", panel->obj_Capacity_Player, panel->text_Capacity_Player);

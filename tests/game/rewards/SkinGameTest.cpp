@@ -26,6 +26,7 @@
 #include "rewards/SkinsManager.h"
 #include "rewards/save/UIShopManagerSave.h"
 #include "support/CaseName.h"
+#include "support/Screenshots.h"
 
 namespace gg {
 namespace {
@@ -105,6 +106,8 @@ TEST_F(SkinGameTest, ABoughtSkinDressesThePlayerAddsItsBonusOnceAndARelaunchKeep
 
     SetMoney(100000);
     Window()->OpenSkinPanel();
+    EXPECT_TRUE(Item(6)->toggle_Buy->isOn() && Shown(Item(6)->img_Selected)) << "the window opens on the worn skin";
+    EXPECT_FALSE(Item(0)->toggle_Buy->isOn());
     EXPECT_FALSE(Shown(Item(6)->obj_Buttons)) << "an owned skin is not for sale";
     Item(6)->OnBuy(Item(6)->skinItemDetails.money, false);
     EXPECT_EQ(Global()->GetMoney(), 100000);
@@ -201,6 +204,10 @@ TEST_F(SkinGameTest, TheWindowOpensOnTheWornSkinAndShowsEachCardsState) {
     SetMoney(Item(3)->skinItemDetails.money - 1);
     Panel()->RefreshSkinPanel();
     EXPECT_FALSE(sold->btn_Money->interactable) << "one coin short";
+    for (int i : {1, 4}) {
+        Item(i)->OnBuy(0, false);
+        EXPECT_FALSE(Item(i)->isBuy) << "skin " << i << " is not sold here";
+    }
 }
 
 TEST_F(SkinGameTest, BuyingASkinWithOnlyAStaffBonusShowsOnlyThatLineAndAddsAWaiterOnceTheOfficeIsOpen) {
@@ -222,6 +229,20 @@ TEST_F(SkinGameTest, BuyingASkinWithOnlyAStaffBonusShowsOnlyThatLineAndAddsAWait
     skin->btn_Money->Press();
     EXPECT_EQ(waiters->WantedCount(), before + 1);
     EXPECT_EQ(waiters->currentWaiterCount, waiters->waiterAllCount);
+}
+
+TEST_F(SkinGameTest, TheWindowShowsThePreviewTheBonusLinesAndTheBuyButtonsOnScreen) {
+    ASSERT_TRUE(StartGame(1));
+    ASSERT_TRUE(testsupport::UseOffscreenBackend());
+    SetMoney(Item(13)->skinItemDetails.money);
+    Window()->OpenSkinPanel();
+    Panel()->scrollRect->SetNormalizedPosition(SkinManager::GetPosition(13));  // the list scrolled to its end
+    StepSeconds(0.2f);
+    ASSERT_EQ(Panel()->selectedSkin, 13);
+    const testsupport::PngImage shot = testsupport::Shoot(data.path(), "skin-window.png", [this] { StepFrame(); });
+    EXPECT_GT(testsupport::PixelsLike(shot, {0xE5, 0x39, 0x35, 255}), 3000) << "skin 13's preview";
+    EXPECT_GT(testsupport::PixelsLike(shot, {0x43, 0xA0, 0x47, 255}), 1000) << "payable money buttons";
+    EXPECT_GT(testsupport::PixelsLike(shot, {0xFF, 0xF8, 0xE1, 255}), 1000) << "the panel and its bonus lines";
 }
 
 struct SnapCase {
