@@ -114,23 +114,41 @@ TEST_F(SkinGameTest, ABoughtSkinDressesThePlayerAddsItsBonusOnceAndARelaunchKeep
     EXPECT_FLOAT_EQ(Skins()->cumulative_Speed_Player, 20) << "bought once, counted once";
 }
 
-TEST_F(SkinGameTest, ASkinPaidWithDiamondsIsSavedWithItsPaymentWhenTheGameStopsRightAfter) {
+struct PaidCase {
+    std::string name;
+    bool isDiamond;
+    friend void PrintTo(const PaidCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SkinPaymentSaveTest : public SkinGameTest, public ::testing::WithParamInterface<PaidCase> {};
+
+TEST_P(SkinPaymentSaveTest, ThePurchaseIsSavedWithItsPaymentWhenTheGameStopsRightAfter) {
+    const bool diamond = GetParam().isDiamond;
     ASSERT_TRUE(StartGame(1));
-    SkinItem* skin = Item(7);  // 90 diamonds: waiters +20 % speed, +1 capacity
-    SetDiamonds(skin->skinItemDetails.diamond);
+    SkinItem* skin = Item(7);  // 15000 money or 90 diamonds: waiters +20 % speed, +1 capacity
+    SetMoney(skin->skinItemDetails.money + 7);
+    SetDiamonds(skin->skinItemDetails.diamond + 3);
     Window()->OpenSkinPanel();
-    ASSERT_TRUE(skin->btn_Diamond->interactable);
-    skin->btn_Diamond->Press();
-    EXPECT_EQ(Global()->GetDiamond(), 0);
-    // No scene change and no quit save: what the purchase itself wrote is what the next launch reads.
+    (diamond ? skin->btn_Diamond : skin->btn_Money)->Press();
+    const int money = Global()->GetMoney();
+    const int diamonds = Global()->GetDiamond();
+    EXPECT_EQ(diamond ? diamonds : money, diamond ? 3 : 7);
+    // No scene change, no quit save and no counting display finished: what the purchase itself wrote is what the
+    // next launch reads.
     Shutdown();
     Boot();
     Launch();
     ASSERT_TRUE(StartGame(1));
     EXPECT_TRUE(Item(7)->isBuy);
-    EXPECT_EQ(Global()->GetDiamond(), 0);
     EXPECT_EQ(Skins()->skinSaveIndex, 7);
+    EXPECT_EQ(Skins()->cumulative_Capacity_Witer, 1);
+    EXPECT_EQ(Global()->GetMoney(), money);
+    EXPECT_EQ(Global()->GetDiamond(), diamonds);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prices, SkinPaymentSaveTest,
+                         ::testing::Values(PaidCase{"Money", false}, PaidCase{"Diamonds", true}),
+                         testsupport::CaseName());
 
 TEST_F(SkinGameTest, TheWaitersKeepTheSkinBonusesAfterARelaunch) {
     ASSERT_TRUE(StartGame(1));
