@@ -11,6 +11,7 @@
 #include "actors/PlayerController.h"
 #include "actors/TakeAwayCustomerSpawner.h"
 #include "actors/WaiterManager.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -33,6 +34,7 @@
 #include "scenes/prefabs/AreaPrefabs.h"
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/GuidancePrefabs.h"
 #include "scenes/prefabs/PackPrefabs.h"
@@ -141,6 +143,8 @@ void BuildSpawner(const char* spawnerName, bool iceCream, float x) {
     spawner->isIceCream = iceCream;
     spawner->isReverse = false;
     spawner->SpawnCustomerInterval = 3;
+    spawner->normalCustomerAnimatorController = AnimatorControllers::Get(kNormalCustomerController);
+    spawner->daWeiWangCustomerAnimatorController = AnimatorControllers::Get(kDaWeiWangCustomerController);
     Transform* t = go->transform();
     spawner->createPoint = Point("CreatePoint", t, {x, kStreetBottom + 0.5f, 0});
     spawner->firstCreatePoint = Point("FirstCreatePoint", t, {x, -kHalfHeight - 1, 0});
