@@ -13,10 +13,19 @@ namespace gg {
 void CustomerSign::ShowSign(const engine::Ref<engine::Image>& ring, bool shown) {
     engine::Image* image = ring.Get();
     if (!image) return;
-    if (engine::Transform* parent = image->transform()->parent())
-        parent->gameObject()->SetActive(shown);
-    else
+    engine::Transform* sign = image->transform()->parent();
+    if (!sign) {
         image->gameObject()->SetActive(shown);
+        return;
+    }
+    sign->gameObject()->SetActive(shown);
+    // The signs' canvas is switched off while none shows: ten idle canvases cost a busy floor a good part of its
+    // frame.
+    engine::Transform* canvas = sign->parent();
+    if (!canvas) return;
+    bool any = false;
+    for (int i = 0; i < canvas->childCount(); ++i) any = any || canvas->GetChild(i)->gameObject()->activeSelf();
+    canvas->gameObject()->SetActive(any);
 }
 
 void CustomerSign::Start() {

@@ -178,6 +178,7 @@ void CustomerSigns(GameObject& root, Customer& customer) {
     sign->blueSleepSign = Sign(*canvasGo, "SleepSign", "Sign_Sleep", 0);
     sign->blueUsingToilet = Sign(*canvasGo, "ToiletSign", "Sign_Toilet", 0);
     customer.customerSign = sign;
+    canvasGo->SetActive(false);
 
     PairLayers(kPlayerCustomerSensorLayer, kCustomerColliderLayer);
     GameObject* trigger = Child(root, "CustomerCollider", {0, 0.4f, 0});
