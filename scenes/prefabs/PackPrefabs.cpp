@@ -25,6 +25,7 @@
 #include "restaurant/transfer/PackTransferColliders.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/PrefabKit.h"
+#include "scenes/prefabs/SpecialEventsPrefabs.h"
 
 namespace gg {
 
@@ -172,6 +173,7 @@ void BuildPackCustomerTemplate(GameObject& root) {
     Look(*sign, "OrderBubble", Layer::Effects, 20);
     customer->packageSign = sign;
     customer->signSpriteRenderer = Look(*Child(*sign, "Picture"), "Hamburger", Layer::Effects, 21);
+    prefab::PackCustomerCollider(root);
 }
 
 /// A cashier: its figure, animator and serving.

@@ -188,6 +188,10 @@ void CustomerSigns(GameObject& root, Customer& customer) {
     collider->customer = &customer;
 }
 
+void PackCustomerCollider(GameObject& root) {
+    Child(root, "CustomerCollider")->AddComponent<CustomerCollider>()->isPackCustomer = true;
+}
+
 GameObject* CustomerSensor(GameObject& player) {
     PairLayers(kPlayerCustomerSensorLayer, kCustomerColliderLayer);
     GameObject* sensor = Sensor(player, "CustomerSensor", "Player", kPlayerCustomerSensorLayer);

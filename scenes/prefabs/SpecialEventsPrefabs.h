@@ -27,6 +27,8 @@ namespace prefab {
 
 /// A customer's phone, sleep and toilet signs (on a small world canvas above it) and its trigger for the player.
 void CustomerSigns(engine::GameObject& root, Customer& customer);
+/// A pack customer's collider: marked as one, it does nothing, so it carries no trigger shape.
+void PackCustomerCollider(engine::GameObject& root);
 /// The player's sensor for the customers' triggers: a ColliderComp of type Player on a layer only they meet.
 engine::GameObject* CustomerSensor(engine::GameObject& player);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/CustomerCollider.h"
 #include "actors/CustomerSign.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/PhoneManager.h"
@@ -23,6 +24,7 @@
 #include "data/PlayerInfo.h"
 #include "engine/platform/AdvertStandIn.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/Prefab.h"
 #include "equipment/ResourceData.h"
 #include "flow/AppEnter.h"
 #include "flow/SceneLoadManager.h"
@@ -240,6 +242,30 @@ TEST_F(HospitalSpecialEventsTest, ATourWhoseCustomerLeavesStillEndsOnThePlayer) 
     CameraLookAtManager* camera = CameraLookAtManager::Instance();
     EXPECT_EQ(camera->virtualCamera->Follow.Get(), PlayerTransform());
     EXPECT_TRUE(PlayerController::Instance()->canMove);
+}
+
+// The game's customer templates carry the signs and the player's trigger; a pack customer's collider is marked as
+// one and has no shape to report contacts with.
+TEST_F(HospitalSpecialEventsTest, EveryCustomerTemplateCarriesItsSignsAndCollider) {
+    ASSERT_TRUE(StartGame(BuildIndex(SceneId::Hospital)));
+    for (const char* name : {"BurgerCustomer", "IceCustomer", "PackCustomer"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* go = engine::Instantiate(engine::Prefab{name});
+        ASSERT_NE(go, nullptr);
+        auto* collider = go->GetComponentInChildren<CustomerCollider>(true);
+        ASSERT_NE(collider, nullptr);
+        if (std::string(name) == "PackCustomer") {
+            EXPECT_TRUE(collider->isPackCustomer);
+            EXPECT_EQ(collider->coll.Get(), nullptr);
+            continue;
+        }
+        Customer* c = go->GetComponent<Customer>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_NE(c->customerSign.Get(), nullptr);
+        EXPECT_EQ(collider->customer.Get(), c);
+        ASSERT_NE(collider->coll.Get(), nullptr);
+        EXPECT_TRUE(collider->coll->isTrigger);
+    }
 }
 
 // ---- The big eater's order panel ----
