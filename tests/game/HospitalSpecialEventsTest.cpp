@@ -268,6 +268,24 @@ TEST_F(HospitalSpecialEventsTest, EveryCustomerTemplateCarriesItsSignsAndCollide
     }
 }
 
+// The toilet ring shows the 20 s of a visit and hides its sign at the end.
+TEST_F(HospitalSpecialEventsTest, TheToiletRingRunsTwentySecondsThenHides) {
+    EnterRestaurant();
+    ASSERT_TRUE(StepUntil([] { return !Customers().empty(); }, 30));
+    StepFrames(2);
+    CustomerSign* sign = Customers().front()->customerSign.Get();
+    ASSERT_NE(sign, nullptr);
+    sign->StartToiletSign();
+    engine::GameObject* shown = sign->blueUsingToilet->transform()->parent()->gameObject();
+    StepSeconds(10);
+    EXPECT_TRUE(shown->activeInHierarchy());
+    EXPECT_NEAR(sign->blueUsingToilet->fillAmount, 0.5f, 0.01f);
+    StepSeconds(10.1f);
+    EXPECT_FALSE(shown->activeInHierarchy());
+    EXPECT_FALSE(sign->isUsingToilet);
+    EXPECT_FLOAT_EQ(sign->blueUsingToilet->fillAmount, 0);
+}
+
 // ---- The big eater's order panel ----
 
 class HospitalBigEaterTest : public HospitalSpecialEventsTest {
