@@ -30,6 +30,12 @@ void PhoneOrderPanel::Start() {
 }
 
 void PhoneOrderPanel::Update() {
+    // The customer went with the panel open (its reference cleared, or back in its pool): a complete order has no
+    // close button, so the panel drops the order and hides rather than stand there with buttons that pay nothing.
+    if (hasOrder_ && !HasCustomer()) {
+        Forget();
+        return;
+    }
     if (!isTimeOut) return;
     const WaitTimeCounter* countdown = customer_WaitTimeCounter.Get();
     if (engine::Text* t = text_Time.Get(); t && countdown)
@@ -52,6 +58,7 @@ int PhoneOrderPanel::Finish(long long value) {
 
 void PhoneOrderPanel::StartOrder(WaitTimeCounter& countdown, int orderMoney) {
     ++order_;
+    hasOrder_ = true;
     customer_WaitTimeCounter = &countdown;
     materialCount = engine::Random::Range(1, 4);
     if (engine::Text* t = text_MaterialCount.Get()) t->text = std::to_string(materialCount);
@@ -123,6 +130,7 @@ void PhoneOrderPanel::HidePanel() {
 
 void PhoneOrderPanel::Forget() {
     ++order_;
+    hasOrder_ = false;
     ClearCustomer();
     customer_WaitTimeCounter = nullptr;
     HidePanel();

@@ -83,6 +83,8 @@ private:
     void SetButton(engine::Button* button, int sprite, bool usable, bool doubled);
     /// Bumped by every order start and end: a handler added for one order never pays another.
     unsigned order_ = 0;
+    /// An order was started and not yet dropped.
+    bool hasOrder_ = false;
 };
 
 }  // namespace gg

@@ -75,6 +75,8 @@ LANGUAGE = {
     "StarPass_OpenMiddle": row("开启通行证", None, "Open pass"),
     "StarPass_OpenRight": row("开启豪华通行证", None, "Open deluxe pass"),
     "Treasure_Title": row("寻宝", None, "Treasure hunt"),
+    "Treasure_Shop": row("商店", None, "Shop"),
+    "Treasure_Probability": row("概率", None, "Odds"),
     "Rest_Title1": row("休息一下吧！", None, "Take a break!"),
     "Rest_Title2": row("顾客还在等你哦", None, "Your guests are waiting"),
     "Rest_Title3": row("厨房想你了", None, "The kitchen misses you"),
@@ -243,6 +245,14 @@ BATTLE = {
     "1115": row("失败", None, "Defeat"),
     "1118": row("继续", None, "Continue"),
     "1119": row("离开", None, "Leave"),
+    # The pause, game-over and clearance panel: titles, buttons and captions.
+    "1140": row("暂停", None, "Paused"),
+    "1141": row("战斗结束", None, "Battle over"),
+    "1142": row("放弃", None, "Give up"),
+    "1143": row("领取", None, "Collect"),
+    "1144": row("本场收获", None, "Collected in this battle"),
+    "1145": row("总伤害", None, "Damage"),
+    "1146": row("每秒伤害", None, "Per second"),
     # The deployment panel's tab and start button, and the kill counter's caption.
     "1116": row("部署", None, "Deployment"),
     "1117": row("开始战斗", None, "Start"),
