@@ -444,6 +444,26 @@ TEST_F(HospitalBigEaterTest, ALateAdvertAnswerAfterTheCustomerLeftPaysNothing) {
     EXPECT_EQ(Money(), money);
 }
 
+// A complete order's panel has no close button: when its customer goes back to its pool with the panel open, the
+// panel drops the order and hides, and its buttons pay nothing.
+TEST_F(HospitalBigEaterTest, AnOpenPanelWhoseCustomerWentHidesAndPaysNothing) {
+    EnterRestaurant();
+    Customer* eater = WaitForBigEater();
+    ASSERT_NE(eater, nullptr);
+    DaWeiWangPhonePanel* panel = Panel();
+    eater->foodCount = 0;
+    StepFrames(2);
+    ASSERT_TRUE(PanelShown());
+    engine::Button* get = panel->btn_Get.Get();
+    const int money = Money();
+    eater->gameObject()->SetActive(false);
+    StepFrames(2);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(Shown(Phones()->btn_DaWeiWang));
+    get->Press();
+    EXPECT_EQ(Money(), money);
+}
+
 // The countdown runs out: the big eater gets up without eating and its phone button goes.
 TEST_F(HospitalBigEaterTest, ATimedOutOrderHidesTheButtonAndPaysNothing) {
     EnterRestaurant();
