@@ -319,6 +319,17 @@ protected:
         StepFrames(2);
         return eater;
     }
+    /// A big eater at its table whose twenty items are all delivered: its panel opens by itself.
+    Customer* CompleteOrder() {
+        EnterRestaurant();
+        Customer* eater = WaitForBigEater();
+        EXPECT_NE(eater, nullptr);
+        if (!eater) return nullptr;
+        eater->foodCount = 0;
+        StepFrames(2);
+        EXPECT_TRUE(PanelShown());
+        return eater;
+    }
     static DaWeiWangPhonePanel* Panel() { return Phones()->phonePanel_DaWeiWang.Get(); }
     static bool PanelShown() { return Panel()->gameObject()->activeSelf(); }
     static int Material(int id) { return ResourceData::Instance()->GetRewardDataCount(id); }
@@ -426,13 +437,9 @@ INSTANTIATE_TEST_SUITE_P(Rewards, HospitalBigEaterRewardTest,
 
 // An advert answer that comes after the big eater went pays nothing.
 TEST_F(HospitalBigEaterTest, ALateAdvertAnswerAfterTheCustomerLeftPaysNothing) {
-    EnterRestaurant();
-    Customer* eater = WaitForBigEater();
-    ASSERT_NE(eater, nullptr);
+    Customer* eater = CompleteOrder();
+    ASSERT_TRUE(eater && PanelShown());
     DaWeiWangPhonePanel* panel = Panel();
-    eater->foodCount = 0;
-    StepFrames(2);
-    ASSERT_TRUE(PanelShown());
     engine::AdvertStandIn::Set({.mode = engine::AdvertStandIn::Mode::Late, .frames = 30});
     const int money = Money();
     panel->btn_AD->Press();
@@ -447,13 +454,9 @@ TEST_F(HospitalBigEaterTest, ALateAdvertAnswerAfterTheCustomerLeftPaysNothing) {
 // A complete order's panel has no close button: when its customer goes back to its pool with the panel open, the
 // panel drops the order and hides, and its buttons pay nothing.
 TEST_F(HospitalBigEaterTest, AnOpenPanelWhoseCustomerWentHidesAndPaysNothing) {
-    EnterRestaurant();
-    Customer* eater = WaitForBigEater();
-    ASSERT_NE(eater, nullptr);
+    Customer* eater = CompleteOrder();
+    ASSERT_TRUE(eater && PanelShown());
     DaWeiWangPhonePanel* panel = Panel();
-    eater->foodCount = 0;
-    StepFrames(2);
-    ASSERT_TRUE(PanelShown());
     engine::Button* get = panel->btn_Get.Get();
     const int money = Money();
     eater->gameObject()->SetActive(false);
