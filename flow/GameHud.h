@@ -21,6 +21,7 @@ public:
     void SetEatFoodSpeed(bool open, float seconds) override;
     bool IsOpenToilet() const override;
     bool IsSelfPackIceCreamOpen() const override;
+    bool IsOpenStaffOffice() const override;
     bool Present() const override;
     void AddStarCount(int count) override;
     void AddStarsWithBar(int count, bool animate) override;

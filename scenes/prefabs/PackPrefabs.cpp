@@ -1,5 +1,7 @@
 #include "scenes/prefabs/PackPrefabs.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "actors/Car.h"
@@ -10,6 +12,7 @@
 #include "actors/PackCustomerManager.h"
 #include "actors/customer/CustomerResource.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -23,6 +26,7 @@
 #include "restaurant/furniture/SelfPack.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/transfer/PackTransferColliders.h"
+#include "rewards/SkinsManager.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/PrefabKit.h"
 #include "scenes/prefabs/SpecialEventsPrefabs.h"
@@ -176,11 +180,26 @@ void BuildPackCustomerTemplate(GameObject& root) {
     prefab::PackCustomerCollider(root);
 }
 
+/// The cashiers' first figure: no look of its own, so the template's sprite shows.
+std::shared_ptr<engine::SkeletonDataAsset> CasherSkeleton() {
+    static const std::shared_ptr<engine::SkeletonDataAsset> asset = [] {
+        engine::SkeletonData data;
+        data.name = "Casher";
+        data.bones = {{.name = "root"}};
+        return engine::SkeletonDataAsset::Register(std::move(data));
+    }();
+    return asset;
+}
+
 /// A cashier: its figure, animator and serving.
 void BuildCasherTemplate(GameObject& root) {
     root.AddComponent<engine::Animator>();
-    Look(*Child(root, "Body"), "Casher", Layer::Characters, 5);
-    root.AddComponent<Casher>();
+    GameObject* body = Child(root, "Body");
+    Look(*body, "Casher", Layer::Characters, 5);
+    // The first look is the figure's own sprite; the second comes with its skeleton data (the registry's).
+    auto* skeleton = body->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = CasherSkeleton();
+    root.AddComponent<Casher>()->casherSkeleton = skeleton;
 }
 
 }  // namespace
@@ -198,7 +217,9 @@ void RegisterPackPrefabs() {
 
 void BuildCasherManager(const std::vector<Vector3>& positions) {
     GameObject* go = GameObject::Create("CasherManager");
-    go->AddComponent<CasherManager>()->casherInitialPosition = positions;
+    auto* manager = go->AddComponent<CasherManager>();
+    manager->casherInitialPosition = positions;
+    if (const SkinsManager* skins = SkinsManager::Instance()) manager->casherSkins = skins->casherSkins;
 }
 
 void BuildPackCustomerQueue(Vector3 orderingSpot, Vector3 entrance) {
@@ -216,17 +237,22 @@ void BuildPackCustomerQueue(Vector3 orderingSpot, Vector3 entrance) {
     manager->leaveTran = point("PackCustomerLeavePoint", entrance);
 }
 
-void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {
+void BuildCarLane(GameObject& nav, Vector3 loadingSpot, Vector3 queueStep) {
     constexpr float kRoadLength = 24;
     constexpr float kRoadWidth = 1.2f;
+    // The road runs from the loading spot the way the queue grows; cars come from its far end and leave there.
+    const Vector3 along = queueStep.normalized();
     GameObject* road = Child(nav, "NavMeshCarLane");
     road->transform()->SetPosition({});
-    road->AddComponent<engine::NavMeshWalkable>()->SetRect({loadingSpot.x + kRoadLength / 2 - 0.5f, loadingSpot.y},
-                                                           {kRoadLength, kRoadWidth});
+    const Vector3 centre = loadingSpot + along * (kRoadLength / 2 - 0.5f);
+    const bool vertical = std::fabs(along.y) > std::fabs(along.x);
+    road->AddComponent<engine::NavMeshWalkable>()->SetRect(
+        {centre.x, centre.y},
+        vertical ? engine::Vector2{kRoadWidth, kRoadLength} : engine::Vector2{kRoadLength, kRoadWidth});
 
     GameObject* go = GameObject::Create("CarManager");
     auto* cars = go->AddComponent<CarManager>();
-    const Vector3 farEnd = loadingSpot + Vector3{kRoadLength - 1.5f, 0, 0};
+    const Vector3 farEnd = loadingSpot + along * (kRoadLength - 1.5f);
     auto point = [go](const char* name, Vector3 at) {
         GameObject* p = GameObject::Create(name, go->transform());
         p->transform()->SetPosition(at);
@@ -234,7 +260,7 @@ void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {
     };
     cars->createTran = point("CarCreatePoint", farEnd);
     cars->targetTran = point("CarLoadingSpot", loadingSpot);
-    cars->waitingTran = point("CarQueueMarker", loadingSpot - CarManager::QueueStep());
+    cars->waitingTran = point("CarQueueMarker", loadingSpot - queueStep);
     cars->leaveTran = point("CarLeavePoint", farEnd);
 }
 
