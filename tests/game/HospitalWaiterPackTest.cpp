@@ -11,6 +11,8 @@
 #include "actors/WaiterManager.h"
 #include "actors/save/CarSave.h"
 #include "actors/save/WaiterSave.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/PackCashDesk.h"
@@ -69,6 +71,17 @@ TEST_F(HospitalWaiterPackTest, WaitersPackBoxesForTheCarsAndStockTheShelf) {
         EXPECT_TRUE(seen.count(s)) << "state " << static_cast<int>(s);
     EXPECT_GE(departures, 1) << "a car was loaded at the desk by the waiters alone and drove off";
     EXPECT_GT(shelf->Count(true), 0) << "the shelf was stocked";
+
+    // Every look on the floor, the cars' own included, is in the sprite table (none draws as the magenta box).
+    std::set<std::string> unknown;
+    for (const engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>(true))
+        if (!r->sprite.empty() && !engine::SpriteCatalog::Current().Contains(r->sprite)) unknown.insert(r->sprite);
+    for (const Car* car : engine::FindObjectsOfType<Car>(true))
+        for (const std::string& look : car->spriteList)
+            if (!engine::SpriteCatalog::Current().Contains(look)) unknown.insert(look);
+    std::string names;
+    for (const std::string& n : unknown) names += n + " ";
+    EXPECT_TRUE(unknown.empty()) << "not in sprites.json: " << names;
 }
 
 }  // namespace
