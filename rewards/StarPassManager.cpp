@@ -9,6 +9,7 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "progression/MapManager.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 
 namespace gg {
@@ -20,6 +21,14 @@ void Show(engine::GameObject* go, bool on) {
 template <class T>
 void Show(const engine::Ref<T>& ref, bool on) {
     if (T* t = ref.Get()) Show(t->gameObject(), on);
+}
+
+// The reward window's package face: the pass's diamonds and, for the right pass, its skin.
+void ShowPackage(RewardPackageKind kind, int diamonds) {
+    if (ReWardManager* window = ReWardManager::Instance())
+        window->ShowRewardPanel(kind, false, 0, true, diamonds);
+    else
+        engine::Log::Warn("StarPassManager: no reward window to show the opened pass");
 }
 
 }  // namespace
@@ -238,6 +247,7 @@ void StarPassManager::OpenMiddlePass() {
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
     UpdateSaveData();
     UpdatePassObjData();
+    ShowPackage(RewardPackageKind::OpenMiddlePass, kMiddlePassDiamonds);
 }
 
 void StarPassManager::OpenRightPass() {
@@ -251,6 +261,7 @@ void StarPassManager::OpenRightPass() {
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
     UpdateSaveData();
     UpdatePassObjData();
+    ShowPackage(RewardPackageKind::OpenRightPass, kRightPassDiamonds);
 }
 
 void StarPassManager::Close() {

@@ -1,5 +1,7 @@
 #include "rewards/TreasureChest.h"
 
+#include "engine/core/ObjectOps.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/TreasureManager.h"
 
 namespace gg {
@@ -35,7 +37,17 @@ void TreasureChest::GetChest() {
 }
 
 void TreasureChest::ShowChest() {
-    if (TreasureManager* manager = treasureManager.Get()) manager->OpenChestPanel(needCount);
+    TreasureManager* manager = treasureManager.Get();
+    if (!manager) return;
+    if (engine::Transform* content = manager->showChestPartContent.Get()) {
+        for (int i = content->childCount() - 1; i >= 0; --i) engine::Destroy(content->GetChild(i)->gameObject());
+        ReWardManager* window = ReWardManager::Instance();
+        for (const TreasureManager::Prize& prize : TreasureManager::ParseRewards(reward))
+            if (RewordItem* cell =
+                    window && window->treasureItemTemplate ? window->treasureItemTemplate(content) : nullptr)
+                cell->SetTreasureItem(manager->GetItemSprite(prize.id), prize.amount);
+    }
+    manager->OpenChestPanel(needCount);
 }
 
 void TreasureChest::ResetChest() {

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/AudioManager.h"
 #include "core/HudLink.h"
 #include "data/ConversionTime.h"
+#include "data/OfflineTime.h"
+#include "data/PlayerPrefsKeys.h"
 #include "data/SharedRecords.h"
 #include "data/config/ConfigText.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "equipment/ResourceData.h"
@@ -40,6 +45,11 @@ void Bind(const engine::Ref<engine::Button>& ref, std::function<void()> action) 
     }
 }
 
+std::string Label(const engine::Ref<MultilingualConfig>& lookup, const std::string& key) {
+    MultilingualConfig* label = lookup.Get();
+    return label ? label->GetKeyValue(key, "LanguageTable") : std::string();
+}
+
 }  // namespace
 
 void TreasureManager::Awake() {
@@ -56,6 +66,7 @@ void TreasureManager::Start() {
         if (engine::GameObject* panel = treasurePanel.Get()) panel->SetActive(false);
     });
     if (engine::GameObject* part = showChestPart.Get()) part->SetActive(false);
+    if (engine::GameObject* part = shopPart.Get()) part->SetActive(false);
 }
 
 void TreasureManager::InitTreasureItem() {
@@ -98,6 +109,93 @@ void TreasureManager::InitTreasureChest() {
     RefreshTreasureChest(guaranteeWeekCount);
 }
 
+void TreasureManager::InitTreasureShopItem() {
+    for (const auto& offer : treasureShopItemList)
+        if (TreasureShopItem* old = offer.Get()) engine::Destroy(old->gameObject());
+    treasureShopItemList.clear();
+    engine::Transform* content = shopItemContent.Get();
+    if (!content || !shopItemTemplate) {
+        engine::Log::Warn("TreasureManager: the shop has no offer template; it stays empty");
+        return;
+    }
+    for (const auto& row : TreasureHuntShopConfig::StoredRows()) {
+        if (!row) continue;
+        TreasureShopItem* offer = shopItemTemplate(content);
+        if (!offer) continue;
+        offer->treasureManager = this;
+        offer->SetShopItem(row->ID, row->Price, row->Goods);
+        treasureShopItemList.emplace_back(offer);
+    }
+}
+
+void TreasureManager::OpenShopPanel() {
+    if (isStart) return;
+    RefreshShopPanel();
+    if (engine::GameObject* part = shopPart.Get()) part->SetActive(true);
+}
+
+void TreasureManager::RefreshShopPanel() {
+    for (const auto& offer : treasureShopItemList)
+        if (TreasureShopItem* item = offer.Get()) item->Open();
+}
+
+float TreasureManager::ProbabilityPanelHeight(int language) {
+    switch (language) {
+        case 1:
+            return 1450;
+        case 2:
+            return 2000;
+        case 3:
+        case 4:
+            return 2250;
+        case 5:
+            return 1650;
+        case 6:
+            return 1150;
+        case 7:
+            return 2150;
+        default:
+            return 1320;
+    }
+}
+
+std::vector<float> TreasureManager::DrawChances() const {
+    float total = 0;
+    for (const auto& item : treasureItemList) total += item ? item->initialWeight : 0;
+    const float range = std::min(kDrawRange, total);
+    std::vector<float> chances;
+    float from = 0;
+    for (const auto& item : treasureItemList) {
+        const float to = from + (item ? item->initialWeight : 0);
+        // Only the part of a cell's weight inside the draw range can be drawn.
+        chances.push_back(range > 0 ? std::max(0.0f, std::min(to, range) - std::min(from, range)) / range : 0);
+        from = to;
+    }
+    return chances;
+}
+
+void TreasureManager::OpenProbabilityDetailsPanel() {
+    engine::RectTransform* panel = probabilityDetailsRectTransform.Get();
+    if (!panel) return;
+    const std::vector<float> chances = DrawChances();
+    for (std::size_t i = 0; i < probabilityTextList.size(); ++i) {
+        engine::Text* text = probabilityTextList[i].Get();
+        if (!text) continue;
+        const TreasureItem* item = i < treasureItemList.size() ? treasureItemList[i].Get() : nullptr;
+        text->gameObject()->SetActive(item != nullptr);
+        if (!item) continue;
+        if (i < probabilityIconList.size())
+            if (engine::Image* image = probabilityIconList[i].Get())
+                image->sprite = GetItemSprite(item->treasureItemID);
+        char line[64];
+        std::snprintf(line, sizeof line, "x%d  %.1f%%", item->amount, 100.0 * chances[i]);
+        text->text = line;
+    }
+    const int language = engine::PlayerPrefs::GetInt(PlayerPrefsKeys::Language, 0);
+    panel->SetSizeDelta({panel->sizeDelta().x, ProbabilityPanelHeight(language)});
+    panel->gameObject()->SetActive(true);
+}
+
 std::string TreasureManager::GetItemSprite(int id) const {
     static constexpr int kOrder[] = {40001, 40002, 40003, 40004, 40005, 40008, 40009};
     for (std::size_t i = 0; i < std::size(kOrder); ++i)
@@ -123,7 +221,8 @@ void TreasureManager::OpenPanel() {
 
 void TreasureManager::OpenChestPanel(int needCount) {
     if (engine::Text* tip = showChestTipText.Get())
-        tip->text = std::to_string(std::max(0, needCount - guaranteeWeekCount));
+        tip->text = Label(showChestTipTextMult, "1033") + "<color=#FFC934><size=46>" +
+                    std::to_string(std::max(0, needCount - guaranteeWeekCount)) + "</size></color>";
     if (engine::GameObject* part = showChestPart.Get()) part->SetActive(true);
 }
 
@@ -155,8 +254,42 @@ void TreasureManager::Update() {
 
 void TreasureManager::ShowRemaining() {
     if (engine::Text* text = remainingResetTimeText.Get())
-        text->text = DataCollection::ConversionTime::ConversionSecondReturnTimeDayHourAndMinute(
-            static_cast<int>(remainingResetTime));
+        text->text = Label(resetTimeMult, "1034") + "\xEF\xBC\x9A" +
+                     DataCollection::ConversionTime::ConversionSecondReturnTimeDayHourAndMinute(
+                         static_cast<int>(remainingResetTime));
+}
+
+void TreasureManager::OnApplicationPause(bool paused) {
+    paused ? GoAway() : ComeBack();
+}
+
+void TreasureManager::OnApplicationFocus(bool focused) {
+    focused ? ComeBack() : GoAway();
+}
+
+void TreasureManager::GoAway() {
+    // Pause and focus loss both arrive; the first marks the moment.
+    if (away_) return;
+    away_ = true;
+    awaySince_ = engine::Clock::Now();
+    elapsedAtAway_ = timerElapsed_;
+}
+
+void TreasureManager::ComeBack() {
+    if (!away_) return;
+    away_ = false;
+    if (!isStartTiming) return;
+    // Frames that ran meanwhile (a window without focus still plays) have counted their time already.
+    const double played = std::max(0.0, timerElapsed_ - elapsedAtAway_);
+    const std::int64_t away = OfflineTime::SecondsAway(awaySince_, engine::Clock::Now());
+    const float left = OfflineTime::TreasureRemainder(
+        remainingResetTime, std::max<std::int64_t>(0, away - static_cast<std::int64_t>(played)));
+    if (left > 0)
+        remainingResetTime = left;
+    else
+        ResetRemainingResetTime();
+    SetRemaining(true);
+    ShowRemaining();
 }
 
 void TreasureManager::GetTreasureItem(int id, int amount) {
@@ -202,6 +335,8 @@ void TreasureManager::StartTreasure(int count) {
 }
 
 void TreasureManager::RangeItem(int count) {
+    if (engine::AudioSource* sound = audioSource.Get())
+        if (!sound->isPlaying()) sound->Play();
     itemList.clear();
     rotateNum = engine::Random::Range(1, 3);
     int last = 0;
@@ -276,6 +411,8 @@ engine::Routine TreasureManager::Spin(int target) {
 
 void TreasureManager::EndDraw() {
     isStart = false;
+    // Skipped or spun, the loop ends with the draw.
+    if (engine::AudioSource* sound = audioSource.Get()) sound->Stop();
     std::vector<Prize> prizes;
     for (const auto& item : itemList)
         if (item) prizes.push_back({item->treasureItemID, item->amount});

@@ -77,6 +77,8 @@ def main():
     write("gun_shot", note(180, 0.08, 0.5, "square", 45))
     write("gun_reload", sweep(900, 400, 0.1, 0.35) + silence(0.05) + note(700, 0.06, 0.4, "square", 30))
     write("explosion", sweep(160, 40, 0.4, 0.6))
+    # The treasure wheel's loop while a draw runs: one tick per spin step (0.1 s).
+    write("treasure_spin", note(900, 0.03, 0.35, "square", 60) + silence(0.07))
 
 
 if __name__ == "__main__":

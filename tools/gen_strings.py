@@ -75,6 +75,8 @@ LANGUAGE = {
     "StarPass_OpenMiddle": row("开启通行证", None, "Open pass"),
     "StarPass_OpenRight": row("开启豪华通行证", None, "Open deluxe pass"),
     "Treasure_Title": row("寻宝", None, "Treasure hunt"),
+    "Treasure_Shop": row("商店", None, "Shop"),
+    "Treasure_Probability": row("概率", None, "Odds"),
     "Rest_Title1": row("休息一下吧！", None, "Take a break!"),
     "Rest_Title2": row("顾客还在等你哦", None, "Your guests are waiting"),
     "Rest_Title3": row("厨房想你了", None, "The kitchen misses you"),

@@ -5,15 +5,19 @@
 #include <cmath>
 #include "core/PlayerClickSound.h"
 #include "data/MultilingualConfig.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "rewards/ComicManager.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/RestPanelManager.h"
 #include "rewards/StarPass.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/TreasureManager.h"
+#include "rewards/TreasureShopItem.h"
 #include "scenes/UIKit.h"
 
 namespace gg::scenes {
@@ -57,6 +61,25 @@ StarPass* PassCell(Transform* column, const std::string& bg) {
     cell->lockBgImg = lockBg;
     cell->lockImg = lock;
     return cell;
+}
+
+// One treasure-shop offer: the equipment's picture and name, the coin price and the buy button.
+TreasureShopItem* ShopOffer(Transform* content) {
+    GameObject* go = UIObject("TreasureShopItem", content, {.size = {150, 190}});
+    AddImage(go, "Treasure_Offer");
+    auto* offer = go->AddComponent<TreasureShopItem>();
+    offer->icon = MakeImage("Icon", go->transform(), {.position = {0, 30}, .size = {90, 90}}, "");
+    Text* name = MakeText("Name", go->transform(), {.position = {0, -30}, .size = {140, 26}}, Label("", 16));
+    offer->multName = name->gameObject()->AddComponent<MultilingualConfig>();
+    offer->multName->inputText = name;
+    offer->multName->languageTableName = "GoodsTable";
+    Button* buy = PanelButton("Btn_Buy", go->transform(), {.position = {0, -70}, .size = {130, 36}}, "Btn_Get", "");
+    offer->buttonBuy = buy;
+    offer->imagePrice = MakeImage("PriceIcon", buy->transform(), {.position = {-36, 0}, .size = {24, 24}}, "");
+    offer->textPriceAmount =
+        MakeText("Price", buy->transform(), {.position = {14, 0}, .size = {80, 28}}, Label("", 18));
+    go->SetActive(false);
+    return offer;
 }
 
 // A separator between two maps' sections: child 0 the locked look, child 1 the open one.
@@ -204,6 +227,12 @@ TreasureManager* BuildTreasurePanel(GameObject* holder, int cells, int chests) {
     GameObject* skip = UIObject("PassAni", root, {.position = {0, -250}, .size = {40, 40}});
     AddImage(skip, "Treasure_Skip");
     treasure->passAni = skip->AddComponent<Toggle>();
+    auto* spinSound = GameObject::Create("DrawSound", holder->transform())->AddComponent<AudioSource>();
+    spinSound->playOnAwake = false;
+    spinSound->loop = true;
+    spinSound->volume = 0.5f;
+    spinSound->clip = AudioClips::Get("treasure_spin");
+    treasure->audioSource = spinSound;
     treasure->remainingResetTimeText =
         MakeText("RemainingResetTime", root, {.position = {0, -290}, .size = {300, 30}}, Label("", 18));
 
@@ -221,10 +250,85 @@ TreasureManager* BuildTreasurePanel(GameObject* holder, int cells, int chests) {
             MakeText("NeedCount", go->transform(), {.position = {0, -40}, .size = {60, 24}}, Label("", 16));
         treasure->treasureChestItemList.emplace_back(chest);
     }
-    GameObject* part = MakeImage("ShowChestPart", root, {.size = {320, 160}}, "Panel")->gameObject();
+    GameObject* part = MakeImage("ShowChestPart", root, {.size = {320, 200}}, "Panel")->gameObject();
     treasure->showChestPart = part;
-    treasure->showChestTipText = MakeText("Tip", part->transform(), {.size = {300, 40}}, Label(""));
+    treasure->showChestTipText =
+        MakeText("Tip", part->transform(), {.position = {0, 70}, .size = {300, 40}}, Label(""));
+    GameObject* chestContent = UIObject("Content", part->transform(), {.position = {0, -10}, .size = {300, 100}});
+    auto* chestRow = chestContent->AddComponent<HorizontalLayoutGroup>();
+    chestRow->spacing = 8;
+    treasure->showChestPartContent = chestContent->transform();
+    // A press anywhere on the part closes it.
+    Button* closeChest = part->AddComponent<Button>();
+    closeChest->onClick.AddListener([part] { part->SetActive(false); });
     part->SetActive(false);
+    // The labels the chest tip and the countdown put before their numbers; they stay enabled with the manager.
+    treasure->showChestTipTextMult =
+        UIObject("ChestTipLabel", holder->transform(), RectDef{})->AddComponent<MultilingualConfig>();
+    treasure->resetTimeMult =
+        UIObject("ResetTimeLabel", holder->transform(), RectDef{})->AddComponent<MultilingualConfig>();
+
+    // The coin shop: blueprints for treasure coins, one offer per row of the shop table.
+    treasure->coinIconSprite = "Goods_40009";
+    Button* openShop =
+        PanelButton("Btn_Shop", root,
+                    {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {8, -8}, .size = {120, 50}},
+                    "Treasure_BtnShop", "");
+    Localize(openShop->gameObject()->GetComponentInChildren<Text>(true), "LanguageTable", "Treasure_Shop");
+    openShop->onClick.AddListener([treasure] { treasure->OpenShopPanel(); });
+    GameObject* shop = MakeImage("ShopPart", root, Stretch(), "Panel")->gameObject();
+    treasure->shopPart = shop;
+    Text* shopTitle = MakeText(
+        "Title", shop->transform(),
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -8}, .size = {300, 40}},
+        Label("", 28));
+    Localize(shopTitle, "LanguageTable", "Treasure_Shop");
+    MakeImage("CoinIcon", shop->transform(),
+              {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {12, -12}, .size = {32, 32}},
+              "Goods_40009");
+    GameObject* offers = UIObject("ShopItemContent", shop->transform(),
+                                  {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, -30}, .size = {-24, -90}});
+    auto* grid = offers->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {150, 190};
+    grid->spacing = {10, 10};
+    treasure->shopItemContent = offers->transform();
+    treasure->shopItemTemplate = [](Transform* parent) { return ShopOffer(parent); };
+    Button* closeShop =
+        PanelButton("Btn_Close", shop->transform(),
+                    {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-8, -8}, .size = {56, 56}},
+                    "Btn_Close", "");
+    closeShop->onClick.AddListener([shop] { shop->SetActive(false); });
+    shop->SetActive(false);
+
+    // The probability panel: each cell's chance in a natural draw.
+    Button* openOdds =
+        PanelButton("Btn_Probability", root,
+                    {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {8, -66}, .size = {44, 44}},
+                    "Treasure_BtnProbability", "");
+    openOdds->onClick.AddListener([treasure] { treasure->OpenProbabilityDetailsPanel(); });
+    GameObject* odds = MakeImage("ProbabilityDetails", root, {.size = {420, 1320}}, "Panel")->gameObject();
+    treasure->probabilityDetailsRectTransform = static_cast<RectTransform*>(odds->transform());
+    Text* oddsTitle = MakeText(
+        "Title", odds->transform(),
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -8}, .size = {300, 40}},
+        Label("", 26));
+    Localize(oddsTitle, "LanguageTable", "Treasure_Probability");
+    for (int i = 0; i < cells; ++i) {
+        GameObject* line = UIObject("Chance" + std::to_string(i), odds->transform(),
+                                    {.anchorMin = {0.5f, 1},
+                                     .anchorMax = {0.5f, 1},
+                                     .pivot = {0.5f, 1},
+                                     .position = {0, -56 - 40.0f * i},
+                                     .size = {360, 36}});
+        treasure->probabilityIconList.emplace_back(
+            MakeImage("Icon", line->transform(), {.position = {-150, 0}, .size = {32, 32}}, ""));
+        treasure->probabilityTextList.emplace_back(
+            MakeText("Text", line->transform(), {.position = {30, 0}, .size = {280, 32}}, Label("", 18)));
+    }
+    Button* oddsClose = odds->AddComponent<Button>();
+    oddsClose->onClick.AddListener([odds] { odds->SetActive(false); });
+    odds->SetActive(false);
+
     treasurePanel->SetActive(false);
     return treasure;
 }

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "data/GlobalData.h"
+#include "data/StringUtils.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "game/GameWorld.h"
 #include "progression/MapManager.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/StarPassManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "rewards/save/UIStarPassManagerSave.h"
@@ -132,6 +134,69 @@ TEST_F(StarPassGameTest, CellsArePaidOnceAsTheStarLevelsOfTwoMapsRiseAndSurviveR
     EXPECT_TRUE(pass->isOpenRightPass);
     EXPECT_EQ(pass->hamburgerStarLevel, 3);
     EXPECT_EQ(Claimable(pass->starPassRightObjList), "0,1,2,3,4,11,13");
+}
+
+// Opening a pass shows its package on the shared reward window: its diamonds, and for the right pass the board's
+// skin picture (cell 1). A second press or a relaunch shows and pays nothing again.
+TEST_F(StarPassGameTest, AnOpenedPassShowsItsPackageOnceAndARelaunchPaysItNoMore) {
+    ASSERT_TRUE(StartGame(1));
+    ReWardManager* window = ReWardManager::Instance();
+    ASSERT_NE(window, nullptr);
+    auto shownBoardCells = [&window] {
+        std::string out;
+        for (std::size_t i = 0; i < window->rewordItemList.size(); ++i)
+            if (window->rewordItemList[i]->gameObject()->activeSelf())
+                out += (out.empty() ? "" : ",") + std::to_string(i);
+        return out;
+    };
+    auto expectPackage = [&](int diamonds, const std::string& cells) {
+        ASSERT_TRUE(window->rewordPanel->activeSelf());
+        EXPECT_TRUE(window->packageReward->activeSelf());
+        EXPECT_FALSE(window->treasureReward->activeSelf());
+        EXPECT_FALSE(window->moneyReward->gameObject()->activeSelf());
+        ASSERT_TRUE(window->diamondReward->gameObject()->activeSelf());
+        EXPECT_EQ(window->diamondReward->text_Amount->text, DataCollection::StringUtils::FormatCurrency(diamonds, 1));
+        EXPECT_EQ(shownBoardCells(), cells);
+    };
+    auto openPassPanel = [this] {
+        Hud()->OpenStarButton(true);
+        Hud()->starButton->Press();
+        StepFrame();
+        ASSERT_TRUE(Pass()->starPassPanel->activeInHierarchy());
+    };
+    ASSERT_NO_FATAL_FAILURE(openPassPanel());
+    const int start = Global()->GetDiamond();
+    Pass()->openMiddlePassButton->Press();
+    expectPackage(StarPassManager::kMiddlePassDiamonds, "");
+    window->Close();
+    Pass()->OpenMiddlePass();
+    EXPECT_FALSE(window->rewordPanel->activeSelf()) << "an open pass opens no more";
+    EXPECT_EQ(Global()->GetDiamond(), start + StarPassManager::kMiddlePassDiamonds);
+
+    // Killed at once: the pass and its diamonds were saved together.
+    QuitAndRelaunch();
+    ASSERT_TRUE(StartGame(1));
+    window = ReWardManager::Instance();
+    EXPECT_FALSE(window->rewordPanel->activeSelf());
+    EXPECT_TRUE(Pass()->isOpenMiddlePass);
+    Pass()->OpenMiddlePass();
+    EXPECT_EQ(Global()->GetDiamond(), start + StarPassManager::kMiddlePassDiamonds);
+    EXPECT_FALSE(window->rewordPanel->activeSelf());
+
+    ASSERT_NO_FATAL_FAILURE(openPassPanel());
+    Pass()->openRightPassButton->Press();
+    expectPackage(StarPassManager::kRightPassDiamonds, "1");
+    EXPECT_EQ(SkinSave::Instance()->skinSaveIndex, StarPassManager::kRightPassSkin);
+    window->Close();
+    QuitAndRelaunch();
+    ASSERT_TRUE(StartGame(1));
+    ASSERT_NO_FATAL_FAILURE(openPassPanel());
+    Pass()->OpenRightPass();
+    EXPECT_FALSE(ReWardManager::Instance()->rewordPanel->activeSelf());
+    EXPECT_TRUE(Pass()->isOpenRightPass);
+    EXPECT_EQ(Global()->GetDiamond(),
+              start + StarPassManager::kMiddlePassDiamonds + StarPassManager::kRightPassDiamonds);
+    EXPECT_EQ(SkinSave::Instance()->skinSaveIndex, StarPassManager::kRightPassSkin) << "skin 1 stays worn";
 }
 
 }  // namespace
