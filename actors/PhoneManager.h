@@ -16,7 +16,9 @@ public:
     /// The take-away phone button on the HUD: shown while a take-away order can be taken.
     void ShowTakeAwayButton(bool /*shown*/) {}
     /// What pressing the take-away phone button does: the panel opens with its order's state.
-    void Btn_TakeAway_Click() {}
+    void Btn_TakeAway_Click() {
+        if (TakeAwayPhonePanel* panel = phonePanel_TakeAway.Get()) panel->OpenPhonePanel();
+    }
 };
 
 }  // namespace gg

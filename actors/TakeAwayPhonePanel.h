@@ -3,6 +3,7 @@
 #include "actors/TakeAwayCustomer.h"
 #include "core/WaitTimeCounter.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace gg {
@@ -21,7 +22,7 @@ public:
         customer_WaitTimeCounter = &countdown;
     }
     /// Shows the panel with the current state of its order.
-    void OpenPhonePanel() {}
+    void OpenPhonePanel() { gameObject()->SetActive(true); }
 };
 
 }  // namespace gg

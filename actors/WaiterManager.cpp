@@ -139,7 +139,8 @@ void WaiterManager::UpdateIndex() {
     const bool shelfIces = shelves && !shelves->InteractiveSelfPackIceCreamList.empty();
     // A kind is offered only when its destination piece exists too: the deliveries go to the first desk (0), the
     // second desk (8), the first pack table (3), the first pack cash desk (5) and the first shelf (7, 9), the garbage
-    // to a bin. An inactive first pack table or shelf keeps its kind from joining; one already offered stays.
+    // to a bin. An inactive (unbuilt) first or second desk, first pack table or shelf keeps its kind from joining, so
+    // no burger is carried onto a piece that is not there; one already offered stays.
     const bool stays[10] = {
         burgers && desks && desks->At(0),
         tables && !tables->InteractiveTableList.empty() && bins && !bins->garbageBinList.empty(),
@@ -155,6 +156,8 @@ void WaiterManager::UpdateIndex() {
     const auto active = [](const FurnitureManager* piece) { return piece && piece->gameObject()->activeSelf(); };
     bool joins[10];
     for (int kind = 0; kind < 10; ++kind) joins[kind] = stays[kind];
+    joins[0] = stays[0] && active(desks->At(0));
+    joins[8] = stays[8] && active(desks->At(1));
     joins[3] = stays[3] && active(firstTable);
     joins[7] = stays[7] && active(firstShelf);
     joins[9] = stays[9] && active(firstShelf);

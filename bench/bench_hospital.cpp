@@ -1,7 +1,7 @@
 // One frame of the hospital in play: a returning player's restaurant (machine, desk and table built), ten customers
 // queuing, eating and walking, and the player walking back and forth with the joystick held; and the same with five
-// hired waiters at work, the toilets open, and cars and pack customers at the pack furniture; and one such frame
-// drawn by the software renderer.
+// hired waiters at work, the toilets open, cars and pack customers at the pack furniture and a take-away customer
+// waiting at its counter; and one such frame drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +15,8 @@
 #include "actors/Joystick.h"
 #include "actors/PackCustomer.h"
 #include "actors/PackCustomerManager.h"
+#include "actors/TakeAwayCustomer.h"
+#include "actors/TakeAwayCustomerSpawner.h"
 #include "actors/WaiterManager.h"
 #include "actors/customer/Customer.h"
 #include "actors/save/WaiterSave.h"
@@ -78,6 +80,11 @@ std::unique_ptr<engine::Engine> EnterBusyHospital(int waiters = 0) {
             packs->createPackCustomerInterval = 1;
         }
         if (auto* shelf = engine::FindObjectOfType<SelfPack>()) shelf->RebuildHamburger(SelfPack::kMaxItems, 0);
+        // A take-away customer comes at once and waits at its counter through the timing.
+        if (auto* takeAway = engine::FindObjectOfType<TakeAwayCustomerSpawner>()) {
+            takeAway->time = 0;
+            takeAway->isStartCreateTakeAwayCustomerTimeCounter = true;
+        }
         // Into their jobs before the timing starts.
         for (int i = 0; i < 300; ++i) engine->Frame(kFrame);
     }
@@ -117,6 +124,7 @@ void BM_HospitalFrameWithWaiters(benchmark::State& state) {
     state.counters["waiters"] = save && save->waiterManager ? save->waiterManager->currentWaiterCount : 0;
     state.counters["cars"] = static_cast<double>(engine::FindObjectsOfType<Car>().size());
     state.counters["packCustomers"] = static_cast<double>(engine::FindObjectsOfType<PackCustomer>().size());
+    state.counters["takeAway"] = static_cast<double>(engine::FindObjectsOfType<TakeAwayCustomer>().size());
 }
 BENCHMARK(BM_HospitalFrameWithWaiters)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "scenes/prefabs/PanelPrefabs.h"
 #include "scenes/prefabs/PropsPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
+#include "scenes/prefabs/TakeAwayPrefabs.h"
 
 namespace gg {
 
@@ -35,6 +36,7 @@ void RegisterScenes() {
     // The templates the restaurant scenes' loader builds their furniture from.
     RegisterFurniturePrefabs();
     RegisterPackPrefabs();
+    RegisterTakeAwayPrefabs();
     RegisterPanelPrefabs();
     // The hospital's door is built into its area's door parent, so the area stages show and hide it.
     AAPackLoader::hospitalDoorParent = []() -> engine::Transform* {

@@ -9,7 +9,6 @@
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
-#include "actors/TakeAwayCustomerSpawner.h"
 #include "actors/WaiterManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
@@ -39,6 +38,7 @@
 #include "scenes/prefabs/PrefabKit.h"
 #include "scenes/prefabs/PropsPrefabs.h"
 #include "scenes/prefabs/RestaurantPrefabs.h"
+#include "scenes/prefabs/TakeAwayPrefabs.h"
 
 namespace gg::scenes {
 
@@ -126,10 +126,13 @@ void BuildFloor(const MapLook& look) {
     BuildCasherManager({{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}});
     // The pack customers queue in front of the shelf (at (-6.0, -0.5)) and come in through the door.
     BuildPackCustomerQueue({-6.0f, -1.4f, 0}, {0, kStreetBottom + 0.5f, 0});
-    // Take-away customers come in from the street too.
-    GameObject* takeAway = GameObject::Create("TakeAwayCustomerSpawner");
-    takeAway->AddComponent<TakeAwayCustomerSpawner>()->createTran =
-        Point("TakeAwayCreatePoint", takeAway->transform(), {0, kStreetBottom + 0.5f, 0})->transform();
+    // Take-away customers come in from the street, order at the counter spot left of the door (clear of the
+    // tables, their money piles and the customers' path) and leave the way they came. The three maps share the
+    // room, so they share the route too.
+    BuildTakeAwaySpawner({.create = {-0.6f, kStreetBottom + 0.5f, 0},
+                          .counter = {-1.6f, -kHalfHeight + 0.7f, 0},
+                          .door = {-0.6f, -kHalfHeight - 0.1f, 0},
+                          .disappear = {-0.6f, kStreetBottom + 0.3f, 0}});
     auto* surface = nav->AddComponent<NavMeshSurface>();
     nav->AddComponent<FloorNavigation>()->surface = surface;
 }

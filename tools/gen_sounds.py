@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's placeholder sounds to assets/Audio/ as 16-bit mono WAV files.
 
-Three music loops (restaurant, battle preparation, battle) and eight effects (click, upgrade, take, money,
+Three music loops (restaurant, battle preparation, battle) and nine effects (click, upgrade, take, take-away order, money,
 create furniture, gun shot, gun reload, explosion), synthesised from simple tones so they are small, repeatable and free to ship.
 Run from the repository root: tools/gen_sounds.py
 """
@@ -72,6 +72,7 @@ def main():
     write("click", note(1200, 0.06, 0.5, "sine", decay=40))
     write("upgrade", melody([C5, E5, G5], 0.09, "triangle", 0.4))
     write("take", sweep(500, 900, 0.12, 0.4))
+    write("takeaway_order", melody([G4, C5, E5], 0.08, "sine", 0.35))
     write("money", note(E5, 0.08, 0.4, "square", 20) + note(G5 * 1.5, 0.18, 0.4, "square", 12))
     write("create_furniture", sweep(200, 700, 0.35, 0.45) + note(C5, 0.2, 0.3, "triangle", 8))
     write("gun_shot", note(180, 0.08, 0.5, "square", 45))

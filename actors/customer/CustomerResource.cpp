@@ -1,10 +1,13 @@
 #include "actors/customer/CustomerResource.h"
 
+#include "actors/TakeAwayCustomer.h"
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerAnimation.h"
 #include "core/PoolsManager.h"
 #include "data/AppConfig.h"
 #include "data/ObjectDoLocalPath.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/render/SpriteRenderer.h"
 #include "restaurant/FoodPointController.h"
 #include "restaurant/furniture/Table.h"
@@ -21,6 +24,12 @@ void CustomerResource::VipCustomerAddResource(int resourceIndex, const engine::V
 
 void CustomerResource::PackCustomerAddResource(int resourceIndex, const engine::Vector3& from) {
     Receive(resourceIndex, from, nullptr, 15);
+}
+
+void CustomerResource::TakeAwayCustomerAddResource(int resourceIndex, const engine::Vector3& from,
+                                                   TakeAwayCustomer* customer) {
+    if (engine::Animator* a = customer ? customer->anim.Get() : nullptr) a->SetBool("hold", true);
+    Receive(resourceIndex, from, nullptr, 14);
 }
 
 void CustomerResource::Receive(int resourceIndex, const engine::Vector3& from, Customer* customer, int pointSet) {
@@ -72,6 +81,15 @@ void CustomerResource::Clear() {
     PoolsManager* pools = PoolsManager::Instance();
     for (auto& r : resourcesStack)
         if (r && pools) pools->ReturnObjectToPool(r.Get());
+    resourcesStack.clear();
+    resCount = 0;
+}
+
+void CustomerResource::DestroyHeld() {
+    std::vector<engine::Ref<engine::GameObject>> children;
+    for (int i = 0; i < transform()->childCount(); ++i) children.emplace_back(transform()->GetChild(i)->gameObject());
+    for (auto& child : children) engine::Destroy(child.Get());
+    // Destroyed items would otherwise stay on the stack as dead entries into the next visit.
     resourcesStack.clear();
     resCount = 0;
 }

@@ -13,6 +13,7 @@ namespace gg {
 
 class Customer;
 class Table;
+class TakeAwayCustomer;
 
 class CustomerResource : public engine::Behaviour {
 public:
@@ -25,12 +26,16 @@ public:
     void VipCustomerAddResource(int resourceIndex, const engine::Vector3& from, Customer* customer);
     /// One item for a pack customer (the VIP and pack point set).
     void PackCustomerAddResource(int resourceIndex, const engine::Vector3& from);
+    /// One item for the take-away customer (the normal point set); it takes the holding pose.
+    void TakeAwayCustomerAddResource(int resourceIndex, const engine::Vector3& from, TakeAwayCustomer* customer);
     /// The common step: an item from pool `resourceIndex` flies from `from` to the local position `endPos`.
     void AddDailyResource(int resourceIndex, const engine::Vector3& from, const engine::Vector3& endPos);
     /// Starts moving every held item onto `table`.
     void AddResourceToDesk(Table* table);
     /// Returns every held item to its pool and starts the next visit empty.
     void Clear();
+    /// Destroys every child object (the held items) and forgets them: the stack is empty and `resCount` 0.
+    void DestroyHeld();
 
 private:
     void Receive(int resourceIndex, const engine::Vector3& from, Customer* customer, int pointSet);

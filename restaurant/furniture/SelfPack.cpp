@@ -56,6 +56,11 @@ int SelfPack::Count(bool isBurger) const {
     return holder ? holder->childCount() : 0;
 }
 
+bool SelfPack::HasRoom(bool isBurger) const {
+    // The ice-cream section takes nothing while it is closed: a hidden item could not fly to its place.
+    return Count(isBurger) < kMaxItems && (isBurger || HudLink::SelfPackIceCreamOpen());
+}
+
 engine::Vector3 SelfPack::ItemPosition(bool isBurger, int i) {
     const AppConfig* cfg = AppConfig::Instance();
     float step = 0;
@@ -143,11 +148,12 @@ void SelfPack::GetFurnitureStatusAndWaiter() {
         JoinList(save->InteractiveSelfPackBurgerList, this);
     else
         LeaveList(save->InteractiveSelfPackBurgerList, this);
-    // A scene with fewer than three machines has no ice-cream machine to restock from.
+    // A scene with fewer than three machines has no ice-cream machine to restock from; a closed ice-cream section
+    // asks for nothing.
     BurgerMachineSave* machines = engine::FindObjectOfType<BurgerMachineSave>(true);
     const HamburgerMachine* third = machines ? machines->MachineAt(2) : nullptr;
     const bool iceMachine = third && third->gameObject()->activeSelf();
-    if (Count(false) <= kRestockBelow && active && iceMachine)
+    if (Count(false) <= kRestockBelow && active && iceMachine && HudLink::SelfPackIceCreamOpen())
         JoinList(save->InteractiveSelfPackIceCreamList, this);
     else
         LeaveList(save->InteractiveSelfPackIceCreamList, this);

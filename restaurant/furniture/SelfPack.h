@@ -55,8 +55,8 @@ public:
     void RebuildHamburger(int burgerCount, int iceCreamCount);
 
     int Count(bool isBurger) const;
-    /// Whether the section can take one more item.
-    bool HasRoom(bool isBurger) const { return Count(isBurger) < kMaxItems; }
+    /// Whether the section can take one more item (the ice-cream section only while it is open).
+    bool HasRoom(bool isBurger) const;
     /// Local position of item `i` (from 0) of a section on the current map.
     static engine::Vector3 ItemPosition(bool isBurger, int i);
 

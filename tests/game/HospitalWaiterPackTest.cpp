@@ -11,6 +11,7 @@
 #include "actors/WaiterManager.h"
 #include "actors/save/CarSave.h"
 #include "actors/save/WaiterSave.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/HospitalWorld.h"
@@ -55,6 +56,7 @@ TEST_F(HospitalWaiterPackTest, WaitersPackBoxesForTheCarsAndStockTheShelf) {
     std::set<WaiterState> seen;
     const Car* atDesk = nullptr;
     int departures = 0;
+    engine::LogCapture log;
     // Four minutes of the waiters' work, watched every frame.
     (void)StepUntil(
         [&] {
@@ -71,6 +73,8 @@ TEST_F(HospitalWaiterPackTest, WaitersPackBoxesForTheCarsAndStockTheShelf) {
         EXPECT_TRUE(seen.count(s)) << "state " << static_cast<int>(s);
     EXPECT_GE(departures, 1) << "a car was loaded at the desk by the waiters alone and drove off";
     EXPECT_GT(shelf->Count(true), 0) << "the shelf was stocked";
+    // The first desk is not built here: no waiter carries burgers onto it (they would move under a hidden desk).
+    EXPECT_EQ(log.Count("is inactive"), 0);
 
     // Every look on the floor, the cars' own included, is in the sprite table (none draws as the magenta box).
     std::set<std::string> unknown;

@@ -162,13 +162,17 @@ struct ChoiceCase {
     bool iceCreams;  // an ice-cream machine holds items
     bool garbage;    // a table holds garbage
     std::vector<int> kinds;
+    bool desksBuilt = true;  // the desks stand (an unbuilt one is inactive)
 };
 
 class WaiterChoiceTest : public WaiterTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(WaiterChoiceTest, AKindIsOfferedOnlyWithWorkAndADestination) {
     const ChoiceCase& c = GetParam();
-    for (int i = 0; i < c.desks; ++i) Build<CashDesk>("HospitalCash", {-2.0f + 3.0f * static_cast<float>(i), 0, 0});
+    for (int i = 0; i < c.desks; ++i) {
+        auto* desk = Build<CashDesk>("HospitalCash", {-2.0f + 3.0f * static_cast<float>(i), 0, 0});
+        if (!c.desksBuilt) desk->gameObject()->SetActive(false);
+    }
     if (c.garbage) TableWithGarbage({-3, -3, 0}, 2);
     if (c.burgers) Machine({2, 2, 0}, 3);
     if (c.iceCreams) {
@@ -191,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaiterChoiceTest,
                                            ChoiceCase{"iceCreamsWithOneDesk", 1, false, true, false, {}},
                                            ChoiceCase{"iceCreamsWithTwoDesks", 2, false, true, false, {8}},
                                            ChoiceCase{"garbageAndBurgers", 1, true, false, true, {0, 1}},
-                                           ChoiceCase{"everything", 2, true, true, true, {0, 1, 8}}),
+                                           ChoiceCase{"everything", 2, true, true, true, {0, 1, 8}},
+                                           ChoiceCase{"burgersWithAnUnbuiltDesk", 1, true, false, false, {}, false},
+                                           ChoiceCase{"iceCreamsWithUnbuiltDesks", 2, false, true, false, {}, false}),
                          [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WaiterTest, KindsKeepTheOrderTheyAppearedIn) {
@@ -596,6 +602,7 @@ TEST_F(WaiterPackTest, TwoWaitersStockTheShelfFromTwoMachinesAtOnce) {
 }
 
 TEST_F(WaiterPackTest, OnTheHospitalMapAWaiterTakingIceCreamsForTheShelfFacesRight) {
+    hud.selfPackIceCream = true;
     auto* ice = Build<HamburgerMachine>("HospitalIceCreamMachine", {4, 2, 0});
     StepFrame();
     ice->isCreating = false;

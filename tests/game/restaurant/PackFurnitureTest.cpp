@@ -261,5 +261,27 @@ TEST_F(PackFurnitureTest, StatusRowsFollowTheWorkOnOffer) {
     EXPECT_EQ(save->InteractivePackCashDeskList.size(), 1u);
 }
 
+TEST_F(PackFurnitureTest, TheBoxTriggerTakesAsManyStepsAsThePlayerHasRoomForWhenItStarts) {
+    Enter(kHospital);
+    table->RebuildHamburger(0, 0, 2);
+    engine::GameObject* player = BuildPlayer({.position = {20, 0, 0}});
+    DailyResourceManager* carried = DailyResourceManager::Instance();
+    carried->baseResourceCount = 10;
+    for (int i = 0; i < 4; ++i) carried->AddDailyResource(3, {1, 1, 0}, nullptr);
+    StepFrame();
+    const engine::Transform* trigger = table->transform()->Find("TakePackBoxTrigger");
+    ASSERT_NE(trigger, nullptr);
+    player->transform()->SetPosition(trigger->position());
+    // Six steps of 1/60 s for a limit of 10 with 4 carried: the two boxes there, then four that find none.
+    StepSeconds(0.05f);
+    EXPECT_EQ(carried->CarriedCount(), 6);
+    EXPECT_EQ(table->packBoxCount, 0);
+    StepSeconds(0.1f);
+    table->RebuildHamburger(0, 0, 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(carried->CarriedCount(), 6) << "a box packed after the six steps waits for the next entry";
+    EXPECT_EQ(table->packBoxCount, 1);
+}
+
 }  // namespace
 }  // namespace gg::testing

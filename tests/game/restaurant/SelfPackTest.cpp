@@ -102,7 +102,8 @@ TEST_F(SelfPackTest, LiveItemsDrawAboveRestoredOnes) {
     EXPECT_EQ(SelfPackSave::Write(*shelf).hamburgerCount, 2);
 }
 
-// The ice-cream row needs the machine registered third; a scene with fewer machines has none to restock from.
+// The ice-cream row needs the machine registered third (a scene with fewer machines has none to restock from) and
+// its section open.
 TEST_F(SelfPackTest, TheWaitersRestockASectionRunningLow) {
     SelfPackSave* save = saves.shelves;
     shelf->RebuildHamburger(7, 0);
@@ -117,7 +118,12 @@ TEST_F(SelfPackTest, TheWaitersRestockASectionRunningLow) {
                                 {5, static_cast<float>(i), 0});
     StepFrame();
     shelf->GetFurnitureStatusAndWaiter();
+    EXPECT_TRUE(save->InteractiveSelfPackIceCreamList.empty()) << "the ice-cream section is not open yet";
+    EXPECT_FALSE(shelf->HasRoom(false)) << "so nothing goes into it, where it could not fly to its place";
+    hud.selfPackIceCream = true;
+    shelf->GetFurnitureStatusAndWaiter();
     EXPECT_EQ(save->InteractiveSelfPackIceCreamList.size(), 1u);
+    EXPECT_TRUE(shelf->HasRoom(false));
 }
 
 class PackCustomerQueueTest : public SelfPackTest {
