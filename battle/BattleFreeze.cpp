@@ -40,7 +40,10 @@ bool BattleFreeze::IsFinalLevel(int level) {
 
 void BattleFreeze::Freeze(Options options) {
     if (EquipmentDeployment* guns = Deployment()) guns->PauseGun();
-    if (SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance()) run->isAccumulateBattleTime = false;
+    if (SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance()) {
+        run->isAccumulateBattleTime = false;
+        run->isBattleFrozen = true;
+    }
     if (LevelManager* levels = LevelManager::Instance()) levels->isTimeLevel = false;
     if (ZombieSpawner* spawner = Spawner()) {
         spawner->isCreateZombie = false;
@@ -50,7 +53,10 @@ void BattleFreeze::Freeze(Options options) {
 }
 
 void BattleFreeze::Unfreeze(Options options) {
-    if (SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance()) run->isAccumulateBattleTime = true;
+    if (SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance()) {
+        run->isAccumulateBattleTime = true;
+        run->isBattleFrozen = false;
+    }
     if (LevelManager* levels = LevelManager::Instance()) levels->isTimeLevel = !IsFinalLevel(levels->currentLevel);
     if (ZombieSpawner* spawner = Spawner()) {
         spawner->isCreateZombie = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Holds the battle's pause panel, which the pause button and the defeat and clearance sequences open.
 #include "battle/BattlePausePanel.h"
+#include "battle/BattleRewardPanel.h"
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 
@@ -15,8 +16,7 @@ public:
         Singleton::Awake();
         if (isDuplicate()) return;
         if (BattlePausePanel* panel = pausePanel.Get())
-            for (const auto& row : panel->rewardItemList)
-                if (engine::GameObject* go = row.Get()) go->SetActive(false);
+            if (BattleRewardPanel* rows = panel->battleRewardPanel.Get()) rows->CloseItem();
     }
 };
 

@@ -1,78 +1,76 @@
 #pragma once
-// STAND-IN for the pause, game-over and clearance panels: one panel that halts the battle while open, with a
-// continue button (pause only) and a button that leaves the battle back to the deployment panel. Replace with the
-// full class (reward rows, ranking, the clearance's way back to the restaurant).
+// One panel for three moments of a battle: the player's pause, the defeat (game over) and the clearance of the map's
+// last level. Each opening halts the battle through BattleFreeze and shows the rewards collected so far and the damage
+// ranking of the carried guns; its buttons resume the battle or end it. The panel grants nothing.
+//
+// Buttons: 0 continue (pause); 1 give up (pause) or leave (clearance); 2 collect (game over). Each opening binds one
+// action to each button it shows, and a press that ends the battle unbinds all three, so that the 0.28 s wait before
+// the battle is left cannot be answered by a second press or by continue.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "battle/BattleFreeze.h"
-#include "battle/CombatDeploymentManager.h"
-#include "battle/ZombieSpawner.h"
 #include "data/SharedRecords.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "equipment/SynthesisEquipmentManager.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace gg {
 
+class BattleRewardPanel;
+class EquipmentRanking;
+class MultilingualConfig;
+
 class BattlePausePanel : public engine::Behaviour {
 public:
-    enum class Kind { None, Pause, GameOver, Clearance };
+    enum ButtonIndex : std::size_t { kContinue = 0, kGiveUpOrLeave = 1, kCollect = 2 };
 
-    engine::Ref<engine::Text> text_Title;
-    engine::Ref<engine::Button> btn_Continue;
-    engine::Ref<engine::Button> btn_Leave;
-    /// One row per reward kind, hidden until a reward of its kind is shown.
-    std::vector<engine::Ref<engine::GameObject>> rewardItemList;
-    Kind kind = Kind::None;
+    static constexpr float kLeaveDelay = 0.28f;
+    /// The caption of button 1, by opening ("BattleNormalTable").
+    static constexpr const char* kGiveUpKey = "1142";
+    static constexpr const char* kLeaveKey = "1119";
 
-    void Start() override {
-        if (engine::Button* b = btn_Continue.Get()) b->onClick.AddListener([this] { BtnContinueOnClick(); });
-        if (engine::Button* b = btn_Leave.Get()) b->onClick.AddListener([this] { BtnLeaveOnClick(); });
-    }
+    /// The title while paused; `text_Over` at game over and clearance.
+    engine::Ref<engine::Text> text_Pause;
+    engine::Ref<engine::Text> text_Over;
+    std::vector<engine::Ref<engine::Button>> buttonList;
+    /// Button 1's caption, which reads give up or leave.
+    engine::Ref<MultilingualConfig> mult_GiveUpOrLeave;
+    engine::Ref<EquipmentRanking> equipmentRanking;
+    engine::Ref<BattleRewardPanel> battleRewardPanel;
+    /// The totals the rows show; emptied whenever the battle ends through this panel.
+    std::vector<RewardData> rewardDataList;
 
-    void OpenPausePanel(const std::vector<RewardData>& /*totalReward*/,
-                        const std::vector<EquipmentRankingData>& /*ranking*/) {
-        Open(Kind::Pause, "Pause");
-    }
-    void OpenGameOverPanel(const std::vector<RewardData>& /*totalReward*/,
-                           const std::vector<EquipmentRankingData>& /*ranking*/) {
-        Open(Kind::GameOver, "Defeat");
-    }
-    void OpenClearancePanel(const std::vector<RewardData>& /*totalReward*/,
-                            const std::vector<EquipmentRankingData>& /*ranking*/) {
-        Open(Kind::Clearance, "Victory");
-    }
+    void OpenPausePanel(const std::vector<RewardData>& rewards, const std::vector<EquipmentRankingData>& equipments);
+    void OpenGameOverPanel(const std::vector<RewardData>& rewards, const std::vector<EquipmentRankingData>& equipments);
+    /// Also advances the stored level past a map's last level (30020, 30070; never 30570) and clears the field.
+    void OpenClearancePanel(const std::vector<RewardData>& rewards,
+                            const std::vector<EquipmentRankingData>& equipments);
 
-    void BtnContinueOnClick() {
-        Close();
-        BattleFreeze::Unfreeze();
-    }
-    /// Ends the battle and goes back to the deployment panel.
-    void BtnLeaveOnClick() {
-        Close();
-        if (ZombieDeploymentManager* zombies = ZombieDeploymentManager::Instance())
-            if (ZombieSpawner* spawner = zombies->zombieSpawner.Get()) spawner->ExitBattle();
-        if (SynthesisEquipmentManager* run = SynthesisEquipmentManager::Instance()) run->ExitBattle();
-        if (CombatDeploymentManager* deployment = CombatDeploymentManager::Instance())
-            deployment->BackCombatDeploymentPanel();
-    }
+    /// Resumes the battle and hides the panel.
+    void BtnContinueOnClick();
+    /// Give up and collect: a fade, and 0.28 s later the battle is left for the deployment panel.
+    void BtnGameOverOnClick();
+    void BtnGetRewardOnClick();
+    /// Leaves the battle and returns to the restaurant.
+    void BtnClearanceOnClick();
+
+    /// The stored level after a clearance of `level`.
+    static int LevelAfterClearance(int level);
 
 private:
-    void Open(Kind opened, const char* title) {
-        kind = opened;
-        gameObject()->SetActive(true);
-        if (engine::Text* text = text_Title.Get()) text->text = title;
-        if (engine::Button* b = btn_Continue.Get()) b->gameObject()->SetActive(opened == Kind::Pause);
-        BattleFreeze::Freeze();
-    }
-    void Close() {
-        kind = Kind::None;
-        gameObject()->SetActive(false);
-    }
+    void NormalOpen(const std::vector<RewardData>& rewards, const std::vector<EquipmentRankingData>& equipments);
+    void ShowTitles(bool paused);
+    /// Shows button `index` with `action` as its one click action, or hides it.
+    void SetButton(std::size_t index, std::function<void()> action);
+    void StripButtons();
+    /// The spawner takes its zombies back; the rows' totals are let go.
+    void ClearField();
+    void LeaveToDeployment();
 };
 
 }  // namespace gg

@@ -105,6 +105,8 @@ public:
     /// Scene changes: from the menu into the remembered restaurant, and from a battle back to it.
     virtual void StartGameFromMenu() {}
     virtual void BackToMainScene() {}
+    /// From a cleared battle back to the restaurant, marking its map entry cleared.
+    virtual void ClearanceBackToMainScene() {}
     /// Skin `skin` becomes owned and worn.
     virtual void GiveSkin(int /*skin*/) {}
     /// Shows the star panel (a closing star pass hands back to it).
@@ -164,6 +166,7 @@ struct HudLink {
     }
     static void StartGameFromMenu() { Current().StartGameFromMenu(); }
     static void BackToMainScene() { Current().BackToMainScene(); }
+    static void ClearanceBackToMainScene() { Current().ClearanceBackToMainScene(); }
     static void GiveSkin(int skin) { Current().GiveSkin(skin); }
     static void OpenStarPanel() { Current().OpenStarPanel(); }
 

@@ -280,6 +280,8 @@ void SynthesisEquipmentManager::ExitBattle() {
 
 void SynthesisEquipmentManager::StartBattleAnim() {
     isStartBattle = false;
+    // The panel that ended the last battle left it frozen.
+    isBattleFrozen = false;
     bannerFading_ = true;
     if (engine::GameObject* banner = obj_StartBattle.Get()) {
         if (engine::CanvasGroup* group = cg_StartBattle.Get()) group->alpha = 1;
@@ -304,7 +306,8 @@ void SynthesisEquipmentManager::Update() {
         if (!group || group->alpha <= 0) {
             bannerFading_ = false;
             SetActive(obj_StartBattle.Get(), false);
-            isAccumulateBattleTime = true;
+            // A pause opened during the banner keeps the battle halted until it is resumed.
+            if (!isBattleFrozen) isAccumulateBattleTime = true;
         }
     }
     if (!isAccumulateBattleTime) return;

@@ -70,6 +70,8 @@ public:
     engine::Ref<engine::Text> text_AccumulateBattleTime;
     /// Battle time runs: the one switch that spawning, firing and walking obey.
     bool isAccumulateBattleTime = false;
+    /// A freeze holds the battle (set by BattleFreeze): the banner's end then leaves battle time to the resume.
+    bool isBattleFrozen = false;
     /// Seconds of battle time counted in this battle.
     float accumulateBattleTime = 0;
     float currentHp = 0;

@@ -216,6 +216,10 @@ void GameHud::BackToMainScene() {
     if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->BackToMainScene();
 }
 
+void GameHud::ClearanceBackToMainScene() {
+    if (auto* loader = engine::FindObjectOfType<SceneLoadManager>()) loader->ClearanceBackToMainScene();
+}
+
 void GameHud::UpdateEndMoney(int value) {
     if (UIManager* ui = Hud())
         ui->UpdateEndMoney(value);

@@ -41,6 +41,7 @@ public:
     void OpenUpgradePanel(engine::GameObject* piece, bool first, int level) override;
     void StartGameFromMenu() override;
     void BackToMainScene() override;
+    void ClearanceBackToMainScene() override;
     void UpdateEndMoney(int value) override;
     OfficeBonuses OfficeUpgradeBonuses() const override;
     void UnlockStarLevel(int level) override;

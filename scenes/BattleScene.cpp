@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/battle/BattleEndPanels.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/battle/DeploymentPanel.h"
 #include "scenes/battle/EquipmentPanels.h"
@@ -45,6 +46,7 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildEquipmentPanels(roots.canvas);
     BuildBattleDeploymentTabs(roots);
     BuildBattleKillTips(roots);
+    BuildBattleEndPanels(roots);
 }
 
 }  // namespace gg::scenes

@@ -242,6 +242,14 @@ BATTLE = {
     "1115": row("失败", None, "Defeat"),
     "1118": row("继续", None, "Continue"),
     "1119": row("离开", None, "Leave"),
+    # The pause, game-over and clearance panel: titles, buttons and captions.
+    "1140": row("暂停", None, "Paused"),
+    "1141": row("战斗结束", None, "Battle over"),
+    "1142": row("放弃", None, "Give up"),
+    "1143": row("领取", None, "Collect"),
+    "1144": row("本场收获", None, "Collected in this battle"),
+    "1145": row("总伤害", None, "Damage"),
+    "1146": row("每秒伤害", None, "Per second"),
     # The deployment panel's tab and start button, and the kill counter's caption.
     "1116": row("部署", None, "Deployment"),
     "1117": row("开始战斗", None, "Start"),

@@ -1,13 +1,11 @@
 // The battle screen: the merge grid with its cells, recycle area and item template, the battle run's panels, buttons,
-// refuge bar and walls, the top bar with its tips and tap effect, and the panels around a battle (deployment, pause
-// and results). Positions are screen pixels of the 540 x 960 screen (bottom-left origin).
+// refuge bar and walls, the top bar with its tips and tap effect, and the fade. Positions are screen pixels of the
+// 540 x 960 screen (bottom-left origin).
 #include <memory>
 #include <string>
 
 #include "battle/BattleItem.h"
 #include "battle/BattleMainManager.h"
-#include "battle/BattlePauseManager.h"
-#include "battle/BattlePausePanel.h"
 #include "battle/CellGroup.h"
 #include "core/PlayerClickSound.h"
 #include "core/PoolTool.h"
@@ -275,24 +273,6 @@ void BuildTopBar(BattleMainManager& screen, Transform* canvas) {
     screen.poolTool = taps;
 }
 
-void BuildPausePanel(Transform* canvas) {
-    GameObject* holder = GameObject::Create("BattlePauseManager");
-    auto* manager = holder->AddComponent<BattlePauseManager>();
-    GameObject* panelObj =
-        MakeImage("BattlePausePanel", canvas, At({0.5f, 0.5f}, {0, 60}, {420, 360}), "Panel")->gameObject();
-    auto* panel = panelObj->AddComponent<BattlePausePanel>();
-    panel->text_Title = MakeText("Title", panelObj->transform(), At({0.5f, 1}, {0, -50}, {360, 48}),
-                                 {.text = "", .fontSize = 34, .color = kInk});
-    panel->btn_Continue =
-        ClickButton("Btn_Continue", panelObj->transform(), At({0.5f, 0}, {0, 180}, {220, 70}), "Btn_Continue", "");
-    LocalizedText("Text", panel->btn_Continue->transform(), Stretch(), "BattleNormalTable", "1118", 26);
-    panel->btn_Leave =
-        ClickButton("Btn_Leave", panelObj->transform(), At({0.5f, 0}, {0, 80}, {220, 70}), "Btn_Leave", "");
-    LocalizedText("Text", panel->btn_Leave->transform(), Stretch(), "BattleNormalTable", "1119", 26);
-    panelObj->SetActive(false);
-    manager->pausePanel = panel;
-}
-
 }  // namespace
 
 void BuildBattleGrid(const BattleRoots& roots) {
@@ -310,8 +290,6 @@ void BuildBattleGrid(const BattleRoots& roots) {
     grid->Btn_AutoSynthesisList = {"Btn_AutoMergeOff", "Btn_AutoMergeOn"};
     BuildUpperPanel(*run, canvas);
     BuildTopBar(*screen, canvas);
-
-    BuildPausePanel(canvas);
 
     GameObject* fade = MakeImage("FadeAnim", canvas, Stretch(), "Square", Color{0, 0, 0, 0.6f})->gameObject();
     fade->SetActive(false);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "battle/BattleGameWorld.h"
 #include "battle/BattleItem.h"
 #include "battle/BattleMainManager.h"
 #include "battle/BattlePauseManager.h"
@@ -32,7 +33,6 @@
 #include "equipment/ResourceData.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "flow/BtnManager.h"
-#include "game/GameWorld.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "support/Screenshots.h"
 
@@ -41,57 +41,7 @@ namespace {
 
 using engine::Vector2;
 
-class BattleGameTest : public testworld::GameWorldTest {
-protected:
-    void TearDown() override {
-        engine::Input::FeedPointerUp({0, 0});
-        engine::AdvertStandIn::Reset();
-        GameWorldTest::TearDown();
-    }
-    static SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
-    static CellGroup* Grid() { return Run() ? Run()->cellGroup.Get() : nullptr; }
-    static BattleItem* ItemIn(int cellId) { return Grid()->cells[static_cast<std::size_t>(cellId - 1)]->item.Get(); }
-    static ZombieSpawner* Spawner() { return ZombieDeploymentManager::Instance()->zombieSpawner.Get(); }
-    static CombatDeploymentManager* Deployment() { return CombatDeploymentManager::Instance(); }
-    /// The start button, and the short fade before the battle begins.
-    void StartBattle() {
-        // Until three are carried, the first three kinds on the list.
-        for (std::size_t i = 0; Deployment()->equipmentsList.size() < 3 && i < 3; ++i)
-            Deployment()->equipSelectItemContent->equipSelectItemList[i]->btnCarry->Press();
-        Deployment()->btn_StartBattle->Press();
-        StepSeconds(CombatDeploymentManager::kStartDelay + 0.05f);
-    }
-    static BattlePausePanel* Panel() { return BattlePauseManager::Instance()->pausePanel.Get(); }
-    static Vector2 ScreenOf(const engine::Transform* t) { return {t->position().x, t->position().y}; }
-
-    /// From the hospital, the HUD's battle button, until the deployment panel shows.
-    bool IntoTheBattle() {
-        if (!StartGame(BuildIndex(SceneId::Hospital))) return false;
-        BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
-        if (!buttons) return false;
-        buttons->OpenButton(BtnManager::Family::Battle, true);  // as the sixth star level opens it
-        buttons->btn_MapBattle->Press();
-        return StepUntil(
-            [] {
-                return ActiveIndex() == BuildIndex(SceneId::Battle) && !OverlayShown() && Deployment() &&
-                       Deployment()->downObj->activeInHierarchy();
-            },
-            10);
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        engine::Input::FeedPointerDown(from);
-        StepFrame();
-        for (int i = 1; i <= 4; ++i) {
-            engine::Input::FeedPointer(from + (to - from) * (static_cast<float>(i) / 4));
-            StepFrame();
-        }
-        engine::Input::FeedPointerUp(to);
-        StepFrame();
-    }
-    bool BattleTimeRuns() {
-        return StepUntil([] { return Run()->isAccumulateBattleTime; }, 5);
-    }
-};
+class BattleGameTest : public testworld::BattleGameWorld {};
 
 // The Must-show battle, in the test process: a guided first battle lost to the zombies, a won battle on the map's
 // last level, and the stored progress and goods after a relaunch.
@@ -168,7 +118,8 @@ TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndThePr
     EXPECT_GT(LevelManager::Instance()->currentLevel, 30001) << "the levels advanced";
     EXPECT_GT(resources->currentZombieLevelID, ResourceData::kFirstLevelId) << "and the progress with them";
     ASSERT_TRUE(Panel()->gameObject()->activeInHierarchy());
-    EXPECT_EQ(Panel()->kind, BattlePausePanel::Kind::GameOver);
+    EXPECT_TRUE(Panel()->text_Over->gameObject()->activeSelf());
+    EXPECT_TRUE(Panel()->buttonList[BattlePausePanel::kCollect]->gameObject()->activeSelf());
     auto tallied = [](int id) {
         for (const RewardData& r : Run()->totalReward)
             if (r.rewardID == id) return r.rewardCount;
@@ -189,7 +140,7 @@ TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndThePr
     EXPECT_EQ(resources->GetRewardDataCount(40003), tallied(40003)) << "the hospital's material";
     const int beforeSale = GlobalData::Instance()->GetMoney();
     StepFrame();
-    Panel()->btn_Leave->Press();
+    Panel()->buttonList[BattlePausePanel::kCollect]->Press();
     StepSeconds(1.2f);
     EXPECT_TRUE(Deployment()->downObj->activeInHierarchy());
     EXPECT_EQ(GlobalData::Instance()->GetMoney(), beforeSale + BattleItem::SalePrice(gunGrade - 1, 100) + 140)
@@ -211,18 +162,14 @@ TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndThePr
         },
         300));
     ASSERT_TRUE(StepUntil([] { return Panel()->gameObject()->activeInHierarchy(); }, 5));
-    EXPECT_EQ(Panel()->kind, BattlePausePanel::Kind::Clearance);
-    StepFrame();
-    Panel()->btn_Leave->Press();
-    StepSeconds(1.2f);
-    EXPECT_TRUE(Deployment()->downObj->activeInHierarchy());
-
+    EXPECT_TRUE(Panel()->buttonList[BattlePausePanel::kGiveUpOrLeave]->gameObject()->activeSelf());
     const int level = resources->currentZombieLevelID;
+    EXPECT_EQ(level, 30021) << "on past the map's last level";
+    StepFrame();
     const int moneyKept = GlobalData::Instance()->GetMoney();
     const int xpGoods = resources->GetRewardDataCount(LevelManager::kXpGoodsId);
-    EXPECT_GE(level, 30020);
-    BattleMainManager::Instance()->btn_Back->Press();
-    ASSERT_TRUE(WaitPlayable(BuildIndex(SceneId::Hospital)));
+    Panel()->buttonList[BattlePausePanel::kGiveUpOrLeave]->Press();
+    ASSERT_TRUE(WaitPlayable(BuildIndex(SceneId::Hospital))) << "a clearance leads back to the restaurant";
     QuitAndRelaunch();
     ASSERT_TRUE(StartGame(BuildIndex(SceneId::Hospital)));
     EXPECT_EQ(ResourceData::Instance()->currentZombieLevelID, level);

@@ -36,8 +36,10 @@
 #include "equipment/SynthesisEquipmentManager.h"
 #include "game/data/TableTestSupport.h"
 #include "scenes/UIKit.h"
+#include "scenes/battle/BattleEndPanels.h"
 #include "scenes/battle/BattleParts.h"
 #include "sdk/ADManager.h"
+#include "support/PointerDrag.h"
 
 namespace gg::testworld {
 
@@ -79,6 +81,7 @@ protected:
                  .canvas = canvas->transform(),
                  .pools = engine::GameObject::Create("BattlePools")};
         scenes::BuildBattleGrid(roots);
+        scenes::BuildBattleEndPanels(roots);
         // The production platform's tip pop-up, as one text whose entry a test reads.
         auto* platform =
             engine::GameObject::Create("ProductionPlatformManager")->AddComponent<ProductionPlatformManager>();
@@ -131,14 +134,7 @@ protected:
     static engine::Vector2 ScreenOf(const engine::Transform* t) { return {t->position().x, t->position().y}; }
     /// A press on `from`, a move in steps and a release on `to`, one frame each.
     void Drag(engine::Vector2 from, engine::Vector2 to) {
-        engine::Input::FeedPointerDown(from);
-        StepFrame();
-        for (int i = 1; i <= 4; ++i) {
-            engine::Input::FeedPointer(from + (to - from) * (static_cast<float>(i) / 4));
-            StepFrame();
-        }
-        engine::Input::FeedPointerUp(to);
-        StepFrame();
+        testsupport::DragPointer(from, to, [this] { StepFrame(); });
     }
     void DragItem(BattleItem* item, engine::Vector2 to) { Drag(ScreenOf(item->transform()), to); }
     /// A gun of the field, as the deployment mounts one, with its "EquipmentGun" part at `screen`.

@@ -195,12 +195,13 @@ TEST_F(BattleRunTest, TheRefugeFallsToAHitOfExactlyItsHitPointsAndThePanelWaitsF
     EXPECT_FALSE(Panel()->gameObject()->activeSelf());
     StepSeconds(0.2f);
     EXPECT_TRUE(Panel()->gameObject()->activeSelf());
-    EXPECT_EQ(Panel()->kind, BattlePausePanel::Kind::GameOver);
+    EXPECT_TRUE(Panel()->buttonList[BattlePausePanel::kCollect]->gameObject()->activeSelf()) << "the game over";
     EXPECT_FALSE(run->effectDefeat->activeSelf());
     EXPECT_FALSE(run->isAccumulateBattleTime) << "the panel halts the battle";
 
     StepFrame();
-    Panel()->btn_Leave->Press();
+    Panel()->buttonList[BattlePausePanel::kCollect]->Press();
+    StepSeconds(BattlePausePanel::kLeaveDelay + 0.05f);
     EXPECT_FALSE(Panel()->gameObject()->activeSelf());
     EXPECT_FALSE(run->synthesisEquipmentCellGroup->activeSelf()) << "the battle was left";
     EXPECT_FALSE(spawner->isCreateZombie);
@@ -212,8 +213,9 @@ TEST_F(BattleRunTest, AClearanceOpensItsPanelAfterTheSameDelay) {
     run->GameClearance();
     EXPECT_TRUE(run->effectVictory->activeSelf());
     StepSeconds(SynthesisEquipmentManager::kResultDelay + 0.1f);
-    EXPECT_EQ(Panel()->kind, BattlePausePanel::Kind::Clearance);
-    EXPECT_FALSE(Panel()->btn_Continue->gameObject()->activeSelf());
+    EXPECT_TRUE(Panel()->gameObject()->activeSelf());
+    EXPECT_TRUE(Panel()->buttonList[BattlePausePanel::kGiveUpOrLeave]->gameObject()->activeSelf()) << "leave";
+    EXPECT_FALSE(Panel()->buttonList[BattlePausePanel::kContinue]->gameObject()->activeSelf());
 }
 
 TEST_F(BattleRunTest, RefugeHitPointsFollowTheGradeCappedAtTheTopAndTheInstituteBonus) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/BattleGameWorld.h"
 #include "battle/CombatDeploymentManager.h"
 #include "battle/KillTipManager.h"
 #include "battle/ZombieDropItem.h"
@@ -20,42 +21,20 @@
 #include "equipment/ResourceData.h"
 #include "equipment/SupplyManager.h"
 #include "equipment/SynthesisEquipmentPools.h"
-#include "flow/BtnManager.h"
-#include "game/GameWorld.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "support/Screenshots.h"
 
 namespace gg {
 namespace {
 
-class DeploymentGameTest : public testworld::GameWorldTest {
-protected:
-    /// From the hospital, the HUD's battle button, until the deployment panel shows.
-    bool IntoTheBattle() {
-        if (!StartGame(scenes::kHospitalScene)) return false;
-        BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
-        if (!buttons) return false;
-        // A new hospital shows the battle button only from a later star level.
-        buttons->OpenButton(BtnManager::Family::Battle, true);
-        buttons->btn_MapBattle->Press();
-        return StepUntil(
-            [] {
-                return ActiveIndex() == scenes::kBattleScene && !OverlayShown() && Panel() &&
-                       Panel()->downObj->activeInHierarchy() && Panel()->combatDeploymentPanel->activeInHierarchy();
-            },
-            10);
-    }
-    static CombatDeploymentManager* Panel() { return CombatDeploymentManager::Instance(); }
-    static EquipSelectItem* Row(std::size_t index) {
-        return Panel()->equipSelectItemContent->equipSelectItemList[index].Get();
-    }
-};
+class DeploymentGameTest : public testworld::BattleGameWorld {};
 
 TEST_F(DeploymentGameTest, TheBattleSceneOpensTheDeploymentPanelAndStartsWithThreeCarriedPieces) {
     ASSERT_TRUE(IntoTheBattle());
-    ASSERT_EQ(Panel()->equipSelectItemContent->equipSelectItemList.size(), 7u) << "a new player owns every kind";
+    ASSERT_EQ(Deployment()->equipSelectItemContent->equipSelectItemList.size(), 7u) << "a new player owns every kind";
     EXPECT_TRUE(ResourceData::Instance()->isFirstEnter);
-    EXPECT_FALSE(Panel()->btn_ProductionPlatform->gameObject()->activeSelf()) << "the guided battle keeps to this tab";
+    EXPECT_FALSE(Deployment()->btn_ProductionPlatform->gameObject()->activeSelf())
+        << "the guided battle keeps to this tab";
 
     // A new player's pieces at level 1, scored with the shipped weights (no institute bonus yet).
     const struct {
@@ -69,16 +48,16 @@ TEST_F(DeploymentGameTest, TheBattleSceneOpensTheDeploymentPanelAndStartsWithThr
         EXPECT_EQ(row->text_EnhancementLevel->text, "+1");
         row->btnCarry->Press();
     }
-    EXPECT_EQ(Panel()->carryingQuantity, 3);
-    ASSERT_TRUE(Panel()->btn_StartBattle->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(Panel()->tip->activeSelf());
+    EXPECT_EQ(Deployment()->carryingQuantity, 3);
+    ASSERT_TRUE(Deployment()->btn_StartBattle->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Deployment()->tip->activeSelf());
 
     engine::LogCapture log;
-    Panel()->btn_StartBattle->Press();
+    Deployment()->btn_StartBattle->Press();
     StepSeconds(CombatDeploymentManager::kStartDelay + 0.05f);
     EXPECT_TRUE(log.Contains("deployment: a battle starts with 21100, 26100, 23100"));
-    EXPECT_FALSE(Panel()->downObj->activeSelf());
-    EXPECT_EQ(Panel()->equipmentsList.size(), 3u) << "the selection is kept for the next battle";
+    EXPECT_FALSE(Deployment()->downObj->activeSelf());
+    EXPECT_EQ(Deployment()->equipmentsList.size(), 3u) << "the selection is kept for the next battle";
 }
 
 TEST_F(DeploymentGameTest, KillsCountedByTheSpawnerPayTheDaysStreakStepsFromTheMapSave) {
@@ -115,20 +94,20 @@ TEST_F(DeploymentGameTest, KillsCountedByTheSpawnerPayTheDaysStreakStepsFromTheM
 TEST_F(DeploymentGameTest, TheOtherTabsOpenTheProductionAndSupplyPanels) {
     ASSERT_TRUE(IntoTheBattle());
     ResourceData::Instance()->isFirstEnter = false;
-    Panel()->BackCombatDeploymentPanel();
+    Deployment()->BackCombatDeploymentPanel();
     ProductionPlatformManager* platform = ProductionPlatformManager::Instance();
     SupplyManager* supply = SupplyManager::Instance();
     ASSERT_TRUE(platform && supply);
     ASSERT_TRUE(platform->refreshEquipSelectItem) << "a make refreshes the selection list";
-    Panel()->btn_ProductionPlatform->Press();
+    Deployment()->btn_ProductionPlatform->Press();
     EXPECT_TRUE(platform->productionPlatformPanel->activeSelf());
-    EXPECT_FALSE(Panel()->combatDeploymentPanel->activeSelf());
-    Panel()->btn_Supply->Press();
+    EXPECT_FALSE(Deployment()->combatDeploymentPanel->activeSelf());
+    Deployment()->btn_Supply->Press();
     EXPECT_FALSE(platform->productionPlatformPanel->activeSelf());
     EXPECT_TRUE(supply->supplyPanel->activeSelf());
-    Panel()->btn_Combat->Press();
+    Deployment()->btn_Combat->Press();
     EXPECT_FALSE(supply->supplyPanel->activeSelf());
-    EXPECT_TRUE(Panel()->combatDeploymentPanel->activeSelf());
+    EXPECT_TRUE(Deployment()->combatDeploymentPanel->activeSelf());
 
     // A piece made meanwhile shows in its row at once.
     ResourceData::Instance()->alreadyOwnedEquipmentList.push_back(

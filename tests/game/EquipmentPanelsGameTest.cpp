@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleGameWorld.h"
 #include "core/HudLink.h"
 #include "core/SceneIds.h"
 #include "data/config/EquipmentAttributeConfig.h"
@@ -33,7 +34,6 @@
 #include "equipment/SupplyNormal.h"
 #include "equipment/SupplySpecialShow.h"
 #include "equipment/TableRows.h"
-#include "game/GameWorld.h"
 #include "render/PngImage.h"
 #include "support/Screenshots.h"
 
@@ -44,7 +44,7 @@ constexpr int kPistol = 2201;
 constexpr int kRangeNode = 51003;  // +20 attack distance, grade 3203, 30 technology points
 constexpr int kRange = 1010;
 
-class EquipmentPanelsGameTest : public testworld::GameWorldTest {
+class EquipmentPanelsGameTest : public testworld::BattleGameWorld {
 protected:
     void SetUp() override {
         GameWorldTest::SetUp();
@@ -62,19 +62,6 @@ protected:
 
     ResourceData* store = nullptr;
 };
-
-BattleInstituteItem* NodeItem(int id) {
-    for (const auto& ref : BattleInstituteManager::Instance()->battleInstitute->normalInstituteItemList)
-        if (ref && ref->id == id) return ref.Get();
-    return nullptr;
-}
-
-ProductionPlatformItem* ProductionEntry(int equipmentID) {
-    for (const auto& page : ProductionPlatformManager::Instance()->productionEquipmentShowList)
-        for (const auto& item : page->productionPlatformItemList)
-            if (item && item->equipmentID == equipmentID) return item.Get();
-    return nullptr;
-}
 
 TEST_F(EquipmentPanelsGameTest, TheBattleSceneInstallsThePanels) {
     ProductionPlatformManager* production = ProductionPlatformManager::Instance();
