@@ -34,7 +34,11 @@ bool SpecialCustomersOpen() {
 }  // namespace
 
 engine::Vector3 CarManager::QueueStep() {
-    return HamburgerMap() ? engine::Vector3{0, 3.5f, 0} : engine::Vector3{5.5f, 0, 0};
+    return QueueStepOf(HamburgerMap());
+}
+
+engine::Vector3 CarManager::QueueStepOf(bool hamburgerMap) {
+    return hamburgerMap ? engine::Vector3{0, 3.5f, 0} : engine::Vector3{5.5f, 0, 0};
 }
 
 void CarManager::Update() {

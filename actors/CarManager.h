@@ -42,6 +42,8 @@ public:
     void UpdateCarWaitingTran();
     /// One queue step on the current map.
     static engine::Vector3 QueueStep();
+    /// One queue step on the hamburger map (up along the road) or the others (along the road away from the room).
+    static engine::Vector3 QueueStepOf(bool hamburgerMap);
 };
 
 }  // namespace gg

@@ -134,11 +134,14 @@ void SynthesisEquipmentManager::Start() {
             cg_StartBattle = banner->GetComponentInChildren<engine::CanvasGroup>(true);
     FillHpBars();
     // The institute halts the battle through the battle's one freeze, attacking zombies included.
-    if (BattleInstituteManager* institute = BattleInstituteManager::Instance())
+    if (BattleInstituteManager* institute = BattleInstituteManager::Instance()) {
         institute->battleFreeze = [](bool freeze) {
             const BattleFreeze::Options options{.stopAttackingZombies = true};
             freeze ? BattleFreeze::Freeze(options) : BattleFreeze::Unfreeze(options);
         };
+        // A refuge bonus bought mid-battle counts at once, not from the next battle.
+        institute->onAttributeBought = [this] { Refresh(); };
+    }
 }
 
 void SynthesisEquipmentManager::FillHpBars() {

@@ -4,7 +4,9 @@
 // the player and the joystick, the registry of the scene's objects and the loader. The camera is the persistent main
 // camera of the start scene.
 #include <string>
+#include <vector>
 
+#include "actors/CarManager.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
 #include "actors/JoystickTouchArea.h"
@@ -46,20 +48,40 @@ namespace {
 
 using namespace engine;
 
-/// What differs between the three restaurants.
+/// What differs between the three restaurants. The positions follow the map's layout table
+/// (tools/gen_layouts.py, which checks them against it).
 struct MapLook {
     const char* floorSprite;
     const char* templatePrefix;
+    /// Where the cashiers stand: at the serving spots of the first desk, the pack cash desk, the pack table and the
+    /// second desk (on a map without one, beside the first).
+    std::vector<Vector3> cashierSpots;
+    /// The garbage bins in scene order; a map shows the second one only from a later stage.
+    std::vector<Vector3> bins;
+    /// Where customers leaving the toilet turn for the door, by the toilet block.
+    Vector3 toiletExit;
 };
 
 MapLook LookOf(int buildIndex) {
     switch (buildIndex) {
         case kHamburgerScene:
-            return {"Floor_Hamburger", "Hamburger"};
+            return {"Floor_Hamburger",
+                    "Hamburger",
+                    {{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {4.0f, -1.9f, 0}},
+                    {{-6.6f, -3.6f, 0}, {3.5f, 4.6f, 0}},
+                    {5.6f, 3.2f, 0}};
         case kFactoryScene:
-            return {"Floor_Factory", "Factory"};
+            return {"Floor_Factory",
+                    "Factory",
+                    {{1.5f, 4.9f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 4.9f, 0}},
+                    {{-6.6f, -3.6f, 0}},
+                    {5.0f, -1.4f, 0}};
         default:
-            return {"Floor_Hospital", "Hospital"};
+            return {"Floor_Hospital",
+                    "Hospital",
+                    {{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}},
+                    {{6.5f, -3.8f, 0}},
+                    {5.6f, 3.2f, 0}};
     }
 }
 
@@ -92,7 +114,7 @@ void Wall(Transform* parent, const char* name, Vector2 center, Vector2 size) {
 }
 
 /// The floor, its walls and the navigation surface built from the room and the street.
-void BuildFloor(const MapLook& look) {
+void BuildFloor(const MapLook& look, bool hamburger) {
     GameObject* floor = GameObject::Create("Floor");
     SpriteRenderer* floorSprite = AddSprite(floor, look.floorSprite, Layer::Background, kFloorOrder);
     floorSprite->drawMode = SpriteDrawMode::Sliced;
@@ -120,10 +142,8 @@ void BuildFloor(const MapLook& look) {
     doorway->AddComponent<NavMeshWalkable>()->SetRect({0, (streetTop + kStreetBottom) / 2},
                                                       {2 * kDoorHalfWidth, streetTop - kStreetBottom});
     // The cars stop beside the pack cash desk, outside the right wall.
-    BuildCarLane(*nav, {kHalfWidth + kWall + 0.9f, 1.0f, 0});
-    // Where the cashiers stand: at the serving spots of the first desk, the pack cash desk and the pack table, and
-    // at the second desk's (which the hospital's layout does not have: there, beside the first).
-    BuildCasherManager({{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}});
+    BuildCarLane(*nav, {kHalfWidth + kWall + 0.9f, 1.0f, 0}, CarManager::QueueStepOf(hamburger));
+    BuildCasherManager(look.cashierSpots);
     // The pack customers queue in front of the shelf (at (-6.0, -0.5)) and come in through the door.
     BuildPackCustomerQueue({-6.0f, -1.4f, 0}, {0, kStreetBottom + 0.5f, 0});
     // Take-away customers come in from the street, order at the counter spot left of the door (clear of the
@@ -138,7 +158,7 @@ void BuildFloor(const MapLook& look) {
 }
 
 /// A customer spawner: spawn and first-visit points, the eight route points.
-void BuildSpawner(const char* spawnerName, bool iceCream, float x) {
+void BuildSpawner(const char* spawnerName, bool iceCream, float x, Vector3 toiletExit) {
     GameObject* go = GameObject::Create(spawnerName);
     auto* spawner = go->AddComponent<CustomerSpawner>();
     spawner->isIceCream = iceCream;
@@ -150,7 +170,7 @@ void BuildSpawner(const char* spawnerName, bool iceCream, float x) {
     spawner->chairExitToDoorTransform = Point("ChairExitToDoor", t, {x, -kHalfHeight + 0.8f, 0})->transform();
     spawner->doorExitToDestroyTransform = Point("DoorExitToDestroy", t, {x, kStreetBottom + 0.3f, 0})->transform();
     spawner->chairExitToChangePointTransform = Point("ChairExitToChangePoint", t, {x, -1.5f, 0})->transform();
-    spawner->toiletDoorExitToChangePointTransform = Point("ToiletExitToChangePoint", t, {5, 3, 0})->transform();
+    spawner->toiletDoorExitToChangePointTransform = Point("ToiletExitToChangePoint", t, toiletExit)->transform();
     spawner->toiletDoorExitToDoorTransform = Point("ToiletExitToDoor", t, {x, -kHalfHeight + 0.8f, 0})->transform();
     spawner->toiletExitToDestroyTransform = Point("ToiletExitToDestroy", t, {x, kStreetBottom + 0.3f, 0})->transform();
     spawner->cashDeskChangePointTransform = Point("CashDeskChangePoint", t, {x, -3.5f, 0})->transform();
@@ -187,8 +207,8 @@ void BuildWaiterManager() {
 /// The bin garbage is thrown into. Some of its children are found by position: a waiter walks to child 0, and the
 /// guided start hides child 5, the guidance arrow, once the first garbage is thrown away. In order: where a waiter
 /// stands, where thrown garbage flies, the trigger the player steps into, the shadow, the lid and the arrow.
-void BuildGarbageBin(Vector3 at) {
-    GameObject* root = Point("GarbageBin", nullptr, at);
+GameObject* BuildGarbageBin(const char* name, Vector3 at) {
+    GameObject* root = Point(name, nullptr, at);
     AddSprite(root, "GarbageBin", Layer::Furniture, 0);
     auto* bin = root->AddComponent<GarbageBin>();
     Point("WaiterPoint", root->transform(), at + Vector3{-0.9f, -0.4f, 0});
@@ -202,6 +222,7 @@ void BuildGarbageBin(Vector3 at) {
     AddSprite(arrow, "GuideArrow", Layer::Effects, 20);
     arrow->SetActive(false);
     bin->arrow = arrow;
+    return root;
 }
 
 /// The on-screen stick: a touch area under the HUD, and the base and knob it shows where a touch begins.
@@ -230,16 +251,21 @@ void BuildJoystick(GameObject* player) {
 void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
     const MapLook look = LookOf(buildIndex);
 
-    BuildFloor(look);
+    BuildFloor(look, buildIndex == kHamburgerScene);
     BuildSceneManagers();
     BuildWaiterManager();
     GameObject* furniture = GameObject::Create("Furniture");
     GameObject* freeProps = GameObject::Create("FreeProps");
     freeProps->SetActive(false);
 
-    BuildSpawner("CustomerSpawner", false, 0);
-    BuildSpawner("IceCustomerSpawner", true, 0.4f);
-    BuildGarbageBin({6.5f, -3.8f, 0});
+    BuildSpawner("CustomerSpawner", false, 0, look.toiletExit);
+    BuildSpawner("IceCustomerSpawner", true, 0.4f, look.toiletExit);
+    // The first bin keeps the name the guided start finds it by; later ones wait hidden for their stage.
+    for (std::size_t i = 0; i < look.bins.size(); ++i) {
+        const std::string name = i == 0 ? "GarbageBin" : "GarbageBin-0" + std::to_string(i + 1);
+        GameObject* bin = BuildGarbageBin(name.c_str(), look.bins[i]);
+        if (i > 0) bin->SetActive(false);
+    }
 
     GameObject* player = BuildPlayer({.position = {0, -2.5f, 0}});
     player->GetComponent<PlayerController>()->arrowRotation = BuildGuidanceArrow(*player);
@@ -251,6 +277,8 @@ void BuildRestaurantScene(Scene& /*scene*/, int buildIndex) {
                                                                      {-kHalfWidth - kWall, kHalfHeight + kWall}},
                                                    .cameraBigSize = 10});
     if (buildIndex == kHospitalScene) BuildHospitalAreas();
+    if (buildIndex == kHamburgerScene) BuildHamburgerAreas();
+    if (buildIndex == kFactoryScene) BuildFactoryAreas();
 
     GameObject* registry = GameObject::Create("AllObjectManager");
     auto* objects = registry->AddComponent<AllObjectManager>();

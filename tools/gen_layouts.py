@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the starter layout tables of the three restaurant maps to assets/Resources/ExcelConfig/.
+"""Writes the layout tables of the three restaurant maps to assets/Resources/ExcelConfig/.
 
 For each map: <Map>_PanelsDataDetailsProperty.json (the build panels: price, what each builds, the guided-start step
 it carries and the object that step reveals next) and <Map>_FurnitureDataDetailsProperty.json (every placed object:
 the panels and the furniture they build, with its position and whether it stands yet). A fresh map shows only its
 first panel; each paid panel builds its object and its step reveals the next panel.
 
-The hospital floor spans x -7.5..7.5 and y -5.5..5.5 with the door at (0, -5.5). The cash desk's guests queue from
-the desk toward larger x along y -0.5, so that strip stays clear; every piece stands at least 1.2 from the next.
+Every floor spans x -7.5..7.5 and y -5.5..5.5 with the door at (0, -5.5) and a street below it. Before writing, each
+map is checked with everything built: every piece and panel on the floor, the pieces at least 1.2 apart with
+footprints that do not overlap, every spot a player, customer or waiter uses reachable from the street on the
+navigation surface (the floor less the footprints, kept a walker's radius from every edge), and the queues (desk
+lines, the pack customers' line, the toilet line) on free floor. A failed check stops the tool.
 
 Usage: tools/gen_layouts.py [--out DIR]. Deterministic; standard library only.
 """
@@ -16,6 +19,7 @@ import argparse
 import json
 import math
 import os
+from collections import deque
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_OUT = os.path.join(ROOT, "assets", "Resources", "ExcelConfig")
@@ -23,6 +27,10 @@ DEFAULT_OUT = os.path.join(ROOT, "assets", "Resources", "ExcelConfig")
 MAPS = ["HospitalScene", "HamburgerScene", "FactoryScene"]
 MIN_GAP = 1.2
 FLOOR = (-7.5, 7.5, -5.5, 5.5)
+# The street below the door (x -1..1 down to y -8), where customers come in.
+STREET = (-1.0, 1.0, -8.0, -5.5)
+RADIUS = 0.3   # a walker's radius on the navigation surface
+CELL = 0.05    # the reachability grid
 
 # Where the starting money pile lies: clear of the player's start, the first panel and every later piece.
 INIT_MONEY = (3.75, -3.4)
@@ -122,33 +130,337 @@ HOSPITAL_SIGNS = [
 ]
 
 
-def short_start(map_name):
-    """The first four steps for the other two maps: door, table, machine, desk."""
-    hamburger = map_name == "HamburgerScene"
-    table_panel = "Panel-CreateTable01" if hamburger else "Panel-CreateTableTwo01"
-    table_status = "PanelCreateTable01" if hamburger else "PanelCreateTableTwo01"
-    return [
-        panel("Panel-CreateDoor", "Panel-Horizontal", "Door-01", 50, 1, "PanelCreateDoor", "Door-01", (0.0, -4.2)),
-        panel(table_panel, "Panel-Horizontal", "TableTwo-01", 100, 1, table_status, "Panel-CreateBurgerMachine01",
-              at("TableTwo-01")),
-        panel("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 150, 2,
-              "PanelCreateBurgerMachine01", "Panel-CreateCash", at("HamburgerMachine-01")),
-        panel("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 100, 2, "PanelCreateCash", "Cash-01",
-              at("Cash-01")),
+
+
+# A hamburger-map or factory piece's position, `dy` above it: the panels stand on what they build.
+def placer(furniture):
+    def place(name, dy=0.0):
+        x, y = furniture[name]
+        return (x, round(y + dy, 1))
+    return place
+
+
+# The growing start of the burger bar and the factory: each panel's step reveals the next. `table(n)` names the
+# map's n-th two-seat table panel and its step, `four` its first four-seat one; `zones` places the panels that open
+# area stages and build nothing; `after_lock3` and `after_lock4` are the map's own pieces between those stages. The
+# first four panels cost the starting pile (180) together, so a new restaurant always reaches its first income
+# whatever the player brings; later prices are `scale` times the burger bar's.
+def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
+    def zone(name, status, price):
+        return (name, "Panel-NewZone", "", price, 3, status, zones[name])
+
+    def piece(name, template, builds, price, stars, status, dy=0.0):
+        return (name, template, builds, price, stars, status, place(builds, dy))
+
+    t1, t2, t3, t4 = (table(n) for n in (1, 2, 3, 4))
+    steps = [
+        ("Panel-CreateDoor", "Panel-Horizontal", "Door-01", 30, 1, "PanelCreateDoor", (0.0, -4.2)),
+        piece(t1[0], "Panel-Horizontal", "TableTwo-01", 40, 1, t1[1]),
+        piece("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 50, 2,
+              "PanelCreateBurgerMachine01"),
+        piece("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 60, 2, "PanelCreateCash"),
+        piece(t2[0], "Panel-Horizontal", "TableTwo-02", 600 * scale, 2, t2[1]),
+        piece("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 900 * scale, 3, "PanelCreateHROffice"),
+        piece("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 900 * scale, 3,
+              "PanelCreateUpgradeOffice"),
+        zone("Panel-CreateDistrict", "PanelCreateDistrict", 1200 * scale),
+        zone("Panel-LockArea01", "PanelLockArea01", 1500 * scale),
+        piece(t3[0], "Panel-Horizontal", "TableTwo-03", 1500 * scale, 2, t3[1]),
+        # Paying it also shows the second machine's panel.
+        piece("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 1800 * scale, 3,
+              "PanelCreatePackCashDesk"),
+        piece("Panel-CreatePackTable", "Panel-Horizontal", "PackTable-01", 1800 * scale, 3, "PanelCreatePackTable"),
+        piece("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 2100 * scale, 3,
+              "PanelCreateBurgerMachine02"),
+        piece(t4[0], "Panel-Horizontal", "TableTwo-04", 2100 * scale, 2, t4[1]),
+        piece(four[0], "Panel-Horizontal", "TableFour-01", 2400 * scale, 3, four[1]),
+        zone("Panel-LockArea02", "PanelLockArea02", 3000 * scale),
+        piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3300 * scale, 3, "PanelCreateSelfPack"),
+        zone("Panel-LockArea03", "PanelLockArea03", 3600 * scale),
+    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock3] + [
+        # Stage 6; on the burger bar it also sets out the second garbage bin.
+        zone("Panel-LockArea04", "PanelLockArea04", 4200 * scale),
+    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock4] + [
+        # Stage 7 and the skin button.
+        zone("Panel-CreateSkin", "PanelCreateSkin", 5400 * scale),
+        piece("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 6000 * scale, 3, "PanelCreateToliet",
+              zones["toilet panel"]),
+        zone("Panel-LockArea05", "PanelLockArea05", 7500 * scale),
     ]
+    panels = []
+    for k, (name, template, builds, price, stars, status, pos) in enumerate(steps):
+        following = "Door-01" if k == 0 else steps[k + 1][0] if k + 1 < len(steps) else ""
+        panels.append(panel(name, template, builds, price, stars, status, following, pos))
+    return panels
 
 
-def layout(map_name):
-    if map_name == "HospitalScene":
-        return HOSPITAL_PANELS, HOSPITAL_SIGNS
-    return short_start(map_name), []
+# The burger bar: the hospital's kitchen and pack line, its tables in the lower half, and an ice-cream corner at the
+# bottom right (desk, machine and table) that opens late. Its guided start climbs all nine area stages.
+HAMBURGER_FURNITURE = {
+    "Door-01": (0.0, -5.2),
+    "TableTwo-01": (-4.5, -2.5),
+    "HamburgerMachine-01": (2.5, 2.5),
+    "Cash-01": (1.5, 0.5),
+    "TableTwo-02": (-2.0, -2.5),
+    "OfficeHR": (-5.5, 4.3),
+    "OfficeUpgrade": (-2.0, 4.3),
+    "TableTwo-03": (2.5, -2.5),
+    "PackCashDesk-01": (6.6, 1.0),
+    "PackTable-01": (-2.5, 1.5),
+    "HamburgerMachine-02": (4.5, 2.5),
+    "TableTwo-04": (5.0, -2.5),
+    "TableFour-01": (-4.5, -4.3),
+    "SelfPack-01": (-6.0, -0.5),
+    # The ice-cream corner: its desk's guests queue toward the right wall along y -5.0.
+    "ICash-01": (4.0, -4.0),
+    "IceCreamMachine-01": (6.8, -1.6),
+    "IceTableTwo-01": (1.8, -4.3),
+    "Toilet-01": (6.0, 4.2),
+}
+_h = placer(HAMBURGER_FURNITURE)
+
+HAMBURGER_PANELS = growing_start(
+    _h, lambda n: ("Panel-CreateTable0%d" % n, "PanelCreateTable0%d" % n),
+    ("Panel-CreateFourTable01", "PanelCreateFourTable01"),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.0, 1.8), "Panel-LockArea02": (-5.5, 0.6),
+     "Panel-LockArea03": (0.0, 3.6), "Panel-LockArea04": (3.5, -1.4), "Panel-CreateSkin": (-3.3, 0.1),
+     "Panel-LockArea05": (3.5, 4.3), "toilet panel": -2.0},
+    [],
+    # The ice-cream corner; paying its machine starts it and lets the shelf take ice creams.
+    [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
+     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
+      "PanelCreateIceCreamMachine01"),
+     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 5100, 3, "PanelCreateITable01")],
+    1)
+
+HAMBURGER_SIGNS = [
+    ("Panel-UnLock02", "2", _h("TableTwo-03")),
+    ("Panel-UnLock03", "3", (0.0, 1.8)),
+    ("Panel-UnLock04", "4", _h("TableTwo-04")),
+]
+
+# The factory: one long counter high up whose guests queue down the floor (the factory's lines run downward), the
+# machines beside it, the pack line and the offices on the left, rows of tables and high tables in the lower half.
+FACTORY_FURNITURE = {
+    "Door-01": (0.0, -5.2),
+    "TableTwo-01": (-4.5, -2.5),
+    "HamburgerMachine-01": (3.7, 3.6),
+    "Cash-01": (1.5, 2.8),
+    "TableTwo-02": (-2.0, -2.5),
+    "OfficeHR": (-5.5, 4.3),
+    "OfficeUpgrade": (-2.3, 4.3),
+    "TableTwo-03": (2.5, -2.5),
+    "PackCashDesk-01": (6.6, 1.0),
+    "PackTable-01": (-2.5, 1.5),
+    "HamburgerMachine-02": (5.2, 3.6),
+    "TableTwo-04": (5.0, -2.5),
+    "TableFour-01": (-4.5, -4.3),
+    "SelfPack-01": (-6.0, -0.5),
+    "HighTable-01": (3.5, -0.4),
+    "Toilet-01": (6.3, -0.8),
+}
+_f = placer(FACTORY_FURNITURE)
+
+FACTORY_PANELS = growing_start(
+    _f, lambda n: ("Panel-CreateTableTwo0%d" % n, "PanelCreateTableTwo0%d" % n),
+    ("Panel-CreateTableFour01", "PanelCreateTableFour01"),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-5.5, 0.6),
+     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.5, -1.6), "Panel-CreateSkin": (-3.3, 0.1),
+     "Panel-LockArea05": (0.6, 4.6), "toilet panel": -2.0},
+    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 3, "PanelCreateHighTable01")],
+    [],
+    2)
+
+FACTORY_SIGNS = [
+    ("Panel-UnLock02", "2", _f("TableTwo-03")),
+    ("Panel-UnLock03", "3", (-0.6, -1.4)),
+    ("Panel-UnLock04", "4", _f("TableTwo-04")),
+]
 
 
-def money_scale(map_index):
-    return [1, 3, 9][map_index]
+class Map:
+    """One restaurant's layout, with what its scene builder places that the checks must know."""
+
+    def __init__(self, furniture, panels, signs, queue_step, bins, scene_spots):
+        self.furniture = furniture
+        self.panels = panels
+        self.signs = signs
+        # One step of a desk's line: the hospital's and the burger bar's run toward larger x from beside the
+        # desk's serving point, the factory's down from it (its desk template's marker stands above that point).
+        self.queue_step = queue_step
+        self.bins = bins
+        # Points of the scene builder (customer routes, cashiers' places, the staff room) walkers must reach.
+        self.scene_spots = scene_spots
 
 
-def panel_rows(map_index, panels, signs):
+# The scene builder's route points, common to every map: the spawners' columns at x 0 and 0.4, the staff room.
+COMMON_SPOTS = [("route", (x, y)) for x in (0.0, 0.4) for y in (-4.7, -3.5, -1.5)] + \
+    [("staff room", (-6.0, 2.5)), ("pack customers' door", (0.0, -7.5)), ("take-away counter", (-1.6, -4.8))]
+# Where customers leaving the toilet turn for the door (the scene builder's point, by the toilet block).
+TOILET_EXIT = {"HospitalScene": (5.6, 3.2), "HamburgerScene": (5.6, 3.2), "FactoryScene": (5.0, -1.4)}
+
+LAYOUTS = {
+    "HospitalScene": Map(HOSPITAL_FURNITURE, HOSPITAL_PANELS, HOSPITAL_SIGNS, (0.7, 0.0), [(6.5, -3.8)],
+                         COMMON_SPOTS),
+    "HamburgerScene": Map(HAMBURGER_FURNITURE, HAMBURGER_PANELS, HAMBURGER_SIGNS, (0.7, 0.0),
+                          [(-6.6, -3.6), (3.5, 4.6)], COMMON_SPOTS),
+    "FactoryScene": Map(FACTORY_FURNITURE, FACTORY_PANELS, FACTORY_SIGNS, (0.0, -0.5), [(-6.6, -3.6)],
+                        COMMON_SPOTS),
+}
+
+# Footprints the scene's navigation carves (the templates' obstacles), by kind.
+FOOTPRINTS = {"HamburgerMachine": (1.0, 0.9), "IceCreamMachine": (1.0, 0.9), "Cash": (1.6, 0.9), "ICash": (1.6, 0.9),
+              "Office": (2.6, 1.4), "PackTable": (1.6, 0.9), "PackCashDesk": (1.6, 0.9), "SelfPack": (1.6, 0.9)}
+TABLE_FOOTPRINT = (0.9, 0.8)
+# What walkers use around a piece, by kind, as offsets from it: (who, offset, half size of the trigger or None for a
+# point). The player's triggers need only part of them on the floor; a point needs the floor within a cell or two.
+SPOTS = {
+    "HamburgerMachine": [("pickup", (0.0, -1.0), (0.5, 0.25))],
+    "Cash": [("put-down", (0.0, 1.2), (0.5, 0.25)), ("serving spot", (0.0, 2.1), (0.7, 0.25)),
+             ("money", (1.5, 0.0), (0.5, 0.5)), ("customer's place", (0.0, -1.0), None)],
+    "Office": [("office area", (0.0, -0.9), (1.5, 0.2))],
+    "PackTable": [("put-down", (-1.25, 0.8), (0.3, 0.25)), ("pack", (-1.25, -0.1), (0.3, 0.25)),
+                  ("take box", (-1.25, -1.0), (0.3, 0.25))],
+    "PackCashDesk": [("put-down", (-1.25, 0.7), (0.3, 0.25)), ("serve car", (-1.25, -0.2), (0.3, 0.25)),
+                     ("money", (0.3, -0.7), (0.5, 0.5))],
+    "SelfPack": [("put-down", (0.0, 1.0), (0.3, 0.25)), ("customers' place", (0.0, -0.9), None),
+                 ("money", (1.3, -0.9), (0.5, 0.5))],
+    "Toilet": [("door point", (0.0, -1.0), None), ("money", (-1.6, -1.0), (0.5, 0.5)),
+               ("clean left", (-0.5, 0.0), (0.4, 0.3)), ("clean right", (0.5, 0.0), (0.4, 0.3))],
+    "Door": [],
+}
+SPOTS["IceCreamMachine"] = SPOTS["HamburgerMachine"]
+SPOTS["ICash"] = SPOTS["Cash"]
+
+
+def kind_of(name):
+    kind = name.split("-")[0]
+    if kind.startswith("Office"):
+        return "Office"
+    return kind
+
+
+def is_table(kind):
+    return "Table" in kind and kind not in ("PackTable",) or "Sofa" in kind
+
+
+def footprint(name, pos):
+    kind = kind_of(name)
+    size = TABLE_FOOTPRINT if is_table(kind) else FOOTPRINTS.get(kind)
+    if size is None:
+        return None
+    return (pos[0] - size[0] / 2, pos[0] + size[0] / 2, pos[1] - size[1] / 2, pos[1] + size[1] / 2)
+
+
+def spots(name, pos):
+    kind = kind_of(name)
+    if is_table(kind):
+        seats = [(-0.8, 0.0), (0.8, 0.0)]
+        if "Four" in kind or "Sofa" in kind:
+            seats += [(-0.8, -0.5), (0.8, -0.5)]
+        listed = [("seat", s, None) for s in seats] + [("serve", (0.0, 1.0), (1.2, 0.5)),
+                                                      ("clean", (0.0, -1.0), (1.2, 0.5))]
+    else:
+        listed = SPOTS[kind]
+    return [(who, (pos[0] + d[0], pos[1] + d[1]), half) for who, d, half in listed]
+
+
+class Floor:
+    """The navigation surface with every piece standing, as a grid of walkable cells."""
+
+    def __init__(self, footprints):
+        self.x0, self.y0 = FLOOR[0], STREET[2]
+        self.nx = int(round((FLOOR[1] - FLOOR[0]) / CELL)) + 1
+        self.ny = int(round((FLOOR[3] - STREET[2]) / CELL)) + 1
+        grown = [(a - RADIUS, b + RADIUS, c - RADIUS, d + RADIUS) for a, b, c, d in footprints]
+        self.free = set()
+        for i in range(self.nx):
+            x = self.x0 + i * CELL
+            for j in range(self.ny):
+                y = self.y0 + j * CELL
+                in_room = FLOOR[0] + RADIUS <= x <= FLOOR[1] - RADIUS and FLOOR[2] + RADIUS <= y <= FLOOR[3] - RADIUS
+                in_street = STREET[0] + RADIUS <= x <= STREET[1] - RADIUS and STREET[2] + RADIUS <= y <= FLOOR[2] + 1
+                if (in_room or in_street) and not any(a < x < b and c < y < d for a, b, c, d in grown):
+                    self.free.add((i, j))
+        # Reachable from the street.
+        start = (int(round(-self.x0 / CELL)), int(round((-7.0 - self.y0) / CELL)))
+        assert start in self.free, "the street is blocked"
+        self.reached = {start}
+        todo = deque([start])
+        while todo:
+            i, j = todo.popleft()
+            for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
+                if n in self.free and n not in self.reached:
+                    self.reached.add(n)
+                    todo.append(n)
+
+    def reaches(self, centre, half=None):
+        hx, hy = half if half else (0.1, 0.1)
+        for i in range(int(math.floor((centre[0] - hx - self.x0) / CELL)),
+                       int(math.ceil((centre[0] + hx - self.x0) / CELL)) + 1):
+            for j in range(int(math.floor((centre[1] - hy - self.y0) / CELL)),
+                           int(math.ceil((centre[1] + hy - self.y0) / CELL)) + 1):
+                if (i, j) in self.reached:
+                    return True
+        return False
+
+
+def on_floor(p):
+    return FLOOR[0] <= p[0] <= FLOOR[1] and FLOOR[2] <= p[1] <= FLOOR[3]
+
+
+def check(map_name, layout):
+    """Every map with everything built: on the floor, spaced, reachable, and its queues on free floor."""
+    furniture, panels, signs = layout.furniture, layout.panels, layout.signs
+    placed = [(p["builds"], furniture[p["builds"]]) for p in panels
+              if p["builds"] and p["builds"] != "CounterUpgrade"]
+    for name, p in placed + [(p["name"], p["pos"]) for p in panels] + [(s[0], s[2]) for s in signs] + \
+            [("InitMoney", INIT_MONEY)] + [("bin", b) for b in layout.bins]:
+        assert on_floor(p), (map_name, name, "off the floor")
+    boxes = []
+    for i, (a, pa) in enumerate(placed):
+        for b, pb in placed[i + 1:]:
+            assert math.dist(pa, pb) >= MIN_GAP, (map_name, a, b, "too close")
+        box = footprint(a, pa)
+        if box:
+            boxes.append((a, box))
+    for i, (a, ba) in enumerate(boxes):
+        for b, bb in boxes[i + 1:]:
+            assert ba[1] <= bb[0] or bb[1] <= ba[0] or ba[3] <= bb[2] or bb[3] <= ba[2], (map_name, a, b, "overlap")
+    floor = Floor([box for _, box in boxes])
+    for name, pos in placed:
+        for who, at_, half in spots(name, pos):
+            assert floor.reaches(at_, half), (map_name, name, who, at_, "cannot be reached")
+    for who, at_ in layout.scene_spots + [("bin", (b[0], b[1] - 0.9)) for b in layout.bins] + \
+            [("toilet exit change point", TOILET_EXIT[map_name])]:
+        assert floor.reaches(at_), (map_name, who, at_, "cannot be reached")
+    # The desks' lines: the first four places behind the desk's waiting marker.
+    for name, pos in placed:
+        if kind_of(name) in ("Cash", "ICash"):
+            for k in range(1, 5):
+                marker = (-0.7, -1.0) if layout.queue_step[1] == 0 else (0.0, -0.5)
+                place = (pos[0] + marker[0] + k * layout.queue_step[0], pos[1] + marker[1] + k * layout.queue_step[1])
+                assert floor.reaches(place), (map_name, name, "queue place", k, place, "is not free floor")
+        if kind_of(name) == "SelfPack":
+            for k in range(4):
+                place = (pos[0] + 0.7 * k, pos[1] - 0.9)
+                assert floor.reaches(place), (map_name, name, "pack queue place", k, place, "is not free floor")
+        if kind_of(name) == "Toilet":
+            for k in range(1, 4):
+                place = (pos[0], pos[1] - 0.7 * k)
+                assert floor.reaches(place), (map_name, name, "toilet line place", k, place, "is not free floor")
+    names = {p["name"] for p in panels}
+    for p in panels:
+        assert p["next"] == "" or p["next"] in names or p["next"] == p["builds"] or \
+            p["next"] in furniture, (map_name, p["name"], p["next"])
+    # Every panel is revealed by another (or is the first), so the chain reaches them all. The door's step reveals
+    # the first table's panel by its name.
+    revealed = {panels[0]["name"], "Panel-CreateTable01", "Panel-CreateTableTwo01"} | {p["next"] for p in panels}
+    for p in panels:
+        assert p["name"] in revealed, (map_name, p["name"], "nothing reveals it")
+
+
+def panel_rows(panels, signs):
     rows = []
     for i, p in enumerate(panels):
         rows.append({
@@ -158,7 +470,7 @@ def panel_rows(map_index, panels, signs):
             "IsActive": i == 0,
             "IsDestroy": False,
             "Pos": {"x": p["pos"][0], "y": p["pos"][1]},
-            "ConstMoney": str(p["price"] * money_scale(map_index)),
+            "ConstMoney": str(p["price"]),
             "StartMoney": 0,
             "NeedCreateObjName": p["builds"],
             "IsAddStartCount": "1",
@@ -180,39 +492,23 @@ def panel_rows(map_index, panels, signs):
     return rows
 
 
-def furniture_rows(panels, signs):
+def furniture_rows(layout):
     rows = []
 
     def add(row_id, name, active, pos):
         rows.append({"ID": row_id, "Name": name, "IsActive": "1" if active else "0", "IsDestroy": "0",
                      "PosX": str(pos[0]), "PosY": str(pos[1]), "StartMoney": "0"})
 
-    for i, p in enumerate(panels):
+    for i, p in enumerate(layout.panels):
         add(i * 2 + 1, p["name"], i == 0, p["pos"])
         if p["builds"] and p["builds"] != "CounterUpgrade":
-            add(i * 2 + 2, p["builds"], False, HOSPITAL_FURNITURE[p["builds"]])
-    base = len(panels) * 2
-    for i, (name, _text, pos) in enumerate(signs):
+            add(i * 2 + 2, p["builds"], False, layout.furniture[p["builds"]])
+    base = len(layout.panels) * 2
+    for i, (name, _text, pos) in enumerate(layout.signs):
         add(base + i + 1, name, False, pos)
     # The pile a new restaurant starts with; collecting it opens the first panel and removes it for good.
-    add(base + len(signs) + 1, "InitMoney", True, INIT_MONEY)
+    add(base + len(layout.signs) + 1, "InitMoney", True, INIT_MONEY)
     return rows
-
-
-def check(map_name, panels, signs):
-    """Every piece on the floor, clear of the queue strip and of its neighbours; the chain reaches every panel."""
-    placed = [(p["builds"], HOSPITAL_FURNITURE[p["builds"]]) for p in panels
-              if p["builds"] and p["builds"] != "CounterUpgrade"]
-    for name, (x, y) in placed + [(p["name"], p["pos"]) for p in panels] + [(s[0], s[2]) for s in signs]:
-        assert FLOOR[0] <= x <= FLOOR[1] and FLOOR[2] <= y <= FLOOR[3], (map_name, name)
-    for i, (a, pa) in enumerate(placed):
-        for b, pb in placed[i + 1:]:
-            assert math.dist(pa, pb) >= MIN_GAP, (map_name, a, b)
-        assert not (pa[0] > 1.0 and -1.0 < pa[1] < 0.0), (map_name, a, "stands in the queue")
-    names = {p["name"] for p in panels}
-    for p in panels:
-        assert p["next"] == "" or p["next"] in names or p["next"] == p["builds"] or \
-            p["next"] in HOSPITAL_FURNITURE, (map_name, p["name"], p["next"])
 
 
 def write(path, rows):
@@ -226,11 +522,12 @@ def main():
     parser.add_argument("--out", default=DEFAULT_OUT)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    for index, name in enumerate(MAPS):
-        panels, signs = layout(name)
-        check(name, panels, signs)
-        write(os.path.join(args.out, name + "_PanelsDataDetailsProperty.json"), panel_rows(index, panels, signs))
-        write(os.path.join(args.out, name + "_FurnitureDataDetailsProperty.json"), furniture_rows(panels, signs))
+    for name in MAPS:
+        layout = LAYOUTS[name]
+        check(name, layout)
+        write(os.path.join(args.out, name + "_PanelsDataDetailsProperty.json"),
+              panel_rows(layout.panels, layout.signs))
+        write(os.path.join(args.out, name + "_FurnitureDataDetailsProperty.json"), furniture_rows(layout))
 
 
 if __name__ == "__main__":

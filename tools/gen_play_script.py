@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Writes tests/scripts/hospital_first_day.input: a new player's first day in the hospital, as pointer gestures.
+"""Writes tests/scripts/<map>_first_day.input: a new player's first day in each restaurant, as pointer gestures.
 
-From the start menu into the hospital, then walks (press on the joystick area, hold the knob toward the goal for as
+From the start menu into the remembered restaurant (a fresh game's is the hospital; the burger bar's and the
+factory's scripts start from a data dir whose last restaurant is that one, reached through the map), then walks (press on the joystick area, hold the knob toward the goal for as
 long as the walk takes at the player's speed, release) to the starting money, onto the first four build panels in
 turn (waiting while each is paid and the camera shows the next), to the machine, the desk, the serving spot and the
 desk's money. Positions come from the hospital's layout table and the furniture templates' offsets; walls and built
 furniture stop the player, so the walks go around what stands (the script refuses to write a walk into a piece).
 
-Usage: tools/gen_play_script.py [--out FILE]. Deterministic; standard library only.
+Usage: tools/gen_play_script.py [--out DIR]. Deterministic; standard library only.
 """
 
 import argparse
@@ -16,8 +17,11 @@ import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUT = os.path.join(ROOT, "assets", "Resources", "ExcelConfig", "HospitalScene_FurnitureDataDetailsProperty.json")
-DEFAULT_OUT = os.path.join(ROOT, "tests", "scripts", "hospital_first_day.input")
+LAYOUTS = os.path.join(ROOT, "assets", "Resources", "ExcelConfig")
+DEFAULT_OUT = os.path.join(ROOT, "tests", "scripts")
+# Map name, script name, the first table's panel.
+MAPS = [("HospitalScene", "hospital", "Panel-CreateTableTwo01"), ("HamburgerScene", "hamburger", "Panel-CreateTable01"),
+        ("FactoryScene", "factory", "Panel-CreateTableTwo01")]
 
 SPEED = 3.0           # the player's walking speed, world units per second
 PRESS = (270, 700)    # a point of the joystick area clear of the HUD's buttons (screen pixels, top-left origin)
@@ -35,18 +39,17 @@ TABLE = (0.9, 0.8)
 RADIUS = 0.3
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=DEFAULT_OUT)
-    args = parser.parse_args()
-    with open(LAYOUT, encoding="utf-8") as f:
+def first_day(map_name, title, first_table):
+    with open(os.path.join(LAYOUTS, map_name + "_FurnitureDataDetailsProperty.json"), encoding="utf-8") as f:
         at = {row["Name"]: (float(row["PosX"]), float(row["PosY"])) for row in json.load(f)}
 
     def off(name, d):
         return (at[name][0] + d[0], at[name][1] + d[1])
 
-    lines = ["# " + __doc__.splitlines()[0].split(": ", 1)[1],
-             "# Written by tools/gen_play_script.py from the hospital's layout; do not edit by hand.",
+    place = {"hospital": "the hospital", "hamburger": "the burger bar", "factory": "the factory"}[title]
+    lines = ["# a new player's first day in {}, as pointer gestures.".format(place),
+             "# Written by tools/gen_play_script.py from {}'s layout; do not edit by hand.".format(
+                 "the hospital" if title == "hospital" else place),
              "2.5 tap 270 720"]
     t = 9.0
     pos = START
@@ -107,24 +110,46 @@ def main():
     # leaves by, so the step out of the new piece goes that way.
     walk(at["InitMoney"], 1.0, "the starting money")
     walk(at["Panel-CreateDoor"], 11.0, "pay the door's panel, then the door's camera visit")
-    walk(off("Panel-CreateTableTwo01", (0.45, 0)), 7.0, "pay the first table",
+    walk(off(first_table, (0.45, 0)), 7.0, "pay the first table",
          builds=piece("TableTwo-01", TABLE))
     walk(off("Panel-CreateBurgerMachine01", (0, -0.5)), 9.0, "pay the machine",
          builds=piece("HamburgerMachine-01", MACHINE))
     walk(off("Panel-CreateCash", (0, -0.4)), 8.0, "pay the desk", builds=piece("Cash-01", DESK))
-    # Around the desk's right end, between the desk and the machine.
-    beside = off("Cash-01", (1.4, 0))[0]
-    corridor = (at["Cash-01"][1] + at["HamburgerMachine-01"][1]) / 2
-    walk((beside, corridor), 10.0, "take burgers from the machine", via=[(beside, at["Cash-01"][1] - 0.75)])
-    walk(off("Cash-01", (PUT_DOWN[0], corridor - at["Cash-01"][1])), 2.0, "hand them to the desk")
-    walk(off("Cash-01", SERVE), 25.0, "serve the first customers")
-    walk(off("Cash-01", DESK_MONEY), 2.0, "collect the desk's money",
-         via=[(at["Cash-01"][0], corridor), (beside, corridor)])
+    if title == "factory":
+        # The desk stands high with its machine to the right: burgers go round the desk's right end, up the gap
+        # between desk and machine to the desk's back.
+        gap = (at["Cash-01"][0] + DESK[0] / 2 + at["HamburgerMachine-01"][0] - MACHINE[0] / 2) / 2
+        pickup = off("HamburgerMachine-01", PICKUP)
+        below = at["Cash-01"][1] - DESK[1] / 2 - RADIUS
+        walk(pickup, 10.0, "take burgers from the machine", via=[(gap, below), (gap, pickup[1])])
+        back = off("Cash-01", PUT_DOWN)
+        walk(back, 2.0, "hand them to the desk", via=[(gap, pickup[1]), (gap, back[1])])
+        walk(off("Cash-01", SERVE), 25.0, "serve the first customers")
+        walk(off("Cash-01", DESK_MONEY), 2.0, "collect the desk's money",
+             via=[(gap, off("Cash-01", SERVE)[1]), (gap, at["Cash-01"][1])])
+    else:
+        # Around the desk's right end, between the desk and the machine.
+        beside = off("Cash-01", (1.4, 0))[0]
+        corridor = (at["Cash-01"][1] + at["HamburgerMachine-01"][1]) / 2
+        walk((beside, corridor), 10.0, "take burgers from the machine", via=[(beside, at["Cash-01"][1] - 0.75)])
+        walk(off("Cash-01", (PUT_DOWN[0], corridor - at["Cash-01"][1])), 2.0, "hand them to the desk")
+        # The burger bar serves only facing right: the last step onto the spot goes that way.
+        serve_via = [off("Cash-01", (SERVE[0] - 0.4, SERVE[1]))] if title == "hamburger" else []
+        walk(off("Cash-01", SERVE), 25.0, "serve the first customers", via=serve_via)
+        walk(off("Cash-01", DESK_MONEY), 2.0, "collect the desk's money",
+             via=[(at["Cash-01"][0], corridor), (beside, corridor)])
     lines.append("# the end of the day: {:.1f} s".format(t))
+    return lines
 
-    os.makedirs(os.path.dirname(args.out), exist_ok=True)
-    with open(args.out, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=DEFAULT_OUT)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    for map_name, title, first_table in MAPS:
+        with open(os.path.join(args.out, title + "_first_day.input"), "w", encoding="utf-8") as f:
+            f.write("\n".join(first_day(map_name, title, first_table)) + "\n")
 
 
 if __name__ == "__main__":

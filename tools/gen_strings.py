@@ -172,9 +172,26 @@ GUIDED_STEPS = [
         "Ramassez l'argent laissé par les clients !", "Sammle das Geld ein, das die Gäste dagelassen haben!",
         "お客さんが置いたお金を集めよう！", "손님이 남긴 돈을 모으세요!", "Recolha o dinheiro deixado pelos clientes!"),
 ]
+# The burger bar and the factory greet the player with their own first step.
+MAP_FIRST_STEPS = {
+    2: row("欢迎来到汉堡店！站在面板上，建造第一张桌子！", "歡迎來到漢堡店！站在面板上，建造第一張桌子！",
+           "Welcome to the burger bar! Stand on the panel to build its first table!",
+           "Bienvenue au burger bar ! Tenez-vous sur le panneau pour construire sa première table !",
+           "Willkommen im Burgerladen! Stell dich auf das Feld, um den ersten Tisch zu bauen!",
+           "バーガーショップへようこそ！パネルに乗って最初のテーブルを建てよう！",
+           "버거 가게에 오신 걸 환영해요! 패널 위에 서서 첫 테이블을 지으세요!",
+           "Bem-vindo à hamburgueria! Fique no painel para construir a primeira mesa!"),
+    3: row("欢迎来到工厂食堂！站在面板上，建造第一张桌子！", "歡迎來到工廠食堂！站在面板上，建造第一張桌子！",
+           "Welcome to the factory canteen! Stand on the panel to build its first table!",
+           "Bienvenue à la cantine de l'usine ! Tenez-vous sur le panneau pour construire sa première table !",
+           "Willkommen in der Fabrikkantine! Stell dich auf das Feld, um den ersten Tisch zu bauen!",
+           "工場の食堂へようこそ！パネルに乗って最初のテーブルを建てよう！",
+           "공장 식당에 오신 걸 환영해요! 패널 위에 서서 첫 테이블을 지으세요!",
+           "Bem-vindo à cantina da fábrica! Fique no painel para construir a primeira mesa!"),
+}
 for scene in (1, 2, 3):
     for step, texts in enumerate(GUIDED_STEPS, start=1):
-        TIPS["%d%03d" % (scene, step)] = texts
+        TIPS["%d%03d" % (scene, step)] = MAP_FIRST_STEPS.get(scene, texts) if step == 1 else texts
 TIPS["9999"] = LANGUAGE["9999"]
 
 MAP = {

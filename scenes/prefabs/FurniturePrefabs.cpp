@@ -56,8 +56,11 @@ void BuildMachineTemplate(GameObject& root, std::string_view kind) {
     AddUpgradeParts(root, *machine, {});
 }
 
-void BuildDeskTemplate(GameObject& root, std::string_view kind) {
+void BuildDeskTemplate(GameObject& root, std::string_view kind, std::string_view map) {
     BuildCashDesk(root, kind == "ICash");
+    // The factory's lines run down the floor from the desk, so its marker stands half a place above the serving
+    // point, and the first guest stands at the desk.
+    if (map == "Factory") root.GetComponent<CashDesk>()->customerWaitingArea->SetLocalPosition({0, -0.5f, 0});
     Obstacle(root, kDeskFootprint);
     auto* desk = root.GetComponent<CashDesk>();
     desk->arrow1 = Arrow(root, "Arrow1");
@@ -218,7 +221,7 @@ void RegisterFurniturePrefabs() {
             if (kind == "HamburgerMachine" || kind == "IceCreamMachine")
                 builder = [kind](GameObject& root) { BuildMachineTemplate(root, kind); };
             else if (kind == "Cash" || kind == "ICash")
-                builder = [kind](GameObject& root) { BuildDeskTemplate(root, kind); };
+                builder = [kind, prefix](GameObject& root) { BuildDeskTemplate(root, kind, prefix); };
             else
                 builder = [kind](GameObject& root) { BuildTableTemplate(root, kind); };
             engine::PrefabRegistry::Register(std::string(prefix) + std::string(kind), std::move(builder));

@@ -1,5 +1,7 @@
 #include "scenes/prefabs/PackPrefabs.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "actors/Car.h"
@@ -214,17 +216,22 @@ void BuildPackCustomerQueue(Vector3 orderingSpot, Vector3 entrance) {
     manager->leaveTran = point("PackCustomerLeavePoint", entrance);
 }
 
-void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {
+void BuildCarLane(GameObject& nav, Vector3 loadingSpot, Vector3 queueStep) {
     constexpr float kRoadLength = 24;
     constexpr float kRoadWidth = 1.2f;
+    // The road runs from the loading spot the way the queue grows; cars come from its far end and leave there.
+    const Vector3 along = queueStep.normalized();
     GameObject* road = Child(nav, "NavMeshCarLane");
     road->transform()->SetPosition({});
-    road->AddComponent<engine::NavMeshWalkable>()->SetRect({loadingSpot.x + kRoadLength / 2 - 0.5f, loadingSpot.y},
-                                                           {kRoadLength, kRoadWidth});
+    const Vector3 centre = loadingSpot + along * (kRoadLength / 2 - 0.5f);
+    const bool vertical = std::fabs(along.y) > std::fabs(along.x);
+    road->AddComponent<engine::NavMeshWalkable>()->SetRect(
+        {centre.x, centre.y},
+        vertical ? engine::Vector2{kRoadWidth, kRoadLength} : engine::Vector2{kRoadLength, kRoadWidth});
 
     GameObject* go = GameObject::Create("CarManager");
     auto* cars = go->AddComponent<CarManager>();
-    const Vector3 farEnd = loadingSpot + Vector3{kRoadLength - 1.5f, 0, 0};
+    const Vector3 farEnd = loadingSpot + along * (kRoadLength - 1.5f);
     auto point = [go](const char* name, Vector3 at) {
         GameObject* p = GameObject::Create(name, go->transform());
         p->transform()->SetPosition(at);
@@ -232,7 +239,7 @@ void BuildCarLane(GameObject& nav, Vector3 loadingSpot) {
     };
     cars->createTran = point("CarCreatePoint", farEnd);
     cars->targetTran = point("CarLoadingSpot", loadingSpot);
-    cars->waitingTran = point("CarQueueMarker", loadingSpot - CarManager::QueueStep());
+    cars->waitingTran = point("CarQueueMarker", loadingSpot - queueStep);
     cars->leaveTran = point("CarLeavePoint", farEnd);
 }
 

@@ -240,5 +240,26 @@ TEST_F(BattleEconomyIntegrationTest, PiecesPowerAndMakingAnInstituteNodeKillsAnd
     EXPECT_EQ(GlobalData::Instance()->GetMoney(), moneyKept);
 }
 
+TEST_F(BattleEconomyIntegrationTest, ARefugeNodeBoughtMidBattleAddsItsHitPointsAtOnce) {
+    constexpr int kRefugeNode = 51005;  // +300 refuge hit points, grade 3205, 45 technology points
+    ASSERT_TRUE(IntoTheBattle());
+    Store()->currentGradeID = 3205;
+    StartBattle();
+    ASSERT_TRUE(BattleTimeRuns());
+    const int baseBefore = Run()->baseHp;
+    const float currentBefore = Run()->currentHp;
+
+    Grant(40007, 45);
+    Run()->btn_Institute->Press();
+    BattleInstituteItem* node = NodeItem(kRefugeNode);
+    ASSERT_TRUE(node);
+    node->btn_AttributeDetails->Press();
+    node->attributePanelScript->btn_AttributeActive->Press();
+    BattleInstituteManager::Instance()->btn_Close->Press();
+
+    EXPECT_EQ(Run()->baseHp, baseBefore + 300);
+    EXPECT_FLOAT_EQ(Run()->currentHp, currentBefore + 300);
+}
+
 }  // namespace
 }  // namespace gg

@@ -4,6 +4,7 @@
 // pointer event, the way a finger or the mouse does it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,13 @@ protected:
     /// Walks the player to `target` with the joystick: a press under the player, then a knob held along the floor's
     /// path to the target every frame (around the furniture), then the release. True when the player got within
     /// `tolerance`.
-    bool WalkTo(const engine::Vector3& target, float tolerance = 0.1f, float maxSeconds = 15) {
+    /// `press`, when given, is the screen point the finger goes down on (else the player's).
+    bool WalkTo(const engine::Vector3& target, float tolerance = 0.1f, float maxSeconds = 15,
+                std::optional<engine::Vector2> press = std::nullopt) {
         engine::Transform* player = PlayerTransform();
         Joystick* stick = Joystick::Instance();
         if (!player || !stick || !engine::Camera::main()) return false;
-        engine::Input::FeedPointerDown(Screen(player->position()));
+        engine::Input::FeedPointerDown(press ? *press : Screen(player->position()));
         StepFrame();
         const float limit = stick->center->sizeDelta().x * stick->range;
         bool arrived = false;

@@ -159,32 +159,61 @@ TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepBySt
         if (row.Name.find("Panel") != std::string::npos) EXPECT_EQ(row.IsDestroy, "1") << row.Name;
 }
 
-// The other two maps keep a short start: the door, a table, the first machine and the desk.
+// The other two maps: their guided start runs through every stage, and a step may open two panels at once (the
+// pack cash desk also shows the second machine's), so the open panel that comes first in the table is paid.
 struct MapCase {
     int scene;
     std::string map;
-    std::string table;
 };
 
-class ShortStartLayoutTest : public HospitalLayoutTest, public ::testing::WithParamInterface<MapCase> {
+void PrintTo(const MapCase& c, std::ostream* os) {
+    *os << c.map;
+}
+
+class MapLayoutTest : public HospitalLayoutTest, public ::testing::WithParamInterface<MapCase> {
 protected:
     void SetUp() override {
         RestaurantTest::SetUp();
         Build(GetParam().scene, GetParam().map);
     }
+
+    std::vector<std::string> PayInTableOrder() {
+        std::vector<std::string> paid;
+        for (int guard = 0; guard < 60; ++guard) {
+            Ref<CreatePanelManager> open;
+            for (const auto& def : panels)
+                if (GameObject* go = registry->ReturnNowObjActiveWithName(def.Name);
+                    go && go->activeSelf() && go->GetComponentInChildren<CreatePanelCollider>()) {
+                    open = go->GetComponent<CreatePanelManager>();
+                    break;
+                }
+            if (!open) break;
+            paid.push_back(open->name());
+            for (int tick = 0; tick < 60 && open; ++tick) open->GaveMoneyToPanel(0.08f);
+            EXPECT_FALSE(open) << paid.back() << " was not completed";
+            StepSeconds(2.1f);
+        }
+        return paid;
+    }
 };
 
-TEST_P(ShortStartLayoutTest, TheFourPanelsArePaidInOrderAndBuildTheRestaurant) {
+TEST_P(MapLayoutTest, EveryPanelIsRevealedInTurnAndBuildsItsPiece) {
     EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"Panel-CreateDoor", "InitMoney"}));
-    EXPECT_EQ(PayInOrder(), (std::vector<std::string>{"Panel-CreateDoor", GetParam().table,
-                                                      "Panel-CreateBurgerMachine01", "Panel-CreateCash"}));
-    for (const char* built : {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01"})
-        EXPECT_TRUE(Active(built)) << built;
+    std::vector<std::string> expected;
+    for (const auto& def : panels)
+        if (def.InstantiateType != "Panel-UnLock") expected.push_back(def.Name);
+    EXPECT_EQ(PayInTableOrder(), expected);
+    for (const auto& def : panels)
+        if (!def.NeedCreateObjName.empty()) EXPECT_TRUE(Active(def.NeedCreateObjName)) << def.NeedCreateObjName;
+    for (const char* gone : {"Panel-UnLock02", "Panel-UnLock04"})
+        EXPECT_EQ(registry->ReturnNowObjActiveWithName(gone), nullptr) << gone << " was shown and taken away again";
+    for (const auto& row : *AppConfig::Instance()->GetInitialDataDetailsJson(GetParam().scene))
+        if (row.Name.find("Panel") != std::string::npos && row.Name != "Panel-UnLock03")
+            EXPECT_EQ(row.IsDestroy, "1") << row.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, ShortStartLayoutTest,
-                         ::testing::Values(MapCase{2, "HamburgerScene", "Panel-CreateTable01"},
-                                           MapCase{3, "FactoryScene", "Panel-CreateTableTwo01"}),
+INSTANTIATE_TEST_SUITE_P(Maps, MapLayoutTest,
+                         ::testing::Values(MapCase{2, "HamburgerScene"}, MapCase{3, "FactoryScene"}),
                          testsupport::CaseName());
 
 }  // namespace
