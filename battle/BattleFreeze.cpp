@@ -5,6 +5,7 @@
 
 #include "battle/EquipmentDeployment.h"
 #include "battle/LevelManager.h"
+#include "battle/MoveAirDropItem.h"
 #include "battle/ZombieSpawner.h"
 #include "engine/action/ActionKit.h"
 #include "engine/core/Component.h"
@@ -50,6 +51,7 @@ void BattleFreeze::Freeze(Options options) {
         SetZombiesMoving(*spawner, false);
         if (options.stopAttackingZombies) spawner->PauseZombie();
     }
+    if (MoveAirDropItem* crate = MoveAirDropItem::Current()) crate->Pause();
 }
 
 void BattleFreeze::Unfreeze(Options options) {
@@ -64,6 +66,7 @@ void BattleFreeze::Unfreeze(Options options) {
         if (options.stopAttackingZombies) spawner->ResumeZombie();
     }
     if (EquipmentDeployment* guns = Deployment()) guns->ResumeGun();
+    if (MoveAirDropItem* crate = MoveAirDropItem::Current()) crate->Resume();
 }
 
 void BattleFreeze::FreezeForAdvert(engine::Button* button, engine::Component* owner, std::function<void()> reward,

@@ -1,7 +1,8 @@
 #pragma once
 // The one way to halt and resume a battle, for every panel and advert that stops it (pause, result panels, airdrops,
 // institute, automatic merge): battle clock, ordinary spawning and level timer off, living zombies stopped, guns
-// paused; resuming restores them, with the level timer on unless the current level is the last of its map.
+// paused, the airdrop crate's timer held; resuming restores them, with the level timer on unless the current level
+// is the last of its map.
 //
 // An advert asked for behind a freeze always ends it: on success the reward comes first, then the resume; a failure,
 // or no answer within kAdvertWaitSeconds of real time, resumes the same way without the reward.

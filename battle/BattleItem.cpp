@@ -217,18 +217,8 @@ void BattleItem::EndGuide() {
 void BattleItem::GradeUpShow(Gun& target) {
     EquipmentDeploymentItem* slot = target.deploymentItem.Get();
     if (!slot) return;
-    if (engine::GameObject* particle = slot->upParticle.Get()) particle->SetActive(true);
-    if (engine::Text* text = slot->textUp.Get()) {
-        text->color = engine::Color::white();
-        text->gameObject()->SetActive(true);
-    }
+    slot->ShowGradeUp(kGradeUpShowSeconds);
     if (CellGroup* grid = Grid()) grid->PlayMergeSound();
-    engine::ActionKit::Delay(kGradeUpShowSeconds, [slot = engine::Ref<EquipmentDeploymentItem>(slot)] {
-        EquipmentDeploymentItem* s = slot.Get();
-        if (!s) return;
-        if (engine::GameObject* particle = s->upParticle.Get()) particle->SetActive(false);
-        if (engine::Text* text = s->textUp.Get()) text->gameObject()->SetActive(false);
-    }).Start(slot);
 }
 
 BattleItem::GunOutcome BattleItem::OfferTo(Gun& target, bool show) {

@@ -1,7 +1,7 @@
 #pragma once
 // The battle screen's top bar and small effects: the money and diamond labels and the one way battle code changes
 // money and diamonds, a tap effect wherever the player presses, the back button to the restaurant, the tips of the
-// guided first battle, and a short fade.
+// guided first battle, a short fade, and the way to the airdrops.
 #include <cstddef>
 #include <vector>
 
@@ -16,6 +16,7 @@ class Text;
 
 namespace gg {
 
+class AirdropManager;
 class PoolTool;
 
 class BattleMainManager : public Singleton<BattleMainManager> {
@@ -36,6 +37,8 @@ public:
     engine::Ref<engine::GameObject> fadeAnim;
     /// Tip panels 0 to 6.
     std::vector<engine::Ref<engine::GameObject>> tipList;
+    /// The airdrop panel and its flying crate.
+    engine::Ref<AirdropManager> airdropManager;
 
     static constexpr float kTapEffectSeconds = 2;
     static constexpr float kFadeSeconds = 0.4f;

@@ -99,6 +99,20 @@ int Gun::Attack() {
     return hash;
 }
 
+void EquipmentDeploymentItem::ShowGradeUp(float seconds) {
+    if (engine::GameObject* particle = upParticle.Get()) particle->SetActive(true);
+    if (engine::Text* text = textUp.Get()) {
+        text->color = engine::Color::white();
+        text->gameObject()->SetActive(true);
+    }
+    engine::ActionKit::Delay(seconds, [slot = engine::Ref<EquipmentDeploymentItem>(this)] {
+        EquipmentDeploymentItem* s = slot.Get();
+        if (!s) return;
+        if (engine::GameObject* particle = s->upParticle.Get()) particle->SetActive(false);
+        if (engine::Text* text = s->textUp.Get()) text->gameObject()->SetActive(false);
+    }).Start(this);
+}
+
 void Gun::Awake() {
     self = transform();
     boneFollower = gameObject()->GetComponentInChildren<engine::BoneFollower>(true);

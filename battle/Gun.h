@@ -48,6 +48,9 @@ public:
     /// Shown for a moment when a merge raises the gun's grade.
     engine::Ref<engine::Text> textUp;
     engine::Ref<engine::GameObject> upParticle;
+
+    /// The grade-up particle and the "up" text in white, hidden again `seconds` later.
+    void ShowGradeUp(float seconds);
 };
 
 class Gun : public engine::Behaviour,

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "battle/AirdropManager.h"
 #include "battle/BattleFreeze.h"
 #include "battle/BattleItem.h"
 #include "battle/BattleMainManager.h"
@@ -15,6 +16,7 @@
 #include "battle/CombatDeploymentManager.h"
 #include "battle/EquipmentDeployment.h"
 #include "battle/LevelManager.h"
+#include "battle/MoveAirDropItem.h"
 #include "battle/ZombieSpawner.h"
 #include "core/AudioManager.h"
 #include "data/ConversionTime.h"
@@ -234,6 +236,9 @@ void SynthesisEquipmentManager::EnterBattle(const std::vector<Equipment>& equipm
     Step(kPhase, 20, "the kill streaks", [this] {
         if (KillTipManager* kills = killTipManager.Get()) kills->EnterBattle();
     });
+    Step(kPhase, 21, "the airdrop crate's wait", [] {
+        if (MoveAirDropItem* crate = MoveAirDropItem::Current()) crate->StartTimer();
+    });
 }
 
 void SynthesisEquipmentManager::ExitBattle() {
@@ -278,6 +283,10 @@ void SynthesisEquipmentManager::ExitBattle() {
         if (LevelManager* levels = LevelManager::Instance()) levels->ExitBattle();
     });
     Step(kPhase, 12, "the tally empties", [this] { totalReward.clear(); });
+    Step(kPhase, 13, "the airdrops end", [] {
+        BattleMainManager* screen = BattleMainManager::Instance();
+        if (AirdropManager* airdrops = screen ? screen->airdropManager.Get() : nullptr) airdrops->ExitBattle();
+    });
     Step(kPhase, 14, "the pools hide", [this] { SetActive(poolsRoot.Get(), false); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/Scenes.h"
 #include "scenes/UIKit.h"
+#include "scenes/battle/Airdrops.h"
 #include "scenes/battle/BattleEndPanels.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/battle/DeploymentPanel.h"
@@ -46,6 +47,7 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildEquipmentPanels(roots.canvas);
     BuildBattleDeploymentTabs(roots);
     BuildBattleKillTips(roots);
+    BuildBattleAirdrops(roots);
     BuildBattleEndPanels(roots);
 }
 

@@ -56,7 +56,8 @@ TEST_F(BattleRunTest, EnteringAndLeavingCallTheBattlePartsInTheirOrder) {
                                                              "17: the grid",
                                                              "18: the zombie spawner",
                                                              "19: the result sequences",
-                                                             "20: the kill streaks"}));
+                                                             "20: the kill streaks",
+                                                             "21: the airdrop crate's wait"}));
     // What the steps did, as the other parts and the screen show it.
     EXPECT_FALSE(screen->btn_Back->gameObject()->activeInHierarchy());
     EXPECT_TRUE(run->synthesisEquipmentCellGroup->activeSelf());
@@ -73,12 +74,13 @@ TEST_F(BattleRunTest, EnteringAndLeavingCallTheBattlePartsInTheirOrder) {
     log.Clear();
     Place(kPistol);
     run->ExitBattle();
-    EXPECT_EQ(Steps(log, "exit"),
-              (std::vector<std::string>{
-                  "1: normal music", "2: the battle panels hide", "3: the battle clock",
-                  "4: the deployment panel shows", "5: normal speed", "6: the grid sells what is left",
-                  "7: the grid hides", "8: the back button shows", "9: the selection list refreshes",
-                  "10: the guns are taken down", "11: the levels", "12: the tally empties", "14: the pools hide"}));
+    EXPECT_EQ(
+        Steps(log, "exit"),
+        (std::vector<std::string>{"1: normal music", "2: the battle panels hide", "3: the battle clock",
+                                  "4: the deployment panel shows", "5: normal speed", "6: the grid sells what is left",
+                                  "7: the grid hides", "8: the back button shows", "9: the selection list refreshes",
+                                  "10: the guns are taken down", "11: the levels", "12: the tally empties",
+                                  "13: the airdrops end", "14: the pools hide"}));
     EXPECT_TRUE(screen->btn_Back->gameObject()->activeInHierarchy());
     EXPECT_FALSE(run->synthesisEquipmentCellGroup->activeSelf());
     EXPECT_EQ(Cell(1)->item.Get(), nullptr) << "the grid was sold";
