@@ -87,8 +87,10 @@ using namespace engine;
 const Color kDark{0.13f, 0.13f, 0.16f, 1};
 const Color kInk{0.16f, 0.12f, 0.10f, 1};
 
-// The star totals needed to leave each of the 12 star levels.
-constexpr int kStarTargets[12] = {10, 20, 35, 50, 70, 90, 115, 140, 170, 200, 240, 280};
+// The star totals needed to leave each of the 12 star levels. They follow what a restaurant's panels and furniture
+// upgrades hold (the hospital 55 stars, the other two a few more): a restaurant played to its last panel
+// stands at level 11, the level that opens the next one once its battle is cleared.
+constexpr int kStarTargets[12] = {10, 20, 26, 30, 34, 38, 42, 46, 50, 54, 62, 70};
 
 struct Managers {
     AppEnter* appEnter = nullptr;

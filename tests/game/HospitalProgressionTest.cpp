@@ -83,7 +83,7 @@ TEST_F(HospitalProgressionTest, FromAFreshStartToStarLevelFourWithBothOfficesAnd
     EXPECT_EQ(Global()->GetDiamond(), 4 + 2);
     EXPECT_FALSE(Hud()->upgradePanel->activeSelf());
     // Level 4: two at the opening and two for the video; the sign-in and the special customers open.
-    NextLevel(15);
+    NextLevel(6);
     ASSERT_EQ(Hud()->currentStartLevel, 4);
     LevelUp()->btn_Movie->Press();
     StepFrames(2);

@@ -142,12 +142,12 @@ TEST_F(UIManagerTest, StarsWithoutTheAnimationKeepItHidden) {
 }
 
 TEST_F(UIManagerTest, AtMostOneLevelIsGainedPerUpdate) {
-    hud->currentStartCount = 100;  // enough for level 5
+    hud->currentStartCount = 100;  // enough for every level
     hud->UpdateStartSlider();
     EXPECT_EQ(hud->currentStartLevel, 2);
     hud->UpdateStartSlider();
     EXPECT_EQ(hud->currentStartLevel, 3);
-    EXPECT_EQ(hud->startText->text, "100/35");
+    EXPECT_EQ(hud->startText->text, "100/26");
 }
 
 TEST_F(UIManagerTest, LevelTwelveIsTheLast) {
@@ -156,7 +156,7 @@ TEST_F(UIManagerTest, LevelTwelveIsTheLast) {
     hud->AddStartCount(100, true);
     StepSeconds(1.2f);
     EXPECT_EQ(hud->currentStartLevel, 12);
-    EXPECT_EQ(hud->startText->text, "400/280");
+    EXPECT_EQ(hud->startText->text, "400/70");
     EXPECT_EQ(hud->levelText->text, "12");
 }
 
