@@ -89,11 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 10:
             (void)PlayerPrefsKeys::ParseFurnitureRows(text, "fuzz");
             break;
-        default: {
-            const std::string_view raw = text;
-            Currency(PlayerPrefsKeys::diamond, raw);
+        default:
+            Currency(PlayerPrefsKeys::diamond, text);
             break;
-        }
     }
     return 0;
 }
