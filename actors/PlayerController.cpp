@@ -51,7 +51,8 @@ void PlayerController::FixedUpdate() {
 
 float PlayerController::Speed() const {
     const SkinSave* skin = SkinSave::Instance();
-    const float skinBonus = skin ? skin->skinSaveDataDetails.cumulative_Speed_Player / 200.0f : 0;
+    // The live bonus: the stored record is only refreshed when the game saves.
+    const float skinBonus = skin ? skin->cumulative_Speed_Player / 200.0f : 0;
     const float officeBonus = HudLink::OfficeUpgradeBonuses().moveSpeed;
     return (baseSpeed + skinBonus + officeBonus + sceneSpeed) * vehicleSpeed;
 }

@@ -4,7 +4,9 @@
 
 #include "actors/Waiter.h"
 #include "actors/waiter/WaiterFSM.h"
+#include "core/HudLink.h"
 #include "core/PoolsManager.h"
+#include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/time/Random.h"
 #include "restaurant/furniture/CashDesk.h"
@@ -36,13 +38,18 @@ void WaiterManager::Awake() {
 }
 
 float WaiterManager::Speed() const {
-    return waiterBaseSpeed + waiterUpgradeCumulativeSpeed + waiterBaseSpeed * cumulative_Speed_Witer / 100;
+    const SkinSave* skins = SkinSave::Instance();
+    const float skinSpeed = skins ? skins->cumulative_Speed_Witer : 0;
+    return waiterBaseSpeed + waiterUpgradeCumulativeSpeed + waiterBaseSpeed * skinSpeed / 100;
 }
 int WaiterManager::Capacity() const {
-    return waiterBaseCapacity + waiterUpgradeCumulativeCapacity + cumulative_Capacity_Witer;
+    const SkinSave* skins = SkinSave::Instance();
+    return waiterBaseCapacity + waiterUpgradeCumulativeCapacity + (skins ? skins->cumulative_Capacity_Witer : 0);
 }
 int WaiterManager::WantedCount() const {
-    return waiterUpgradeCumulativeCount + (isOpenStaffOffice ? cumulative_Count_Witer : 0);
+    const SkinSave* skins = SkinSave::Instance();
+    const int skinCount = skins && HudLink::StaffOfficeOpen() ? skins->cumulative_Count_Witer : 0;
+    return waiterUpgradeCumulativeCount + skinCount;
 }
 
 void WaiterManager::ChangeWaiterCount(int count) {

@@ -3,7 +3,8 @@
 // of each waiter's next job. A job kind is offered only while some piece has work for it and its destination piece
 // exists; a claimed piece leaves its list at once, so no two waiters work one machine, desk or table.
 //
-// The skins' waiter bonuses and the staff office's flag are set here by their owners; until then they add nothing.
+// The skins' waiter bonuses are read from the skin save and the staff office's flag from the HUD whenever the
+// numbers are worked out, so bought skins count from the first frame after a relaunch.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,12 +46,6 @@ public:
     /// The job kinds available now, each once, in the order they became available.
     std::vector<int> InteractiveNumberList;
 
-    /// The staff office is open (the skins' extra waiters count only then) and the skins' waiter bonuses.
-    bool isOpenStaffOffice = false;
-    int cumulative_Count_Witer = 0;
-    float cumulative_Speed_Witer = 0;  // percent of the base speed
-    int cumulative_Capacity_Witer = 0;
-
     /// The staff table's rows: the most upgrades of each kind a save may hold.
     static constexpr int kMostCountUpgrades = 10;
     static constexpr int kMostCapacityUpgrades = 10;
@@ -59,8 +54,11 @@ public:
 
     void Awake() override;
 
+    /// Base and upgrades, plus the skins' bonus in percent of the base speed.
     float Speed() const;
+    /// Base and upgrades, plus the skins' capacity.
     int Capacity() const;
+    /// The upgrades' waiters, plus the skins' once the staff office is open.
     int WantedCount() const;
 
     void ChangeWaiterCount(int count);

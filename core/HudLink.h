@@ -46,6 +46,8 @@ public:
     virtual bool IsOpenToilet() const { return false; }
     /// The shelf's ice-cream section is open (`isCreateSelfPackIceCream`).
     virtual bool IsSelfPackIceCreamOpen() const { return false; }
+    /// The staff office is open (`isOpenStaffOffice`): the skins' extra waiters count from then on.
+    virtual bool IsOpenStaffOffice() const { return false; }
 
     /// A HUD is there to take charges and show amounts.
     virtual bool Present() const { return false; }
@@ -127,6 +129,7 @@ struct HudLink {
     static bool EatSpeedBoost() { return Current().IsOpenEatFoodSpeed(); }
     static bool ToiletOpen() { return Current().IsOpenToilet(); }
     static bool SelfPackIceCreamOpen() { return Current().IsSelfPackIceCreamOpen(); }
+    static bool StaffOfficeOpen() { return Current().IsOpenStaffOffice(); }
 
     static bool HudPresent() { return Current().Present(); }
     static void AddStarCount(int n) { Current().AddStarCount(n); }

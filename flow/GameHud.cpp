@@ -53,6 +53,11 @@ bool GameHud::IsSelfPackIceCreamOpen() const {
     return ui && ui->isCreateSelfPackIceCream;
 }
 
+bool GameHud::IsOpenStaffOffice() const {
+    const UIManager* ui = Hud();
+    return ui && ui->isOpenStaffOffice;
+}
+
 bool GameHud::Present() const {
     return Hud() != nullptr;
 }

@@ -19,6 +19,7 @@ public:
     bool IsOpenEatFoodSpeed() const override;
     bool IsOpenToilet() const override;
     bool IsSelfPackIceCreamOpen() const override;
+    bool IsOpenStaffOffice() const override;
     bool Present() const override;
     void AddStarCount(int count) override;
     void AddStarsWithBar(int count, bool animate) override;

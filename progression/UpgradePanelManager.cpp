@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "actors/CasherManager.h"
 #include "actors/CustomerSpawner.h"
 #include "actors/Joystick.h"
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerController.h"
 #include "actors/TakeAwayCustomerSpawner.h"
+#include "actors/save/CasherSave.h"
 #include "actors/save/CustomerSave.h"
 #include "core/AudioManager.h"
 #include "core/HudLink.h"
@@ -59,6 +61,11 @@ bool IsHamburger() {
 }
 bool IsFactory() {
     return Config() && Config()->isMap_Factory;
+}
+
+CasherManager* Cashers(const AllObjectManager* objects) {
+    const CasherSave* save = objects ? objects->casherSave.Get() : nullptr;
+    return save ? save->casherManager.Get() : nullptr;
 }
 
 CustomerSpawner* Customers(const AllObjectManager* objects) {
@@ -255,6 +262,13 @@ void UpgradePanelManager::SwitchUpLevelAction(int index) {
         case 7:
             if (objects && (IsHospital() || IsFactory())) objects->SetGameObjectActive(kToiletPanel, false);
             StartSpecialVehicle(objects);
+            // The burger bar's cashiers change into their second look, and keep it (saved with them).
+            if (IsHamburger()) {
+                if (CasherManager* cashers = Cashers(objects)) {
+                    cashers->isOpenSecondSkin = true;
+                    cashers->ChangeSkin(true);
+                }
+            }
             break;
         case 9:
             HudLink::UnlockStarLevel(index);

@@ -37,12 +37,12 @@ int DailyResourceManager::KindOfName(const std::string& name) {
 
 int DailyResourceManager::SkinIndex() {
     const SkinSave* skin = SkinSave::Instance();
-    return skin ? skin->skinSaveDataDetails.saveIndex : 0;
+    return skin ? skin->skinSaveIndex : 0;
 }
 
 int DailyResourceManager::GetMaxResourceCount() const {
     const SkinSave* skin = SkinSave::Instance();
-    const int skinBonus = skin ? skin->skinSaveDataDetails.cumulative_Capacity_Player : 0;
+    const int skinBonus = skin ? skin->cumulative_Capacity_Player : 0;
     const int officeBonus = HudLink::OfficeUpgradeBonuses().capacity;
     return static_cast<int>(static_cast<float>(baseResourceCount + skinBonus + officeBonus) * resourceCountPercent);
 }

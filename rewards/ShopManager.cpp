@@ -99,14 +99,11 @@ void ShopPanel::BuyUltimateCombinationPackage() {
     if (isBuyUltimateCombinationPackage) return;
     SetBtnBuyUltimateCombinationPackage(true);
     if (SkinSave* skins = SkinSave::Instance()) {
-        skins->skinSaveDataDetails.cumulative_Speed_Witer += 30;
-        skins->skinSaveDataDetails.cumulative_Capacity_Witer += 2;
-        skins->skinSaveDataDetails.cumulative_Count_Witer += 1;
+        skins->cumulative_Speed_Witer += 30;
+        skins->cumulative_Capacity_Witer += 2;
+        skins->cumulative_Count_Witer += 1;
     }
     if (WaiterManager* waiters = engine::FindObjectOfType<WaiterManager>()) {
-        waiters->cumulative_Speed_Witer += 30;
-        waiters->cumulative_Capacity_Witer += 2;
-        waiters->cumulative_Count_Witer += 1;
         waiters->UpdateWaiterSpeed();
         waiters->UpdateWaiterCapacity();
         waiters->ChangeWaiterCount(0);
@@ -150,12 +147,9 @@ void ShopPanel::BuyEmployeeBanknoteAdFreeCombinationPackage() {
     if (isBuyEmployeeBanknoteAdFreeCombinationPackage) return;
     SetBtnBuyEmployeeBanknoteAdFreeCombinationPackage(true);
     HudLink::UpdateMoneyText(10000);
-    if (SkinSave* skins = SkinSave::Instance()) skins->skinSaveDataDetails.cumulative_Count_Witer += 1;
+    if (SkinSave* skins = SkinSave::Instance()) skins->cumulative_Count_Witer += 1;
     RewardGoods::Grant(RewardGoods::kTicket, 20);
-    if (WaiterManager* waiters = engine::FindObjectOfType<WaiterManager>()) {
-        waiters->cumulative_Count_Witer += 1;
-        waiters->ChangeWaiterCount(0);
-    }
+    if (WaiterManager* waiters = engine::FindObjectOfType<WaiterManager>()) waiters->ChangeWaiterCount(0);
     SaveNow();
     ShowPackage(RewardPackageKind::EmployeeBanknoteAdFreeCombinationPackage, true, 10000, false, 0);
 }

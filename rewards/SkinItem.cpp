@@ -8,7 +8,15 @@
 #include "data/save/SaveLoadManager.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ToggleGroup.h"
+#include "progression/MapManager.h"
+#include "rewards/ShopManager.h"
+#include "rewards/SkinManager.h"
 #include "rewards/SkinPanel.h"
+#include "rewards/StarPassManager.h"
+#include "rewards/save/UIShopManagerSave.h"
+#include "rewards/save/UIStarPassManagerSave.h"
 
 namespace gg {
 namespace {
@@ -21,15 +29,79 @@ void ShowOf(const engine::Ref<T>& ref, bool on) {
     if (T* t = ref.Get()) t->gameObject()->SetActive(on);
 }
 
+bool UltimatePackageOwned() {
+    const UIShopManagerSave* save = UIShopManagerSave::Instance();
+    const ShopManager* shop = save ? save->shopManager.Get() : nullptr;
+    const ShopPanel* panel = shop ? shop->shopPanel.Get() : nullptr;
+    return panel && panel->isBuyUltimateCombinationPackage;
+}
+
+bool RightPassOpen() {
+    const UIStarPassManagerSave* save = UIStarPassManagerSave::Instance();
+    const StarPassManager* pass = save ? save->starPassManager.Get() : nullptr;
+    return pass && pass->isOpenRightPass;
+}
+
+bool SecondMapUnlocked() {
+    const MapManager* maps = engine::FindObjectOfType<MapManager>(true);
+    if (!maps || maps->mapItems.size() < 2) return false;
+    const MapItem* item = maps->mapItems[1].Get();
+    return item && !item->isLocked;
+}
+
 }  // namespace
 
+bool SkinItem::IsAvailableElsewhere() const {
+    switch (index) {
+        case 0:
+            return UltimatePackageOwned();
+        case 1:
+            return RightPassOpen();
+        default:
+            return RightPassOpen() && SecondMapUnlocked();
+    }
+}
+
+bool SkinItem::IsForSale() const {
+    return index > 2 && (skinItemDetails.illustrate.empty() || isLock);
+}
+
 void SkinItem::Open() {
-    ShowOf(toggle_Buy, isBuy);
-    Show(obj_Buttons, !isBuy && (isLock || skinItemDetails.illustrate.empty()));
+    ShowOf(btn_AD, false);
+    if (index <= 2) {
+        const bool available = IsAvailableElsewhere();
+        ShowOf(toggle_Buy, available);
+        Show(text_illustrate, !available);
+        Show(img_Lock, !available);
+        Show(obj_Buttons, false);
+    } else if (IsForSale()) {
+        Show(text_illustrate, false);
+        Show(img_Lock, !isLock);
+        ShowOf(toggle_Buy, isBuy);
+        Show(obj_Buttons, !isBuy);
+    } else {
+        Show(text_illustrate, true);
+        ShowOf(toggle_Buy, false);
+        Show(img_Lock, true);
+        Show(obj_Buttons, false);
+    }
     if (engine::Text* text = text_money.Get())
         text->text = DataCollection::StringUtils::FormatCurrency(skinItemDetails.money, 1);
+    if (engine::Text* text = text_adver.Get()) {
+        text->text =
+            std::to_string(skinItemDetails.currentADCount) + " / " + std::to_string(skinItemDetails.allADCount);
+        text->fontSize = kAdverFontSize;
+    }
     if (engine::Text* text = text_diamond.Get()) text->text = std::to_string(skinItemDetails.diamond);
     Refresh();
+}
+
+void SkinItem::SetFace(engine::Button* button, int face) const {
+    const SkinSave* skins = SkinSave::Instance();
+    const SkinManager* manager = skins ? skins->skinManager.Get() : nullptr;
+    if (!manager || face < 0 || static_cast<std::size_t>(face) >= manager->btnSpriteList.size()) return;
+    if (auto* image = button->gameObject()->GetComponent<engine::Image>())
+        image->sprite = manager->btnSpriteList[static_cast<std::size_t>(face)];
 }
 
 void SkinItem::Refresh() {
@@ -38,11 +110,13 @@ void SkinItem::Refresh() {
     const int diamonds = global ? global->GetDiamond() : 0;
     if (engine::Button* button = btn_Money.Get()) {
         button->interactable = money >= skinItemDetails.money;
+        SetFace(button, button->interactable ? kFaceMoney : kFaceUnaffordable);
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] { OnBuy(skinItemDetails.money, false); });
     }
     if (engine::Button* button = btn_Diamond.Get()) {
         button->interactable = diamonds >= skinItemDetails.diamond;
+        SetFace(button, button->interactable ? kFaceDiamond : kFaceUnaffordable);
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] { OnBuy(skinItemDetails.diamond, true); });
     }
@@ -53,13 +127,15 @@ void SkinItem::Refresh() {
 }
 
 void SkinItem::OnBuy(int count, bool isDiamond) {
-    if (isBuy) return;
+    // Skins had elsewhere carry no price here: a stray call must not hand them out.
+    if (isBuy || !IsForSale()) return;
     GlobalData* global = GlobalData::Instance();
     // Paid for at the moment of the click: the buttons' state may be older than the purse.
-    if (!global || !HudLink::HudPresent() || (isDiamond ? global->GetDiamond() : global->GetMoney()) < count) return;
-    SkinSave* skins = SkinSave::Instance();
+    if (!global || !HudLink::HudPresent() || count < 0 ||
+        (isDiamond ? global->GetDiamond() : global->GetMoney()) < count)
+        return;
     const SkinItemDetails& d = skinItemDetails;
-    if (skins) {
+    if (SkinSave* skins = SkinSave::Instance()) {
         skins->cumulative_Speed_Witer += static_cast<float>(d.customerSpeed);
         skins->cumulative_Capacity_Witer += d.customerCapacity;
         skins->cumulative_Count_Witer += d.customerCount;
@@ -69,9 +145,6 @@ void SkinItem::OnBuy(int count, bool isDiamond) {
         skins->cumulative_Price_Package += d.packagePrice;
     }
     if (WaiterManager* waiters = engine::FindObjectOfType<WaiterManager>()) {
-        waiters->cumulative_Speed_Witer += static_cast<float>(d.customerSpeed);
-        waiters->cumulative_Capacity_Witer += d.customerCapacity;
-        waiters->cumulative_Count_Witer += d.customerCount;
         waiters->UpdateWaiterSpeed();
         waiters->UpdateWaiterCapacity();
         waiters->UpdateWaiterCount();
@@ -79,29 +152,44 @@ void SkinItem::OnBuy(int count, bool isDiamond) {
     isBuy = true;
     isLock = true;
     Show(obj_Buttons, false);
+    Show(img_Lock, false);
     ShowOf(toggle_Buy, true);
-    // The purchase and its bonuses go into the same save as the price.
-    if (skins) skins->SaveGlobalData();
+    if (engine::Toggle* toggle = toggle_Buy.Get(); toggle && !toggle->isOn())
+        toggle->SetIsOn(true);
+    else
+        OnToggleValueChanged(true);
+    // Everything the purchase gives is in place before the price is taken, so the save that holds the payment
+    // holds the skin too; the save at the end writes both whichever way the price went.
     if (isDiamond)
         HudLink::UpdateDiamondText(-count);
     else
         HudLink::UpdateEndMoney(-count);
-    if (engine::Toggle* toggle = toggle_Buy.Get())
-        toggle->SetIsOn(true);
-    else
-        OnToggleValueChanged(true);
-    if (skins) skins->SaveGlobalData();
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
-    if (SkinPanel* panel = skinPanel.Get()) panel->RefreshSkinPanel();
+    if (SkinPanel* panel = skinPanel.Get()) {
+        panel->ShowFire();
+        panel->RefreshSkinPanel();
+    }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUpgradeSound();
 }
 
 void SkinItem::OnToggleValueChanged(bool isOn) {
-    isSelect = isOn;
-    Show(img_Selected, isOn);
-    if (isOn) {
+    SkinPanel* panel = skinPanel.Get();
+    if (!isOn) {
+        // The worn skin's own toggle pressed again: it stays the one on (the list always has exactly one).
+        const SkinSave* skins = SkinSave::Instance();
+        engine::Toggle* toggle = toggle_Buy.Get();
+        const bool another = toggle && toggle->group() && toggle->group()->AnyTogglesOn();
+        if (skins && skins->skinSaveIndex == index && toggle && !another) {
+            toggle->SetIsOnWithoutNotify(true);
+            return;
+        }
+        isSelect = false;
+        Show(img_Selected, false);
+    } else {
+        isSelect = true;
+        Show(img_Selected, true);
         if (SkinSave* skins = SkinSave::Instance()) skins->skinSaveIndex = index;
-        if (SkinPanel* panel = skinPanel.Get()) panel->ChangedSkin(index);
+        if (panel) panel->ChangedSkin(index);
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayClickSound();
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The skin window's owner: opening it, and the snap positions of the skin list's scroll view.
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -13,6 +16,8 @@ namespace gg {
 class SkinManager : public engine::Behaviour {
 public:
     engine::Ref<SkinPanel> skinPanel;
+    /// The buy buttons' faces: 0 unaffordable, 1 money payable, 3 diamonds payable.
+    std::vector<std::string> btnSpriteList;
     int skinIndex = 0;
     /// The skin list's scroll view (set by its controller).
     engine::Ref<engine::ScrollRect> scrollRect;

@@ -154,7 +154,7 @@ Managers BuildManagers() {
     root->AddComponent<SorvelRec>();
     AddRestaurantPoolTools(*root->AddComponent<PoolsManager>(), true);
     m.levelUp = root->AddComponent<UpgradePanelManager>();
-    root->AddComponent<SkinsManager>();
+    RegisterSkinSkeletons(*root->AddComponent<SkinsManager>());
     m.comic = root->AddComponent<ComicManager>();
     m.settings = root->AddComponent<SettingManager>();
 
@@ -308,19 +308,15 @@ void BuildHud(CanvasRoot& c, const DataRoot& data) {
     c.maps = mapPanel->AddComponent<MapManager>();
     c.buttons->panel_Map = mapPanel;
     BuildMapPanel(mapPanel, *c.maps);
-    GameObject* skinPanel = hiddenPanel("SkinPanel", "Panel");
+    // The skin window covers most of the screen below the star-pass button: a preview, its bonuses and a row of
+    // cards.
+    GameObject* skinPanel =
+        MakeImage("SkinPanel", hudObj->transform(),
+                  {.anchorMin = {0.03f, 0.05f}, .anchorMax = {0.97f, 0.73f}, .size = {0, 0}}, "Panel")
+            ->gameObject();
+    skinPanel->SetActive(false);
     c.skins = skinPanel->AddComponent<SkinManager>();
-    auto* skinList = skinPanel->AddComponent<SkinPanel>();
-    c.skins->skinPanel = skinList;
-    for (int i = 0; i < 14; ++i) {
-        auto* item =
-            UIObject("SkinItem" + std::to_string(i), skinPanel->transform(), RectDef{})->AddComponent<SkinItem>();
-        item->index = i;
-        item->isLock = i != 0;
-        item->isBuy = i == 0;
-        skinList->skinItemList.push_back(item);
-    }
-    BuildSkinList(*skinPanel, *c.skins);
+    BuildSkinWindow(*skinPanel, *c.skins);
     // The reward panels: the offline reward, the shop's offers and online gifts, the sign-in board, the first
     // package and the reward window over them.
     const RewardPanels rewards = BuildRewardPanels(hudObj, *c.shop);

@@ -213,6 +213,36 @@ SHOP = {
     "1025": row("新手礼包：限领一次！", None, "Starter pack: once only!"),
 }
 
+# The skin window: the fourteen skins' names (1001 to 1014), how the skins sold elsewhere are had, and the bonus lines.
+SKIN = {
+    "1001": row("豪华主厨", None, "Grand chef"),
+    "1002": row("通行证骑士", None, "Pass knight"),
+    "1003": row("汉堡骑士", None, "Burger knight"),
+    "1004": row("街头厨师", None, "Street cook"),
+    "1005": row("汉堡达人", None, "Burger fan"),
+    "1006": row("工厂领班", None, "Factory foreman"),
+    "1007": row("夏日冲浪", None, "Summer surfer"),
+    "1008": row("夜班护士", None, "Night nurse"),
+    "1009": row("牛仔", None, "Cowboy"),
+    "1010": row("宇航员", None, "Astronaut"),
+    "1011": row("忍者", None, "Ninja"),
+    "1012": row("海盗船长", None, "Pirate captain"),
+    "1013": row("魔术师", None, "Magician"),
+    "1014": row("国王", None, "King"),
+    "Skin_Unlock0": row("购买终极组合礼包获得", None, "With the ultimate pack"),
+    "Skin_Unlock1": row("开启豪华通行证获得", None, "With the deluxe pass"),
+    "Skin_Unlock2": row("开启豪华通行证并解锁汉堡店获得", None, "Deluxe pass + Burger Bar"),
+    "Skin_Unlock4": row("首次进入汉堡店获得", None, "First Burger Bar visit"),
+    "Skin_Unlock5": row("首次进入工厂获得", None, "First Factory visit"),
+    "Skin_PlayerSpeed": row("移动速度", None, "Your speed"),
+    "Skin_StaffSpeed": row("员工速度", None, "Staff speed"),
+    "Skin_PlayerCapacity": row("携带数量", None, "You carry"),
+    "Skin_StaffCapacity": row("员工携带", None, "Staff carry"),
+    "Skin_BurgerPrice": row("汉堡价格", None, "Burger price"),
+    "Skin_PackagePrice": row("打包价格", None, "Box price"),
+    "Skin_StaffCount": row("员工数量", None, "Staff"),
+}
+
 COMIC = {
     "1001": row("一个普通的早晨，城里传来了奇怪的声音……", None, "An ordinary morning, and strange sounds come from the city..."),
     "1002": row("僵尸来了！大家都躲进了餐厅。", None, "Zombies! Everyone hides in the restaurant."),
@@ -333,6 +363,7 @@ def tables():
         "MapTable": MAP,
         "ShopTable": SHOP,
         "ComicTable": COMIC,
+        "SkinTable": SKIN,
         "BattleNormalTable": BATTLE,
         "BattleTipTable": BATTLE_TIPS,
         "GoodsTable": goods_table(),

@@ -75,6 +75,7 @@ SkeletonData SkeletonData::FromJson(std::string_view name, std::string_view json
         return data;
     }
     const float scale = Number(root, "scale", 1.0f, name);
+    data.look = Text(root, "look");
     if (auto it = root.find("bones"); it != root.end() && it->is_array()) {
         for (const auto& b : *it) {
             if (!b.is_object() || Text(b, "name").empty()) {

@@ -10,7 +10,8 @@
 //                {"name": "bone10", "parent": "root", "x": 0.3, "y": 0.5, "rotation": 0, "scaleX": 1, "scaleY": 1} ],
 //     "slots": [ {"name": "body", "bone": "root", "attachment": "body"} ],
 //     "skins": ["default", "red"],
-//     "animations": {"idle": 1.0, "attack": 0.5} }      seconds
+//     "animations": {"idle": 1.0, "attack": 0.5},      seconds
+//     "look": "PlayerSkin03" }                        optional placeholder sprite (below)
 // Positions are world units in skeleton space, rotation degrees counter-clockwise. A parent must come before its
 // children. Reading is defensive: a bad entry is logged and skipped, a bone with an unknown parent hangs from the
 // skeleton's origin, and the skin "default" always exists.
@@ -44,6 +45,9 @@ struct SkeletonData {
     std::vector<SlotData> slots;
     std::vector<std::string> skins{"default"};
     std::vector<SkeletonAnimationData> animations;
+    /// The placeholder sprite a character built from this data draws as; a renderer that builds from it sets it on
+    /// its object's sprite, so swapping the data asset changes the look. Empty: the object keeps its own sprite.
+    std::string look;
 
     int FindBoneIndex(std::string_view bone) const;
     int FindSlotIndex(std::string_view slot) const;

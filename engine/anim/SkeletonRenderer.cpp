@@ -1,7 +1,9 @@
 #include "engine/anim/SkeletonRenderer.h"
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -26,6 +28,8 @@ void SkeletonRenderer::Initialize(bool overwrite) {
         Log::Error("SkeletonRenderer '{}': data asset '{}' has no skeleton data", name(), skeletonDataAsset->name());
         return;
     }
+    if (!data->look.empty())
+        if (SpriteRenderer* sprite = gameObject()->GetComponent<SpriteRenderer>()) sprite->sprite = data->look;
     skeleton_ = std::make_unique<Skeleton>(std::move(data));
     if (!initialSkinName.empty() && initialSkinName != "default") skeleton_->SetSkin(initialSkinName);
     skeleton_->ScaleX = initialFlipX ? -1.0f : 1.0f;

@@ -5,7 +5,8 @@
 //
 // Initialize(overwrite) builds the skeleton (and animation state) from the data asset; it runs in Awake, and again
 // when code swaps `skeletonDataAsset` and calls Initialize(true). A rebuild starts from the setup pose: skin
-// `initialSkinName`, white tint, no animation but `startingAnimation`. Without a data asset the component is not
+// `initialSkinName`, white tint, no animation but `startingAnimation`, and the data's `look` on the object's sprite
+// when it names one. Without a data asset the component is not
 // valid() and its skeleton() is null.
 #include <memory>
 #include <string>

@@ -60,8 +60,8 @@ void MoneyManager::CreateMoney(int addCount, engine::Transform* moneyCreateTran,
     const SkinSave* skin = SkinSave::Instance();
     const AppConfig* config = AppConfig::Instance();
     const int sceneMoney = config ? config->sceneMoneyValue : 0;
-    accumulatedBurgerPriceBase = office + (skin ? skin->skinSaveDataDetails.cumulative_Price_Burger : 0) * sceneMoney;
-    accumulatedBoxPriceBase = office + (skin ? skin->skinSaveDataDetails.cumulative_Price_Package : 0) * sceneMoney;
+    accumulatedBurgerPriceBase = office + (skin ? skin->cumulative_Price_Burger : 0) * sceneMoney;
+    accumulatedBoxPriceBase = office + (skin ? skin->cumulative_Price_Package : 0) * sceneMoney;
     LayNotes(addCount, pile);
     const int bonus = pile->isPackCashDesk ? accumulatedBoxPriceBase : accumulatedBurgerPriceBase;
     pile->accumulatedMoney += (addValue + baseMoneyValue * sceneIndex + bonus) * (isVip ? 2 : 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/PlayerAnimation.h"
+#include "actors/WaiterManager.h"
 #include "data/AppConfig.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsKeys.h"
@@ -135,7 +136,14 @@ void SkinsToScene(const SkinSave& skins) {
         animation->ChangeAnimLayer(record.animLayerIndex);
     }
     if (SkinsManager* registry = SkinsManager::Instance())
-        registry->ChangeSkinWithIndex(info ? info->playerSkeleton.Get() : nullptr, 0, skins.skinSaveIndex);
+        registry->ChangeSkinWithIndex(info ? info->playerSkeleton.Get() : nullptr, SkinsManager::kPlayerList,
+                                      skins.skinSaveIndex);
+    // Waiters placed before the bonuses came back take them now.
+    if (WaiterManager* waiters = engine::FindObjectOfType<WaiterManager>()) {
+        waiters->UpdateWaiterSpeed();
+        waiters->UpdateWaiterCapacity();
+        waiters->UpdateWaiterCount();
+    }
 }
 
 }  // namespace gg::RewardGlobalSaves

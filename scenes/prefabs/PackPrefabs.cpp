@@ -12,6 +12,7 @@
 #include "actors/PackCustomerManager.h"
 #include "actors/customer/CustomerResource.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -25,6 +26,7 @@
 #include "restaurant/furniture/SelfPack.h"
 #include "restaurant/money/MoneyCollider.h"
 #include "restaurant/transfer/PackTransferColliders.h"
+#include "rewards/SkinsManager.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/PrefabKit.h"
 
@@ -176,11 +178,26 @@ void BuildPackCustomerTemplate(GameObject& root) {
     customer->signSpriteRenderer = Look(*Child(*sign, "Picture"), "Hamburger", Layer::Effects, 21);
 }
 
+/// The cashiers' first figure: no look of its own, so the template's sprite shows.
+std::shared_ptr<engine::SkeletonDataAsset> CasherSkeleton() {
+    static const std::shared_ptr<engine::SkeletonDataAsset> asset = [] {
+        engine::SkeletonData data;
+        data.name = "Casher";
+        data.bones = {{.name = "root"}};
+        return engine::SkeletonDataAsset::Register(std::move(data));
+    }();
+    return asset;
+}
+
 /// A cashier: its figure, animator and serving.
 void BuildCasherTemplate(GameObject& root) {
     root.AddComponent<engine::Animator>();
-    Look(*Child(root, "Body"), "Casher", Layer::Characters, 5);
-    root.AddComponent<Casher>();
+    GameObject* body = Child(root, "Body");
+    Look(*body, "Casher", Layer::Characters, 5);
+    // The first look is the figure's own sprite; the second comes with its skeleton data (the registry's).
+    auto* skeleton = body->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonDataAsset = CasherSkeleton();
+    root.AddComponent<Casher>()->casherSkeleton = skeleton;
 }
 
 }  // namespace
@@ -198,7 +215,9 @@ void RegisterPackPrefabs() {
 
 void BuildCasherManager(const std::vector<Vector3>& positions) {
     GameObject* go = GameObject::Create("CasherManager");
-    go->AddComponent<CasherManager>()->casherInitialPosition = positions;
+    auto* manager = go->AddComponent<CasherManager>();
+    manager->casherInitialPosition = positions;
+    if (const SkinsManager* skins = SkinsManager::Instance()) manager->casherSkins = skins->casherSkins;
 }
 
 void BuildPackCustomerQueue(Vector3 orderingSpot, Vector3 entrance) {

@@ -11,6 +11,8 @@
 #include "core/PoolTool.h"
 #include "core/PoolsManager.h"
 #include "data/PlayerInfo.h"
+#include "data/save/SkinSave.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "restaurant/DailyResourceManager.h"
@@ -18,6 +20,7 @@
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
 #include "restaurant/save/BurgerMachineSave.h"
+#include "rewards/SkinsManager.h"
 #include "scenes/prefabs/PrefabKit.h"
 
 namespace gg {
@@ -83,6 +86,8 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     player->transform()->SetPosition(def.position);
     engine::GameObject* skeleton = engine::GameObject::Create("PlayerSkeleton", player->transform());
     prefab::Look(*skeleton, "Player", prefab::Layer::Characters, 10);
+    // The skeleton the skins dress; its data's look is what the player looks like.
+    auto* body = skeleton->AddComponent<engine::SkeletonAnimation>();
     engine::GameObject* trigger = engine::GameObject::Create("PlayerCollider", player->transform());
     trigger->tag = "Player";
     prefab::Trigger(*trigger, def.triggerSize);
@@ -95,7 +100,10 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     auto* controller = player->AddComponent<PlayerController>();
     controller->playerSkeleton = skeleton;
     // The run-wide player values keep a link to this scene's skeleton: the player's save reads its facing there.
-    if (PlayerInfo* info = PlayerInfo::Instance()) info->playerSkeletonObj = skeleton;
+    if (PlayerInfo* info = PlayerInfo::Instance()) {
+        info->playerSkeletonObj = skeleton;
+        info->playerSkeleton = body;
+    }
     controller->playerAnimation = animation;
     controller->playerCollider = playerCollider;
     controller->baseSpeed = def.baseSpeed;
@@ -103,6 +111,11 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     carried->point = point->transform();
     carried->playerAnimation = animation;
     carried->moneyPre = engine::Prefab{"Money"};
+    // Dressed in the worn skin as soon as the stack is there to be laid out for it.
+    if (SkinsManager* skins = SkinsManager::Instance()) {
+        const SkinSave* worn = SkinSave::Instance();
+        skins->ChangeSkinWithIndex(body, SkinsManager::kPlayerList, worn ? worn->skinSaveIndex : 0);
+    }
     return player;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 using engine::BoneFollower;
@@ -177,6 +178,26 @@ TEST_F(SkeletonTest, TintIsTheColourTargetAndSwappingDataRebuildsFromSetupPose) 
     EXPECT_FALSE(s->valid());
     EXPECT_EQ(s->state(), nullptr);
     EXPECT_EQ(target.GetTweenColor(), engine::Color::white());
+}
+
+TEST_F(SkeletonTest, DataWithALookDressesTheObjectsSpriteAndDataWithoutKeepsIt) {
+    SkeletonData red = SkeletonData::FromJson("RedCook", R"({"bones": [{"name": "root"}], "look": "CookRed"})");
+    EXPECT_EQ(red.look, "CookRed");
+    const auto redAsset = SkeletonDataAsset::Register(std::move(red));
+    GameObject* go = GameObject::Create("Cook");
+    go->SetActive(false);
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "Cook";
+    auto* s = go->AddComponent<SkeletonAnimation>();
+    s->skeletonDataAsset = gunner;
+    go->SetActive(true);
+    EXPECT_EQ(sprite->sprite, "Cook") << "data without a look leaves the object's sprite";
+    s->skeletonDataAsset = redAsset;
+    s->Initialize(true);
+    EXPECT_EQ(sprite->sprite, "CookRed");
+    s->skeletonDataAsset = cashier;
+    s->Initialize(true);
+    EXPECT_EQ(sprite->sprite, "CookRed") << "the last look stays until data names another";
 }
 
 TEST_F(SkeletonTest, CompleteFiresWhenTheAnimationReachesItsEnd) {

@@ -88,7 +88,7 @@ TEST_F(AirdropIntegrationTest, DiamondsRestartAllThreeEffectsAndTheCratesAdvertR
     const float counted = CrateTimer()->GetTimeCounter();
     StepSeconds(20);
     EXPECT_FLOAT_EQ(CrateTimer()->GetTimeCounter(), counted);
-    Panel()->btn_Continue->Press();
+    Panel()->buttonList[BattlePausePanel::kContinue]->Press();
     StepSeconds(0.5f);
     EXPECT_GT(CrateTimer()->GetTimeCounter(), counted);
 
@@ -112,7 +112,7 @@ TEST_F(AirdropIntegrationTest, DiamondsRestartAllThreeEffectsAndTheCratesAdvertR
 
     // Leaving the battle ends the effects.
     Run()->btn_Pause->Press();
-    Panel()->btn_Leave->Press();
+    Panel()->buttonList[BattlePausePanel::kGiveUpOrLeave]->Press();
     StepSeconds(1.2f);
     EXPECT_EQ(damage->airDropEffectCritical, 0);
     EXPECT_EQ(damage->airDropEffectArmor, 0);

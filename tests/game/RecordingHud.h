@@ -14,6 +14,7 @@ public:
     bool boost = false;
     bool toilet = false;
     bool selfPackIceCream = false;
+    bool staffOffice = false;
     std::function<void(int)> addStarCount;
     std::function<void(int)> updateMoneyText;
     std::function<void(const std::string&)> updateTip;
@@ -24,6 +25,7 @@ public:
     bool IsOpenEatFoodSpeed() const override { return boost; }
     bool IsOpenToilet() const override { return toilet; }
     bool IsSelfPackIceCreamOpen() const override { return selfPackIceCream; }
+    bool IsOpenStaffOffice() const override { return staffOffice; }
     void AddStarCount(int n) override {
         if (addStarCount)
             addStarCount(n);

@@ -11,6 +11,7 @@
 #include "actors/save/WaiterSave.h"
 #include "actors/waiter/WaiterFSM.h"
 #include "data/save/DataGUID.h"
+#include "data/save/SkinSave.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/restaurant/CustomerWorld.h"
@@ -137,13 +138,15 @@ TEST_F(WaiterTest, AFlipTriggerTurnsAPassingTableWaiterAndFurnitureTriggersDoNot
 }
 
 TEST_F(WaiterTest, SpeedCapacityAndCountFollowTheirFormulas) {
+    // The skins' bonuses are the skin save's own, whoever raised them.
+    SkinSave* skins = engine::GameObject::Create("SkinSave")->AddComponent<SkinSave>();
     manager->waiterUpgradeCumulativeSpeed = 0.4f;
-    manager->cumulative_Speed_Witer = 50;
+    skins->cumulative_Speed_Witer = 50;
     EXPECT_NEAR(manager->Speed(), 1.45f, 1e-5f);
-    manager->cumulative_Count_Witer = 2;
+    skins->cumulative_Count_Witer = 2;
     manager->ChangeWaiterCount(1);
     EXPECT_EQ(manager->currentWaiterCount, 1) << "without the staff office the skins' waiters do not count";
-    manager->isOpenStaffOffice = true;
+    hud.staffOffice = true;
     manager->UpdateWaiterCount();
     EXPECT_EQ(manager->currentWaiterCount, 3);
     ASSERT_EQ(manager->waiters.size(), 3u);

@@ -44,7 +44,7 @@ class CarryingLimitTest : public DailyResourceManagerTest, public ::testing::Wit
 TEST_P(CarryingLimitTest, TheLimitIsBasePlusBonusesTimesThePercentTruncated) {
     Enter(2);
     auto* skin = GameObject::Create("SkinSave")->AddComponent<SkinSave>();
-    skin->skinSaveDataDetails.cumulative_Capacity_Player = GetParam().skinBonus;
+    skin->cumulative_Capacity_Player = GetParam().skinBonus;
     carried->resourceCountPercent = GetParam().percent;
     EXPECT_EQ(carried->GetMaxResourceCount(), GetParam().expected);
 }

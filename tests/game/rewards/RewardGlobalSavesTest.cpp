@@ -1,5 +1,6 @@
 // The skins, the treasure chests and the sign-in board through the global save and load, with the parts the game
 // installs: what each writes, what each puts back, and what a missing or short record leaves alone.
+#include "engine/anim/SkeletonRenderer.h"
 #include "rewards/save/RewardGlobalSaves.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,14 @@ protected:
         info = root->AddComponent<PlayerInfo>();
         skins = root->AddComponent<SkinSave>();
         registry = root->AddComponent<SkinsManager>();
+        for (const char* look : {"Look0", "Look1"}) {
+            engine::SkeletonData data;
+            data.name = look;
+            registry->playerSkins.push_back(engine::SkeletonDataAsset::Register(std::move(data)));
+        }
         animation = GameObject::Create("Player")->AddComponent<PlayerAnimation>();
+        playerSkeleton = GameObject::Create("PlayerSkeleton")->AddComponent<engine::SkeletonAnimation>();
+        info->playerSkeleton = playerSkeleton;
         info->playerAnimation = animation;
         auto* manager = GameObject::Create("Skins")->AddComponent<SkinManager>();
         panel = manager->gameObject()->AddComponent<SkinPanel>();
@@ -64,6 +72,7 @@ protected:
     PlayerInfo* info = nullptr;
     SkinSave* skins = nullptr;
     SkinsManager* registry = nullptr;
+    engine::SkeletonAnimation* playerSkeleton = nullptr;
     PlayerAnimation* animation = nullptr;
     SkinPanel* panel = nullptr;
     TreasureManager* treasure = nullptr;
@@ -108,8 +117,8 @@ TEST_F(RewardGlobalSavesTest, TheSkinsAreWrittenInListOrderAndEachTakesBackTheEl
     EXPECT_EQ(skins->cumulative_Count_Witer, 0);
     EXPECT_EQ(info->beforeSpecialVehicleIndex, 1);
     EXPECT_EQ(animation->animLayerIndex, 2);
-    EXPECT_EQ(registry->lastSkinsListIndex, 0) << "the player's skin list";
-    EXPECT_EQ(registry->lastSkinIndex, 1);
+    ASSERT_NE(playerSkeleton->skeletonDataAsset, nullptr);
+    EXPECT_EQ(playerSkeleton->skeletonDataAsset->name(), "Look1") << "the player's list, the worn skin";
 
     // A list shorter than a skin's number leaves that skin as it is.
     stored.isBuyList = {true};
