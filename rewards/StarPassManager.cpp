@@ -158,10 +158,10 @@ void StarPassManager::ChangePass(std::vector<engine::Ref<StarPass>>& starPassObj
             reached = k < hospitalStarLevel;
         } else if (k < 2 * kCellsPerMap) {
             mapLocked = !hamburger;
-            reached = k <= hamburgerStarLevel + 10;
+            reached = k - 10 <= hamburgerStarLevel;  // the stored level may be any int: no overflow
         } else {
             mapLocked = !factory;
-            reached = k <= factoryStarLevel + 21;
+            reached = k - 21 <= factoryStarLevel;
         }
         cell->isCanGet = false;
         if (!mapLocked && open && reached) {

@@ -1,6 +1,7 @@
 // The star pass's global value: three records and three levels, read back only when all six parts read.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,42 @@ TEST_F(UIStarPassManagerSaveTest, AValueWithoutSixReadablePartsLeavesThePassAsIt
     save->LoadGlobalData();
     EXPECT_EQ(pass->hospitalStarLevel, 3);
     EXPECT_TRUE(pass->starPassLeftObjList[0]->isGet);
+}
+
+// A stored level is any int that reads; the cells of the other maps compared it after adding to it, which overflowed.
+class UIStarPassManagerSaveFullTableTest : public testing::TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        UseFixtureAssets();
+        std::string rows = "[";
+        for (int id = 1; id <= 3 * StarPassManager::kCellsPerMap; ++id)
+            rows += (id > 1 ? "," : "") + std::string(R"({"ID": )") + std::to_string(id) +
+                    R"(, "FreeReward": "40001|5", "PayReward": "40002|1", "SuperReward": "40002|2"})";
+        WriteTable("StarPassConfig", rows + "]");
+        save = GameObject::Create("Saves")->AddComponent<UIStarPassManagerSave>();
+        pass = scenes::BuildStarPassPanel(scenes::UIObject("Pass", nullptr, scenes::Stretch()));
+        save->starPassManager = pass;
+        LoadAndWait(MakeTable<StarPassConfig>());
+        ASSERT_TRUE(save->passLoaded());
+        ASSERT_GT(pass->starPassLeftObjList.size(), 2u * StarPassManager::kCellsPerMap) << "cells of all three maps";
+    }
+    UIStarPassManagerSave* save = nullptr;
+    StarPassManager* pass = nullptr;
+};
+
+TEST_F(UIStarPassManagerSaveFullTableTest, TheLargestStoredLevelsReachEveryCellWithoutOverflow) {
+    const std::string record = R"({"isGet":[],"isOpenMiddlePass":false,"isOpenRightPass":false})";
+    const int top = std::numeric_limits<int>::max();
+    PlayerPrefs::SetString("StarPassDataDetails", record + "|" + record + "|" + record + "|0|" + std::to_string(top) +
+                                                      "|" + std::to_string(top));
+    save->LoadGlobalData();
+    ASSERT_EQ(pass->hamburgerStarLevel, top);
+    ASSERT_EQ(pass->factoryStarLevel, top);
+    pass->ChangeCanGetPassMoney(0);
+    // Both later maps are locked in a fresh game, so their cells stay locked, whatever the level.
+    for (std::size_t at = StarPassManager::kCellsPerMap; at < pass->starPassLeftObjList.size(); ++at)
+        EXPECT_FALSE(pass->starPassLeftObjList[at]->isCanGet) << at;
 }
 
 }  // namespace
