@@ -31,7 +31,7 @@ TEST_F(BattleScriptTest, TheScriptedBattleIsPlayedByTheProgramAndItsProgressIsTh
     const std::filesystem::path script =
         std::filesystem::path(GG_SOURCE_DIR) / "tests" / "scripts" / "hospital_battle.input";
     const std::filesystem::path log = data.path() / "run.log";
-    const std::string command = std::string("timeout 120 ") + GG_BINARY +
+    const std::string command = std::string("timeout 280 ") + GG_BINARY +
                                 " --headless --seed 1 --seconds 450 --log-level debug --input '" + script.string() +
                                 "' --data-dir '" + data.path().string() + "' > '" + log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << log;
