@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/SpecialEvents.h"
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerAnimation.h"
 #include "actors/customer/CustomerFSM.h"
@@ -136,6 +137,12 @@ Customer* CustomerSpawner::SpawnOneCustomer() {
         order = 20;
     }
     customerFoodCount = order;
+    if (const AppConfig* cfg = AppConfig::Instance(); cfg && cfg->isMap_Hospital && c->customerAnimation)
+        if (engine::Animator* animator = c->customerAnimation->anim.Get()) {
+            const auto& controller = c->customerType == CustomerType::DaWeiWang ? daWeiWangCustomerAnimatorController
+                                                                                : normalCustomerAnimatorController;
+            if (controller) animator->SetRuntimeAnimatorController(controller);
+        }
 
     c->isPhone = false;
     c->foodCount = c->foodNumber = order;
@@ -210,6 +217,7 @@ void CustomerSpawner::EndTalkingPhone() {
     for (auto& ref : customerList) {
         Customer* c = ref.Get();
         if (!c || !c->isPhone) continue;
+        if (SpecialEvents* events = SpecialEvents::Instance()) events->PhoneCustomerEvent(false, c);
         if (c->customerFSM) c->customerFSM->ChangeFSMStatus(CustomerState::CashDeskLineUp);
         c->isPhone = false;
         if (c->customerAnimation) {

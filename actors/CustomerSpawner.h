@@ -7,9 +7,11 @@
 // The queue count `SpawnCustomerCount` always equals the queue once no phone call holds it: departures held during a
 // call are released when it ends, and a call that ends without departures changes nothing.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/action/ActionKit.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -34,6 +36,9 @@ public:
     engine::Ref<engine::GameObject> firstCreatePoint;
     bool isCreating = false;
     int maxCustomerCount = 10;
+    /// On the hospital map the big eater's animator runs the first, every other customer's the second.
+    std::shared_ptr<engine::RuntimeAnimatorController> daWeiWangCustomerAnimatorController;
+    std::shared_ptr<engine::RuntimeAnimatorController> normalCustomerAnimatorController;
     /// Customers counted in the queue.
     int SpawnCustomerCount = 0;
     /// Seconds between spawns.

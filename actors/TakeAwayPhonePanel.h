@@ -1,28 +1,25 @@
 #pragma once
-// STAND-IN: only the members the take-away customer reaches. Replace with the full class.
+// The take-away order panel: the burgers a take-away customer ordered at the counter, paid through this panel.
+#include "actors/PhoneOrderPanel.h"
 #include "actors/TakeAwayCustomer.h"
-#include "core/WaitTimeCounter.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 
 namespace gg {
 
-class TakeAwayPhonePanel : public engine::Behaviour {
+class TakeAwayPhonePanel : public PhoneOrderPanel {
 public:
     /// The customer whose order is shown, or none.
     engine::Ref<TakeAwayCustomer> takeAwayCustomer;
-    engine::Ref<WaitTimeCounter> customer_WaitTimeCounter;
-    int materialCount = 0;
-    int money = 0;
 
-    /// A take-away order starts: the panel's customer and countdown, the material count and the money.
-    void PrepareOrder(TakeAwayCustomer& customer, WaitTimeCounter& countdown) {
-        takeAwayCustomer = &customer;
-        customer_WaitTimeCounter = &countdown;
-    }
-    /// Shows the panel with the current state of its order.
-    void OpenPhonePanel() { gameObject()->SetActive(true); }
+    /// A take-away order starts: the panel's customer, countdown, material count and money
+    /// (n × (S × M + 5) × 5, then × 2.5).
+    void PrepareOrder(TakeAwayCustomer& customer, WaitTimeCounter& countdown);
+
+protected:
+    bool HasCustomer() const override;
+    int Ordered() const override;
+    int Outstanding() const override;
+    void ClearCustomer() override { takeAwayCustomer = nullptr; }
+    void ShowPhoneButton(bool shown) override;
 };
 
 }  // namespace gg

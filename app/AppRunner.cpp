@@ -184,6 +184,7 @@ int Run::Execute() {
         bo.height = o_.height;
         bo.offscreen = !windowed_;
         bo.fitToDisplay = windowed_;
+        bo.pictureFont = engine::PictureFont::DefaultPath();
         auto backend = engine::SdlRenderBackend::Create(bo);
         if (!backend && windowed_) {
             engine::Log::Warn("No window could be opened: running headless");

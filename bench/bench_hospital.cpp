@@ -1,7 +1,7 @@
 // One frame of the hospital in play: a returning player's restaurant (machine, desk and table built), ten customers
 // queuing, eating and walking, and the player walking back and forth with the joystick held; and the same with five
 // hired waiters at work, the toilets open, cars and pack customers at the pack furniture and a take-away customer
-// waiting at its counter.
+// waiting at its counter; and one such frame drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,6 +24,8 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "flow/AAPackLoader.h"
@@ -125,6 +127,30 @@ void BM_HospitalFrameWithWaiters(benchmark::State& state) {
     state.counters["takeAway"] = static_cast<double>(engine::FindObjectsOfType<TakeAwayCustomer>().size());
 }
 BENCHMARK(BM_HospitalFrameWithWaiters)->Unit(benchmark::kMicrosecond);
+
+// The drawing the frames above leave out: one whole frame of the busy hospital built into a render list and drawn by
+// the software renderer (offscreen, the game's 540 x 960 screen), with its pictures (state.range(0) = 1) or, as
+// without the picture font, its shapes (0). Textures are cached, so this is the cost of a steady frame.
+void BM_HospitalDrawnFrame(benchmark::State& state) {
+    auto engine = EnterBusyHospital();
+    engine::SdlBackendOptions options;
+    options.offscreen = true;
+    if (state.range(0) == 1) options.pictureFont = engine::PictureFont::DefaultPath();
+    auto backend = engine::SdlRenderBackend::Create(options);
+    if (!backend || (state.range(0) == 1 && !backend->drawsPictures())) {
+        state.SkipWithError("no offscreen SDL backend with the picture font");
+        return;
+    }
+    engine::RenderSystem& render = engine::RenderSystem::Current();
+    std::size_t items = 0;
+    for (auto _ : state) {
+        engine::RenderList frame = render.BuildFrame();
+        items = frame.items.size();
+        backend->Render(frame, {});
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_HospitalDrawnFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace gg {
 
@@ -42,6 +43,10 @@ public:
     virtual int CurrentStartLevel() const { return 1; }
     /// Customers eat twice as fast (`isOpenEatFoodSpeed`).
     virtual bool IsOpenEatFoodSpeed() const { return false; }
+    /// Seconds of the faster eating left (`eatFoodSpeedTime`).
+    virtual float EatFoodSpeedTime() const { return 0; }
+    /// Sets the faster eating's flag and its seconds left.
+    virtual void SetEatFoodSpeed(bool /*open*/, float /*seconds*/) {}
     /// Customers may visit the toilets (`isOpenToilet`).
     virtual bool IsOpenToilet() const { return false; }
     /// The shelf's ice-cream section is open (`isCreateSelfPackIceCream`).
@@ -93,6 +98,11 @@ public:
     virtual void ShowPanelArrow(const std::string& /*name*/) {}
     /// A camera visit of the named object.
     virtual void LookAtObject(const std::string& /*name*/) {}
+    /// The camera follows `target` and the player is held still (`back` false), or comes back to the player and lets
+    /// it go (`back` true).
+    virtual void SpecialLookAt(engine::Transform* /*target*/, bool /*back*/) {}
+    /// Adds `count` of goods `id` to the owned resources (material, blueprints and the rest; not money).
+    virtual void AddOwnedGoods(int /*id*/, int /*count*/) {}
     /// A camera visit of the named object, with `arrived` once the camera is there (at once without a camera).
     virtual void LookAtObjectThen(const std::string& /*name*/, std::function<void()> arrived) {
         if (arrived) arrived();
@@ -127,6 +137,8 @@ struct HudLink {
     /// The star level, 1 or more.
     static int StarLevel();
     static bool EatSpeedBoost() { return Current().IsOpenEatFoodSpeed(); }
+    static float EatFoodSpeedTime() { return Current().EatFoodSpeedTime(); }
+    static void SetEatFoodSpeed(bool open, float seconds) { Current().SetEatFoodSpeed(open, seconds); }
     static bool ToiletOpen() { return Current().IsOpenToilet(); }
     static bool SelfPackIceCreamOpen() { return Current().IsSelfPackIceCreamOpen(); }
     static bool StaffOfficeOpen() { return Current().IsOpenStaffOffice(); }
@@ -156,6 +168,8 @@ struct HudLink {
     static void ActivatePanel(const std::string& name) { Current().ActivatePanel(name); }
     static void ShowPanelArrow(const std::string& name) { Current().ShowPanelArrow(name); }
     static void LookAtObject(const std::string& name) { Current().LookAtObject(name); }
+    static void SpecialLookAt(engine::Transform* target, bool back) { Current().SpecialLookAt(target, back); }
+    static void AddOwnedGoods(int id, int count) { Current().AddOwnedGoods(id, count); }
     static void LookAtObjectThen(const std::string& name, std::function<void()> arrived) {
         Current().LookAtObjectThen(name, std::move(arrived));
     }

@@ -107,6 +107,15 @@ std::string AppConfig::ActiveMapName() {
     return config->MapName(engine::SceneManager::GetActiveScene().buildIndex());
 }
 
+int AppConfig::MapFlagIndex() {
+    const AppConfig* config = Instance();
+    if (!config) return -1;
+    if (config->isMap_Hospital) return 0;
+    if (config->isMap_Hamburger) return 1;
+    if (config->isMap_Factory) return 2;
+    return -1;
+}
+
 bool AppConfig::IsLoading() {
     const AppConfig* config = Instance();
     const AppEnterState* enter = config ? config->appEnter.Get() : nullptr;

@@ -58,6 +58,8 @@ public:
     static std::string ActiveMapName();
     /// The start-up object's loading flag (false when there is no start-up object).
     static bool IsLoading();
+    /// The map flag set: 0 hospital, 1 hamburger, 2 factory, -1 none (tested in that order).
+    static int MapFlagIndex();
 };
 
 }  // namespace gg

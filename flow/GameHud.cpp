@@ -6,6 +6,7 @@
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "equipment/ResourceData.h"
 #include "flow/SceneLoadManager.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIBtnManagerSave.h"
@@ -41,6 +42,18 @@ int GameHud::CurrentStartLevel() const {
 bool GameHud::IsOpenEatFoodSpeed() const {
     const UIManager* ui = Hud();
     return ui && ui->isOpenEatFoodSpeed;
+}
+
+float GameHud::EatFoodSpeedTime() const {
+    const UIManager* ui = Hud();
+    return ui ? ui->eatFoodSpeedTime : 0;
+}
+
+void GameHud::SetEatFoodSpeed(bool open, float seconds) {
+    if (UIManager* ui = Hud()) {
+        ui->isOpenEatFoodSpeed = open;
+        ui->eatFoodSpeedTime = seconds;
+    }
 }
 
 bool GameHud::IsOpenToilet() const {
@@ -182,6 +195,17 @@ void GameHud::ShowPanelArrow(const std::string& name) {
 
 void GameHud::LookAtObject(const std::string& name) {
     if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->LookAtObj(name, nullptr, nullptr);
+}
+
+void GameHud::SpecialLookAt(engine::Transform* target, bool back) {
+    if (CameraLookAtManager* camera = CameraLookAtManager::Instance()) camera->SpecialLookAt(target, back);
+}
+
+void GameHud::AddOwnedGoods(int id, int count) {
+    if (ResourceData* store = ResourceData::Instance())
+        store->AddRewardData(std::make_shared<RewardData>(RewardData{id, count}));
+    else
+        engine::Log::Warn("[GameHud] no owned resources for {} of goods {}", count, id);
 }
 
 bool GameHud::RemoveSavedObject(const std::string& name, engine::GameObject* object) {

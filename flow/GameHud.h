@@ -17,6 +17,8 @@ public:
 
     int CurrentStartLevel() const override;
     bool IsOpenEatFoodSpeed() const override;
+    float EatFoodSpeedTime() const override;
+    void SetEatFoodSpeed(bool open, float seconds) override;
     bool IsOpenToilet() const override;
     bool IsSelfPackIceCreamOpen() const override;
     bool IsOpenStaffOffice() const override;
@@ -37,6 +39,8 @@ public:
     void ActivatePanel(const std::string& name) override;
     void ShowPanelArrow(const std::string& name) override;
     void LookAtObject(const std::string& name) override;
+    void SpecialLookAt(engine::Transform* target, bool back) override;
+    void AddOwnedGoods(int id, int count) override;
     void LookAtObjectThen(const std::string& name, std::function<void()> arrived) override;
     bool RemoveSavedObject(const std::string& name, engine::GameObject* object) override;
     void OpenUpgradePanel(engine::GameObject* piece, bool first, int level) override;

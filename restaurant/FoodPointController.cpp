@@ -15,14 +15,8 @@ namespace {
 const char* const kScenes[] = {"Hospital", "Hamburger", "Factory"};
 const char* const kVehicles[] = {"NoVehicle", "WheelVehicle", "CarVehicle", "DuckVehicle"};
 
-// 0 hospital, 1 hamburger, 2 factory, -1 none; tested in that order.
 int ActiveSceneIndex() {
-    const AppConfig* config = AppConfig::Instance();
-    if (!config) return -1;
-    if (config->isMap_Hospital) return 0;
-    if (config->isMap_Hamburger) return 1;
-    if (config->isMap_Factory) return 2;
-    return -1;
+    return AppConfig::MapFlagIndex();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
 #include "actors/WaiterManager.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshSources.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -34,6 +35,7 @@
 #include "scenes/prefabs/AreaPrefabs.h"
 #include "scenes/prefabs/CameraRig.h"
 #include "scenes/prefabs/CounterUpgradePanel.h"
+#include "scenes/prefabs/CustomerPrefabs.h"
 #include "scenes/prefabs/FurnitureSavePrefabs.h"
 #include "scenes/prefabs/GuidancePrefabs.h"
 #include "scenes/prefabs/PackPrefabs.h"
@@ -164,6 +166,8 @@ void BuildSpawner(const char* spawnerName, bool iceCream, float x, Vector3 toile
     spawner->isIceCream = iceCream;
     spawner->isReverse = false;
     spawner->SpawnCustomerInterval = 3;
+    spawner->normalCustomerAnimatorController = AnimatorControllers::Get(kNormalCustomerController);
+    spawner->daWeiWangCustomerAnimatorController = AnimatorControllers::Get(kDaWeiWangCustomerController);
     Transform* t = go->transform();
     spawner->createPoint = Point("CreatePoint", t, {x, kStreetBottom + 0.5f, 0});
     spawner->firstCreatePoint = Point("FirstCreatePoint", t, {x, -kHalfHeight - 1, 0});

@@ -72,6 +72,7 @@
 #include "scenes/prefabs/RewardPanels.h"
 #include "scenes/prefabs/SettingsPanel.h"
 #include "scenes/prefabs/SkinList.h"
+#include "scenes/prefabs/SpecialEventsPrefabs.h"
 #include "sdk/ADManager.h"
 #include "sdk/QBAppState.h"
 #include "sdk/SorvelLogoFade.h"
@@ -437,6 +438,8 @@ CanvasRoot BuildCanvas(const Managers& m, const DataRoot& data) {
     c.root = GameObject::Create("Canvas");
     c.uiCanvas = OverlayCanvas("UI_Canvas", c.root->transform(), 0);
     BuildHud(c, data);
+    // The special events' countdowns run in every scene, the battle included, where the HUD canvas is hidden.
+    BuildSpecialEvents(*GameObject::Create("SpecialEvents", c.root->transform()), *c.uiNormal);
     BuildUICanvas(*c.uiCanvas, *c.uiNormal, *c.uiStarPass);
     BuildLevelUpPanel(c.hud->upgradePanel.Get(), *m.levelUp);
     BuildMenu(c, m);

@@ -81,6 +81,9 @@ LANGUAGE = {
     "Rest_Title2": row("顾客还在等你哦", None, "Your guests are waiting"),
     "Rest_Title3": row("厨房想你了", None, "The kitchen misses you"),
     "Comic_Continue": row("继续", None, "Continue"),
+    # The phone-order panels' titles.
+    "Phone_DaWeiWang": row("大胃王订单", None, "Big eater's order"),
+    "Phone_TakeAway": row("外卖订单", None, "Take-away order"),
     # The reward panels' buttons: take the reward, or watch an advert for twice as much.
     "1038": row("领取", None, "Claim"),
     "1039": row("双倍领取", None, "Claim x2"),

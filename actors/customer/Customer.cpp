@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "actors/CustomerSign.h"
 #include "actors/CustomerSpawner.h"
+#include "actors/PhoneManager.h"
+#include "actors/SpecialEvents.h"
 #include "actors/customer/CustomerAnimation.h"
 #include "actors/customer/CustomerFSM.h"
 #include "actors/customer/CustomerResource.h"
@@ -90,6 +93,7 @@ void Customer::Awake() {
     if (!customerAnimation) customerAnimation = GetComponentInChildren<CustomerAnimation>(true);
     if (!customerAnimation) customerAnimation = gameObject()->AddComponent<CustomerAnimation>();
     if (!customerFSM) customerFSM = GetComponent<CustomerFSM>();
+    if (!customerSign) customerSign = GetComponentInChildren<CustomerSign>(true);
     if (!waitTimeCounter) waitTimeCounter = GetComponentInChildren<WaitTimeCounter>(true);
     // Resolved here, not at Start: the spawner sets a destination before a fresh object's first Start.
     if (!agent) agent = GetComponent<engine::NavMeshAgent>();
@@ -201,6 +205,12 @@ void Customer::LeaveChair() {
         if (customerType == CustomerType::Vip) customerSpawner->OpenCalculateNextGetVipArrivalTime();
         if (customerType == CustomerType::DaWeiWang) customerSpawner->OpenCalculateNextGetDaWeiWangArrivalTime();
     }
+    if (customerType == CustomerType::DaWeiWang)
+        if (PhoneManager* phones = PhoneManager::Instance())
+            // Only its own order: a panel already showing another big eater's keeps it.
+            if (DaWeiWangPhonePanel* panel = phones->phonePanel_DaWeiWang.Get();
+                panel && panel->daWeiWangCustomer.Get() == this)
+                panel->Forget();
     chair = nullptr;
     if (agent) agent->speed = baseSpeed + kLeaveSpeedBonus;
 }
@@ -230,6 +240,7 @@ void Customer::RangeTakingPhone() {
     phoneTime = 0;
     if (engine::Random::Range(0, 10) != 0) return;
     if (customerFSM) customerFSM->ChangeFSMStatus(CustomerState::TalkingPhone);
+    if (SpecialEvents* events = SpecialEvents::Instance()) events->PhoneCustomerEvent(true, this);
     own->customer_IsTakingPhone = true;
     own->customer_IsTakingPhoneCount = 1;
     own->customer_TakingPhone_Index = customerIndex;
@@ -257,6 +268,7 @@ void Customer::EndSleeping() {
         customerAnimation->Sleeping = false;
         customerAnimation->isEating = true;
     }
+    if (SpecialEvents* events = SpecialEvents::Instance()) events->SleepCustomerEvent(false, this);
     if (CustomerSpawner* s = customerSpawner.Get()) {
         s->sleepingCustomer = nullptr;
         s->CalculateSleepingTime();

@@ -23,6 +23,7 @@ class Chair;
 class CustomerAnimation;
 class CustomerFSM;
 class CustomerResource;
+class CustomerSign;
 class CustomerSpawner;
 class Toilet;
 class WaitTimeCounter;
@@ -30,6 +31,8 @@ class WaitTimeCounter;
 class Customer : public engine::Behaviour {
 public:
     engine::Ref<CustomerFSM> customerFSM;
+    /// Phone, sleep and toilet signs.
+    engine::Ref<CustomerSign> customerSign;
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Ref<CustomerResource> customerResource;
     CustomerType customerType = CustomerType::Normal;

@@ -7,6 +7,15 @@ namespace gg {
 void CustomerAnimation::SetAnimation() {
     engine::Animator* a = anim.Get();
     if (!a) return;
+    const bool hospital = AppConfig::Instance() && AppConfig::Instance()->isMap_Hospital;
+    unsigned flags = 0;
+    for (bool f : {isIdle, isMoving, isHold, isHoldRun, isEating, isFace, GoingToToilet, WaitingToilet, UsingToilet,
+                   TakingPhone, PhoneWaiting, Sleeping, isHospitalAfterEatRunning, hospital})
+        flags = flags << 1 | (f ? 1u : 0u);
+    const void* controller = a->runtimeAnimatorController().get();
+    if (flags == lastFlags_ && controller == lastController_) return;
+    lastFlags_ = flags;
+    lastController_ = controller;
     if (isIdle) {
         for (const char* n : {"run", "hold", "holdRun", "eat"}) a->SetBool(n, false);
     }

@@ -28,6 +28,12 @@ public:
     void SetAnimation();
     /// Clears every flag but isIdle and isMoving (a new visit).
     void InitAnim();
+
+private:
+    // The booleans follow from the flags alone: a frame whose flags, map and controller are those of the last one
+    // writes nothing.
+    unsigned lastFlags_ = ~0u;
+    const void* lastController_ = nullptr;
 };
 
 }  // namespace gg

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "actors/CustomerSign.h"
 #include "actors/CustomerSpawner.h"
+#include "actors/PhoneManager.h"
+#include "actors/SpecialEvents.h"
 #include "actors/customer/Customer.h"
 #include "actors/customer/CustomerAnimation.h"
 #include "actors/customer/CustomerFSM.h"
@@ -48,10 +51,14 @@ public:
     void OnUpdate() final {
         if (Customer* c = customer()) Update(*c);
     }
+    void OnExit() final {
+        if (Customer* c = customer()) Exit(*c);
+    }
 
 protected:
     virtual void Enter(Customer&) {}
     virtual void Update(Customer&) {}
+    virtual void Exit(Customer&) {}
 
     Customer* customer() const { return owner_ ? owner_->customer.Get() : nullptr; }
     void Change(CustomerState s) const { owner_->ChangeFSMStatus(s); }
@@ -144,6 +151,9 @@ public:
                 return;
             }
             Show(c.obj_Talk, false);
+            if (PhoneManager* phones = PhoneManager::Instance())
+                if (DaWeiWangPhonePanel* panel = phones->phonePanel_DaWeiWang.Get(); panel && c.waitTimeCounter)
+                    panel->PrepareOrder(c, *c.waitTimeCounter);
             Change(CustomerState::FindingChair);
             return;
         }
@@ -335,6 +345,7 @@ public:
             w->isAction = true;
         }
         Show(c.obj_ShowCount, true);
+        if (PhoneManager* phones = PhoneManager::Instance()) phones->ShowDaWeiWangButton(true);
         if (Chair* chair = c.chair.Get()) {
             chair->isFull = true;
             FaceSeat(c, chair->isLeft);
@@ -346,9 +357,12 @@ public:
         if (w && w->timeCounter <= 0) {
             StopCountdown(w);
             c.LeaveChair();
+            if (PhoneManager* phones = PhoneManager::Instance()) phones->ShowDaWeiWangButton(false);
             return;  // the chair is gone; nothing below may run
         }
         if (c.foodCount > 0) return;
+        if (PhoneManager* phones = PhoneManager::Instance())
+            if (DaWeiWangPhonePanel* panel = phones->phonePanel_DaWeiWang.Get()) panel->OpenPhonePanel();
         Show(c.obj_ShowCount, false);
         StopCountdown(w);
         Change(CustomerState::Eating);
@@ -440,9 +454,14 @@ public:
             Anim(c).isEating = false;
         }
         c.ShowParticle(0, true);
+        if (SpecialEvents* events = SpecialEvents::Instance()) events->SleepCustomerEvent(true, &c);
         if (c.customerSpawner) c.customerSpawner->sleepingCustomer = &c;
         isSleeping = true;
         timeCounter = 0;
+        if (c.customerSign) c.customerSign->ShowSleepSign();
+    }
+    void Exit(Customer& c) override {
+        if (c.customerSign) c.customerSign->CloseSleepSign();
     }
     void Update(Customer& c) override {
         if (isSleeping) {
@@ -469,8 +488,12 @@ public:
         Anim(c).isIdle = true;
         Anim(c).TakingPhone = true;
         Anim(c).isMoving = false;
+        if (c.customerSign) c.customerSign->ShowPhoneSign();
         timeCounter = 0;
         isTalking = true;
+    }
+    void Exit(Customer& c) override {
+        if (c.customerSign) c.customerSign->ClosePhoneSign();
     }
     void Update(Customer& c) override {
         if (!isTalking) return;
@@ -637,6 +660,7 @@ public:
         if (Toilet* t = c.toilet.Get()) t->isStartTimeCounter = true;
         Anim(c).GoingToToilet = false;
         Anim(c).UsingToilet = true;
+        if (c.customerSign) c.customerSign->StartToiletSign();
     }
 };
 

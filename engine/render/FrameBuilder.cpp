@@ -75,6 +75,41 @@ RenderItem TextItem(const std::string& text, const Color& color, float fontSize,
     return t;
 }
 
+// The picture of a look centred on `c` in a `w` x `h` box turned `angle` degrees clockwise; a kept label takes the
+// bottom of the box, the picture the rest. Both are drawn only where the backend has the picture.
+void AppendPicture(RenderList& out, const SpriteLook& look, Vector2 c, float w, float h, float angle, Color tint,
+                   float labelAlpha, bool flipX, bool flipY, const Rect& clip) {
+    const SpritePicture& pic = look.picture;
+    float ph = h;
+    if (pic.label && !look.label.empty()) {
+        const float band = 0.3f * h;
+        ph = h - band;
+        // Along the box's own down and up: the label's band below, the picture's room above.
+        const float rad = angle * Mathf::Deg2Rad, sn = std::sin(rad), cs = std::cos(rad);
+        const Vector2 down{-sn, cs};
+        const Vector2 lc{c.x + down.x * (h - band) / 2, c.y + down.y * (h - band) / 2};
+        Color colour = look.labelColor;
+        colour.a *= labelAlpha;
+        RenderItem label = TextItem(look.label, colour, LabelFontSize(0.7f * h),
+                                    {lc.x - w / 2, lc.y - band / 2, w, band}, angle, clip);
+        label.withPicture = pic.code;
+        out.items.push_back(std::move(label));
+        c = {c.x - down.x * band / 2, c.y - down.y * band / 2};
+    }
+    RenderItem item;
+    item.kind = RenderItem::Kind::Picture;
+    item.picture = pic.code;
+    item.color = Multiply(pic.tint, tint);
+    const float pw = w * pic.size;
+    ph *= pic.size;
+    item.box = {c.x - pw / 2, c.y - ph / 2, pw, ph};
+    item.angle = angle;
+    item.flipX = flipX;
+    item.flipY = flipY;
+    item.clip = clip;
+    out.items.push_back(std::move(item));
+}
+
 void AddWorldSprite(RenderList& out, const Camera& cam, const Rect& camPx, SpriteRenderer& sr) {
     SpriteCatalog& catalog = SpriteCatalog::Current();
     const SpriteLook& look = catalog.Find(sr.sprite);
@@ -116,6 +151,7 @@ void AddWorldSprite(RenderList& out, const Camera& cam, const Rect& camPx, Sprit
     float tw = size.x / static_cast<float>(nx), th = size.y / static_cast<float>(ny);
     int segments = CircleSegments(0.5f * std::min(tw, th) * pxScale);
     std::vector<Vector2> outline = ShapeOutline(look.shape, tw, th, radius, segments);
+    const char32_t picture = look.known ? look.picture.code : 0;
     for (int iy = 0; iy < ny; ++iy) {
         for (int ix = 0; ix < nx; ++ix) {
             float cx = -size.x / 2 + tw * (static_cast<float>(ix) + 0.5f);
@@ -123,20 +159,26 @@ void AddWorldSprite(RenderList& out, const Camera& cam, const Rect& camPx, Sprit
             RenderItem item;
             item.color = color;
             item.clip = camPx;
+            if (!look.picture.backing) item.unlessPicture = picture;
             item.points.reserve(outline.size());
             for (const Vector2& p : outline) item.points.push_back(toScreen(cx + p.x, cy + p.y));
             out.items.push_back(std::move(item));
         }
     }
 
+    const Vector2 c = toScreen(0, 0);
+    const float w = std::fabs(size.x * scale.x) * pxPerUnit, h = std::fabs(size.y * scale.y) * pxPerUnit;
+    const float angle = -t->eulerAngles().z;
     if (look.known && !look.label.empty()) {
-        Vector2 c = toScreen(0, 0);
-        float w = std::fabs(size.x * scale.x) * pxPerUnit, h = std::fabs(size.y * scale.y) * pxPerUnit;
         Color lc = look.labelColor;
         lc.a *= sr.color.a;
-        float angle = -t->eulerAngles().z;
-        out.items.push_back(TextItem(look.label, lc, LabelFontSize(h), {c.x - w / 2, c.y - h / 2, w, h}, angle, camPx));
+        RenderItem label = TextItem(look.label, lc, LabelFontSize(h), {c.x - w / 2, c.y - h / 2, w, h}, angle, camPx);
+        label.unlessPicture = picture;
+        out.items.push_back(std::move(label));
     }
+    if (picture != 0)
+        AppendPicture(out, look, c, w, h, angle, sr.color, sr.color.a, sr.flipX != (scale.x < 0),
+                      sr.flipY != (scale.y < 0), camPx);
 }
 
 void AddUIItem(RenderList& out, const UIDrawItem& ui) {
@@ -171,16 +213,21 @@ void AddUIItem(RenderList& out, const UIDrawItem& ui) {
     std::vector<Vector2> outline =
         ShapeOutline(used->shape, r.width, r.height, radius, CircleSegments(0.5f * std::min(r.width, r.height)));
     Vector2 c = r.center();
+    const char32_t picture = used->known ? used->picture.code : 0;
     RenderItem item;
     item.color = color;
     item.clip = clip;
+    if (!used->picture.backing) item.unlessPicture = picture;
     for (const Vector2& p : outline) item.points.push_back({c.x + p.x, c.y - p.y});
     out.items.push_back(std::move(item));
     if (used->known && !used->label.empty()) {
         Color lc = used->labelColor;
         lc.a *= ui.color.a;
-        out.items.push_back(TextItem(used->label, lc, LabelFontSize(r.height), r, 0, clip));
+        RenderItem label = TextItem(used->label, lc, LabelFontSize(r.height), r, 0, clip);
+        label.unlessPicture = picture;
+        out.items.push_back(std::move(label));
     }
+    if (picture != 0) AppendPicture(out, *used, c, r.width, r.height, 0, ui.color, ui.color.a, false, false, clip);
 }
 
 }  // namespace

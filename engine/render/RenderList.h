@@ -10,7 +10,7 @@
 namespace engine {
 
 struct RenderItem {
-    enum class Kind { Polygon, Text };
+    enum class Kind { Polygon, Text, Picture };
     Kind kind = Kind::Polygon;
     Color color = Color::white();
     /// Written without blending (camera backgrounds clear their viewport).
@@ -30,6 +30,16 @@ struct RenderItem {
     PackedGradient gradient;
     /// Text: the font file the text asked for (empty: the backend's fonts in their order).
     std::string font;
+
+    // Picture: the colour picture of code point `picture`, fitted into `box` keeping its shape, tinted `color`,
+    // turned `angle` degrees clockwise about the box centre and mirrored as flipped.
+    char32_t picture = 0;
+    bool flipX = false;
+    bool flipY = false;
+    /// Drawn only when the backend cannot draw this picture: the shape look that stands in for it.
+    char32_t unlessPicture = 0;
+    /// Drawn only along with this picture (a label kept under it).
+    char32_t withPicture = 0;
 };
 
 struct RenderList {

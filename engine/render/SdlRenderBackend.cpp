@@ -130,6 +130,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const SdlBackendOptio
         }
         b->defaultFontCount_ = b->fontPaths_.size();
     }
+    if (!options.pictureFont.empty()) {
+        b->pictures_ = std::make_unique<PictureFont>(options.pictureFont);
+        if (b->pictures_->open()) Log::Info("Pictures from {}", options.pictureFont.string());
+    }
     Log::Info("Rendering with SDL {} driver, software renderer, {}x{}", b->videoDriver(), w, h);
     return b;
 }
@@ -167,6 +171,8 @@ PixelRect SdlRenderBackend::windowSize() const {
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
+    for (auto& [key, t] : pictureTextures_) SDL_DestroyTexture(t.texture);
+    pictureTextures_.clear();
     for (auto& [key, f] : fonts_)
         if (f.font) TTF_CloseFont(f.font);
     fonts_.clear();
@@ -288,26 +294,33 @@ const SdlRenderBackend::CachedText* SdlRenderBackend::TextTexture(const std::str
     return &texts_.emplace(std::move(key), t).first->second;
 }
 
-void SdlRenderBackend::EvictTexts() {
-    auto drop = [&](std::map<std::string, CachedText>::iterator it) {
-        textBytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
+template <class Key>
+void EvictCached(std::map<Key, SdlRenderBackend::CachedText>& cache, std::size_t& bytes, long frame,
+                 std::size_t maxCount, std::size_t maxBytes) {
+    auto drop = [&](typename std::map<Key, SdlRenderBackend::CachedText>::iterator it) {
+        bytes -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
         SDL_DestroyTexture(it->second.texture);
-        return texts_.erase(it);
+        return cache.erase(it);
     };
-    for (auto it = texts_.begin(); it != texts_.end();)
-        it = frame_ - it->second.lastUsed > kTextCacheFrames ? drop(it) : std::next(it);
-    if (texts_.size() <= kMaxCachedTexts && textBytes_ <= kMaxCachedTextBytes) return;
-    // Over a bound (a size that changes every frame makes new runs each frame): the least recently used go first,
-    // never a run this frame drew.
-    std::vector<std::pair<long, std::string>> byAge;
-    byAge.reserve(texts_.size());
-    for (const auto& [key, t] : texts_)
-        if (t.lastUsed != frame_) byAge.emplace_back(t.lastUsed, key);
+    for (auto it = cache.begin(); it != cache.end();)
+        it = frame - it->second.lastUsed > kTextCacheFrames ? drop(it) : std::next(it);
+    if (cache.size() <= maxCount && bytes <= maxBytes) return;
+    // Over a bound (a size that changes every frame makes new textures each frame): the least recently used go
+    // first, never one this frame drew.
+    std::vector<std::pair<long, Key>> byAge;
+    byAge.reserve(cache.size());
+    for (const auto& [key, t] : cache)
+        if (t.lastUsed != frame) byAge.emplace_back(t.lastUsed, key);
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [age, key] : byAge) {
-        if (texts_.size() <= kMaxCachedTexts && textBytes_ <= kMaxCachedTextBytes) break;
-        drop(texts_.find(key));
+        if (cache.size() <= maxCount && bytes <= maxBytes) break;
+        drop(cache.find(key));
     }
+}
+
+void SdlRenderBackend::EvictTexts() {
+    EvictCached(texts_, textBytes_, frame_, kMaxCachedTexts, kMaxCachedTextBytes);
+    EvictCached(pictureTextures_, pictureBytes_, frame_, kMaxCachedPictures, kMaxCachedPictureBytes);
 }
 
 void SdlRenderBackend::EvictFonts() {
@@ -466,6 +479,65 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
     }
 }
 
+bool SdlRenderBackend::CanDrawPicture(char32_t code) {
+    if (!drawsPictures() || code == 0) return false;
+    auto [it, added] = pictureKnown_.try_emplace(code, false);
+    if (added) {
+        it->second = pictures_->Has(code);
+        if (!it->second)
+            Log::Warn("Picture font {} has no picture for U+{:04X}: its shape look is drawn",
+                      pictures_->path().string(), static_cast<std::uint32_t>(code));
+    }
+    return it->second;
+}
+
+const SdlRenderBackend::CachedText* SdlRenderBackend::PictureTexture(char32_t code, int width, int height) {
+    const auto key = std::make_tuple(code, width, height);
+    if (auto it = pictureTextures_.find(key); it != pictureTextures_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    PictureFont::Image image = pictures_->Render(code, width, height);
+    if (image.pixels.empty()) return nullptr;
+    CachedText t;
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t.texture) return nullptr;
+    SDL_UpdateTexture(t.texture, nullptr, image.pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.width = width;
+    t.height = height;
+    t.lastUsed = frame_;
+    pictureBytes_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return &pictureTextures_.emplace(key, t).first->second;
+}
+
+void SdlRenderBackend::DrawPicture(const RenderItem& item) {
+    if (!CanDrawPicture(item.picture)) return;
+    const Rect& box = item.box;
+    if (!(box.width >= 1) || !(box.height >= 1) || !std::isfinite(box.x) || !std::isfinite(box.y)) return;
+    const auto [nw, nh] = pictures_->NativeSize(item.picture);
+    if (nw <= 0 || nh <= 0) return;
+    // Fitted into the box keeping its shape, at whole pixels so one texture serves every frame at that size.
+    const float fit = std::min(box.width / static_cast<float>(nw), box.height / static_cast<float>(nh));
+    const int w = static_cast<int>(std::lround(std::min(static_cast<float>(nw) * fit, 2048.0f)));
+    const int h = static_cast<int>(std::lround(std::min(static_cast<float>(nh) * fit, 2048.0f)));
+    if (w < 1 || h < 1) return;
+    const CachedText* tex = PictureTexture(item.picture, w, h);
+    if (!tex) return;
+    SDL_Color c = ToSdl(item.color);
+    SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex->texture, c.a);
+    const Vector2 centre = box.center();
+    const SDL_FRect dst{std::round(centre.x - static_cast<float>(w) / 2),
+                        std::round(centre.y - static_cast<float>(h) / 2), static_cast<float>(w), static_cast<float>(h)};
+    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (item.angle == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, item.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
 bool SdlRenderBackend::SavePng(const std::filesystem::path& path, int width, int height) {
     std::vector<Uint8> px(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -555,10 +627,14 @@ bool SdlRenderBackend::Render(const RenderList& frame, const std::filesystem::pa
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
+        if (item.unlessPicture != 0 && CanDrawPicture(item.unlessPicture)) continue;
+        if (item.withPicture != 0 && !CanDrawPicture(item.withPicture)) continue;
         if (item.kind == RenderItem::Kind::Polygon)
             DrawPolygon(item);
-        else
+        else if (item.kind == RenderItem::Kind::Text)
             DrawText(item);
+        else
+            DrawPicture(item);
     }
     bool ok = true;
     if (!screenshot.empty()) ok = SavePng(screenshot, w, h);

@@ -8,6 +8,10 @@
 // ones (a world-space number of 1.2 units) with light hinting, which keeps their width true to the size. Open font
 // sizes and rendered glyph runs are cached, each cache bounded (least recently used first out), runs also by age.
 //
+// Pictures (colour pictures of a picture font, `engine/render/PictureFont.h`) are scaled to each whole-pixel size a
+// frame draws them at and cached as textures (bounded like glyph runs). Without the picture font, or for a code point
+// it lacks, the shape look standing in for the picture is drawn instead, and that is logged once.
+//
 // The frame is always drawn at its own size (the Screen's). A window of another size (fitted to a smaller display, or
 // resized) shows it scaled uniformly and centred; screenshots keep the frame's size.
 // SDL's video subsystem is process-wide: keep one backend alive at a time.
@@ -16,8 +20,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/render/PictureFont.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/WindowFit.h"
 
@@ -39,6 +45,8 @@ struct SdlBackendOptions {
     std::vector<std::filesystem::path> fonts;
     /// A shown window is made to fit the usable area of its display (keeping the aspect), and may be resized.
     bool fitToDisplay = false;
+    /// The font of colour pictures; empty: no pictures, every sprite keeps its shape look.
+    std::filesystem::path pictureFont;
 };
 
 class SdlRenderBackend : public IRenderBackend {
@@ -65,19 +73,29 @@ public:
     std::size_t openFontCount() const { return fonts_.size(); }
     std::size_t cachedTextCount() const { return texts_.size(); }
     std::size_t cachedTextBytes() const { return textBytes_; }
+    /// Whether pictures are drawn (the picture font opened).
+    bool drawsPictures() const { return pictures_ && pictures_->open(); }
+    /// Whether the picture of `code` is drawn (else its shape look stands in); a missing one is logged once.
+    bool CanDrawPicture(char32_t code);
+    std::size_t cachedPictureCount() const { return pictureTextures_.size(); }
+    std::size_t cachedPictureBytes() const { return pictureBytes_; }
 
-    static constexpr std::size_t kMaxOpenFonts = 48;
-    static constexpr std::size_t kMaxCachedTexts = 1024;
-    static constexpr std::size_t kMaxCachedTextBytes = std::size_t{48} << 20;
-
-private:
-    SdlRenderBackend() = default;
+    /// A cached texture: a rendered glyph run or a picture at one size.
     struct CachedText {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
         long lastUsed = 0;
     };
+
+    static constexpr std::size_t kMaxOpenFonts = 48;
+    static constexpr std::size_t kMaxCachedTexts = 1024;
+    static constexpr std::size_t kMaxCachedTextBytes = std::size_t{48} << 20;
+    static constexpr std::size_t kMaxCachedPictures = 512;
+    static constexpr std::size_t kMaxCachedPictureBytes = std::size_t{48} << 20;
+
+private:
+    SdlRenderBackend() = default;
     struct OpenFont {
         TTF_Font* font = nullptr;
         long lastUsed = 0;
@@ -92,6 +110,8 @@ private:
     const CachedText* TextTexture(const std::string& text, int quarters, const std::string& preferred);
     void DrawPolygon(const RenderItem& item);
     void DrawText(const RenderItem& item);
+    void DrawPicture(const RenderItem& item);
+    const CachedText* PictureTexture(char32_t code, int width, int height);
     bool SavePng(const std::filesystem::path& path, int width, int height);
     void EvictTexts();
     void EvictFonts();
@@ -115,6 +135,10 @@ private:
     std::vector<TTF_Font*> probes_;  // one size of each font, for glyph coverage (the same at every size)
     std::map<std::string, CachedText> texts_;
     std::size_t textBytes_ = 0;
+    std::unique_ptr<PictureFont> pictures_;
+    std::map<char32_t, bool> pictureKnown_;  // whether the font has each code point asked for
+    std::map<std::tuple<char32_t, int, int>, CachedText> pictureTextures_;
+    std::size_t pictureBytes_ = 0;
     std::vector<SDL_Rect> spans_;  // scratch rows of the polygon being filled
     long frame_ = 0;
     int outputHeight_ = 0;

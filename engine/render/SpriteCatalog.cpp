@@ -1,5 +1,7 @@
 #include "engine/render/SpriteCatalog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,6 +31,47 @@ bool ParseShape(const std::string& s, SpriteShape& out) {
 Color ContrastColor(const Color& c) {
     float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
+}
+
+// "U+1F354" or "1F354": a code point that can be drawn (not a control, a surrogate or past U+10FFFF).
+bool ParseCode(const std::string& s, char32_t& out) {
+    std::string hex = s.size() > 2 && (s[0] == 'U' || s[0] == 'u') && s[1] == '+' ? s.substr(2) : s;
+    if (hex.empty() || hex.size() > 6 ||
+        !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    const unsigned long v = std::stoul(hex, nullptr, 16);
+    if (v < 0x20 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
+    out = static_cast<char32_t>(v);
+    return true;
+}
+
+SpritePicture ParsePicture(const std::string& name, const nlohmann::json& p, std::string_view source) {
+    SpritePicture picture;
+    const nlohmann::json* code = p.is_string() ? &p : nullptr;
+    if (p.is_object())
+        if (auto it = p.find("code"); it != p.end()) code = &*it;
+    if (!code || !code->is_string() || !ParseCode(code->get<std::string>(), picture.code)) {
+        Log::Warn("{}: sprite \"{}\" has a picture without a code point such as \"U+1F354\"; drawn as its shape",
+                  source, name);
+        return {};
+    }
+    if (!p.is_object()) return picture;
+    if (auto it = p.find("size"); it != p.end()) {
+        const float v = it->is_number() ? it->get<float>() : 0;
+        if (std::isfinite(v) && v > 0 && v <= 4)
+            picture.size = v;
+        else
+            Log::Warn("{}: sprite \"{}\" has a picture size that is not a share from 0 to 4; 1 is used", source, name);
+    }
+    if (auto it = p.find("tint"); it != p.end()) {
+        if (!it->is_string() || !Color::TryParseHtml(it->get<std::string>().c_str(), picture.tint)) {
+            Log::Warn("{}: sprite \"{}\" has a picture tint that is not #RRGGBB or #RRGGBBAA", source, name);
+            picture.tint = Color::white();
+        }
+    }
+    if (auto it = p.find("backing"); it != p.end() && it->is_boolean()) picture.backing = it->get<bool>();
+    if (auto it = p.find("label"); it != p.end() && it->is_boolean()) picture.label = it->get<bool>();
+    return picture;
 }
 
 SpriteLook ParseLook(const std::string& name, const nlohmann::json& e, std::string_view source) {
@@ -62,6 +105,7 @@ SpriteLook ParseLook(const std::string& name, const nlohmann::json& e, std::stri
         else
             Log::Warn("{}: sprite \"{}\" has a label colour that is not #RRGGBB or #RRGGBBAA", source, name);
     }
+    if (auto it = e.find("picture"); it != e.end()) look.picture = ParsePicture(name, *it, source);
     return look;
 }
 

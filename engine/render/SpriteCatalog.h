@@ -5,6 +5,11 @@
 // shape is one of rect, roundrect, circle, ellipse, triangle, diamond, capsule; color is "#RRGGBB" or "#RRGGBBAA";
 // size is world units (UI images show it at kPixelsPerUnit pixels per unit); label (optional) is short text drawn
 // at the centre, in labelColor (optional; black or white by contrast). Keys starting with "_" are notes and skipped.
+// A look may also name a colour picture, drawn from the picture font where the backend has it:
+//   "picture": { "code": "U+1F354", "size": 0.9, "tint": "#FFFFFF", "backing": true, "label": true }
+// (or just "picture": "U+1F354"). The picture fits `size` (a share, 1 by default) of the sprite's box keeping its
+// shape, tinted `tint` (white by default); `backing` keeps the shape drawn behind it (off by default), and `label`
+// keeps the label, under the picture (off by default). Without the font the shape and label are drawn as before.
 // The file is read once per engine, on the first lookup. An unknown name answers a magenta box, logged once per name.
 #include <map>
 #include <set>
@@ -18,12 +23,21 @@ namespace engine {
 
 enum class SpriteShape { Rect, RoundRect, Circle, Ellipse, Triangle, Diamond, Capsule };
 
+struct SpritePicture {
+    char32_t code = 0;  // 0: no picture
+    float size = 1;     // the share of the sprite's box it fits
+    Color tint = Color::white();
+    bool backing = false;  // the shape is drawn behind the picture
+    bool label = false;    // the label is kept, under the picture
+};
+
 struct SpriteLook {
     SpriteShape shape = SpriteShape::Rect;
     Color color = Color::white();
     Vector2 size{1, 1};  // world units
     std::string label;
     Color labelColor = Color::black();
+    SpritePicture picture;
     bool known = true;  // false: the name is missing from the catalogue and this is the magenta stand-in
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/CustomerPrefabs.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "actors/customer/CustomerFSM.h"
 #include "actors/customer/CustomerResource.h"
 #include "core/WaitTimeCounter.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +23,7 @@
 #include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
 #include "scenes/prefabs/PrefabKit.h"
+#include "scenes/prefabs/SpecialEventsPrefabs.h"
 
 namespace gg {
 
@@ -31,10 +35,25 @@ using prefab::Look;
 using prefab::Pile;
 using prefab::Trigger;
 
+/// The customers' animator controller: the booleans its pose flags drive, on one layer.
+std::shared_ptr<engine::RuntimeAnimatorController> CustomerController(const char* name) {
+    engine::RuntimeAnimatorController controller;
+    controller.name = name;
+    for (const char* flag : {"run", "hold", "holdRun", "eat", "eatFace", "ToiletRun", "ToiletIdle", "UsingToilet",
+                             "TakingPhone", "PhoneWaiting", "Sleeping"})
+        controller.parameters.push_back({.name = flag, .type = engine::AnimatorControllerParameterType::Bool});
+    controller.layers = {{.name = "Base Layer", .defaultWeight = 1, .defaultState = "Idle"}};
+    controller.states = {{.name = "Idle", .layer = 0, .length = 1}};
+    return engine::AnimatorControllers::Register(std::move(controller));
+}
+
 void BuildCustomer(engine::GameObject& root) {
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
     agent->speed = 3;
-    root.AddComponent<CustomerAnimation>();
+    auto* animation = root.AddComponent<CustomerAnimation>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(kNormalCustomerController);
+    animation->anim = animator;
     auto* c = root.AddComponent<Customer>();
     root.AddComponent<CustomerFSM>();
     // The toilet doors know a customer by the tag on its sensor's parent.
@@ -52,6 +71,7 @@ void BuildCustomer(engine::GameObject& root) {
     Child(root, "WaitTime")->AddComponent<WaitTimeCounter>();
     for (int i = 0; i < 4; ++i)
         c->particle.push_back(engine::Ref<engine::GameObject>(Child(root, "Particle" + std::to_string(i), {}, false)));
+    prefab::CustomerSigns(root, *c);
 }
 
 }  // namespace
@@ -131,6 +151,8 @@ void BuildTable(engine::GameObject& root, const TableDef& def) {
 }
 
 void RegisterCustomerPrefabs() {
+    CustomerController(kNormalCustomerController);
+    CustomerController(kDaWeiWangCustomerController);
     engine::PrefabRegistry::Register("BurgerCustomer", BuildCustomer);
     engine::PrefabRegistry::Register("IceCustomer", BuildCustomer);
 }

@@ -15,6 +15,10 @@ namespace gg {
 
 void RegisterCustomerPrefabs();
 
+/// The customers' animator controllers: every customer's, and the big eater's on the hospital map.
+inline constexpr const char* kNormalCustomerController = "CustomerNormal";
+inline constexpr const char* kDaWeiWangCustomerController = "CustomerDaWeiWang";
+
 void BuildCashDesk(engine::GameObject& root, bool iceCream);
 
 struct TableDef {

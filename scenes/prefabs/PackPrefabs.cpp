@@ -29,6 +29,7 @@
 #include "rewards/SkinsManager.h"
 #include "scenes/prefabs/FurniturePrefabs.h"
 #include "scenes/prefabs/PrefabKit.h"
+#include "scenes/prefabs/SpecialEventsPrefabs.h"
 
 namespace gg {
 
@@ -176,6 +177,7 @@ void BuildPackCustomerTemplate(GameObject& root) {
     Look(*sign, "OrderBubble", Layer::Effects, 20);
     customer->packageSign = sign;
     customer->signSpriteRenderer = Look(*Child(*sign, "Picture"), "Hamburger", Layer::Effects, 21);
+    prefab::PackCustomerCollider(root);
 }
 
 /// The cashiers' first figure: no look of its own, so the template's sprite shows.

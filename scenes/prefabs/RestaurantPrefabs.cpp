@@ -22,6 +22,7 @@
 #include "restaurant/save/BurgerMachineSave.h"
 #include "rewards/SkinsManager.h"
 #include "scenes/prefabs/PrefabKit.h"
+#include "scenes/prefabs/SpecialEventsPrefabs.h"
 
 namespace gg {
 
@@ -94,6 +95,7 @@ engine::GameObject* BuildPlayer(const PlayerDef& def) {
     engine::GameObject* point = engine::GameObject::Create("ResourcePoint", player->transform());
     point->transform()->SetLocalPosition({0, 0.5f, 0});
     prefab::DoorSensor(*player);
+    prefab::CustomerSensor(*player);
     auto* animation = player->AddComponent<PlayerAnimation>();
     auto* playerCollider = trigger->AddComponent<PlayerCollider>();
     playerCollider->playerAnimation = animation;

@@ -9,6 +9,7 @@
 #include "app/AppRunner.h"
 #include "app/InputScriptHook.h"
 #include "engine/platform/Application.h"
+#include "engine/render/PictureFont.h"
 #include "render/PngImage.h"
 #include "support/EngineFixture.h"
 
@@ -48,6 +49,10 @@ TEST(AppBinaryTest, AHeadlessRunStopsAfterItsSecondsAndWritesAScreenshot) {
     EXPECT_NE(text.find("after 120 frames (2.000 s, 1 drawn)"), std::string::npos)
         << "only the frame the screenshot keeps is drawn: " << text;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(engine::PictureFont::DefaultPath(), ec))
+        EXPECT_NE(text.find("Pictures from " + engine::PictureFont::DefaultPath().string()), std::string::npos)
+            << "the program draws its sprites' pictures from the colour font: " << text;
 }
 
 TEST(AppBinaryTest, HeadlessScreenshotsRepeatExactly) {

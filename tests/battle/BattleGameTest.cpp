@@ -2,6 +2,7 @@
 // deployment panel, a guided first battle played with the pointer, its end in a panel and the way back.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "battle/BattleGameWorld.h"
@@ -21,6 +22,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AdvertStandIn.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "equipment/BattleInstituteManager.h"
 #include "equipment/EquipSelectItem.h"
@@ -29,6 +34,7 @@
 #include "equipment/SynthesisEquipmentManager.h"
 #include "flow/BtnManager.h"
 #include "rewards/save/UIMapManagerSave.h"
+#include "support/Screenshots.h"
 
 namespace gg {
 namespace {
@@ -170,6 +176,59 @@ TEST_F(BattleGameTest, ALostAndAWonBattleFromTheHospitalEndInTheirPanelsAndThePr
     EXPECT_EQ(ResourceData::Instance()->GetRewardDataCount(LevelManager::kXpGoodsId), xpGoods);
     EXPECT_EQ(GlobalData::Instance()->GetMoney(), moneyKept);
     EXPECT_FALSE(ResourceData::Instance()->isFirstEnter) << "the guide is not played again";
+}
+
+// A battle in progress as the program draws it: with the picture font the zombies are pictures, and without it the
+// same frame shows their shape looks (the picture the README shows comes from here, with GG_SHOTS).
+TEST_F(BattleGameTest, ABattleInProgressDrawsItsZombiesAsPicturesAndAsShapesWithoutTheFont) {
+    ASSERT_TRUE(IntoTheBattle());
+    // Past the guide, on the map's last level: zombies strong enough to come down the field.
+    ResourceData::Instance()->isFirstEnter = false;
+    ResourceData::Instance()->currentZombieLevelID = 30020;
+    StartBattle();
+    ASSERT_TRUE(BattleTimeRuns());
+    for (int press = 0; press < 4; ++press) Run()->btn_Add->Press();
+    auto midField = [] {
+        const float h = static_cast<float>(engine::Screen::height());
+        for (const auto& ref : Spawner()->totalZombiesList)
+            if (Zombie* z = ref.Get(); z && z->IsAlive()) {
+                const float y = engine::Camera::main()->WorldToScreenPoint(z->transform()->position()).y;
+                if (y > 0.45f * h && y < 0.75f * h) return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(midField, 60)) << "a zombie comes down to the middle of the field";
+    // Pixels of the shape looks of the zombies on the field (their kinds' colours).
+    std::set<std::string> kinds;
+    for (engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>())
+        if (r->sprite.rfind("Zombie_", 0) == 0) kinds.insert(r->sprite);
+    ASSERT_FALSE(kinds.empty());
+    auto zombieShapes = [&kinds](const testsupport::PngImage& shot) {
+        int n = 0;
+        for (const std::string& kind : kinds) {
+            const engine::Color c = engine::SpriteCatalog::Current().Find(kind).color;
+            n += testsupport::PixelsLike(shot, {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                                                static_cast<int>(c.b * 255 + 0.5f), 255});
+        }
+        return n;
+    };
+    ASSERT_TRUE(testsupport::UseOffscreenBackend());
+    auto& backend = dynamic_cast<engine::SdlRenderBackend&>(engine::RenderSystem::Current().backend());
+    const testsupport::PngImage pictures = testsupport::Shoot(data.path(), "battle.png", [this] { StepFrame(); });
+    ASSERT_EQ(pictures.width, engine::Screen::width());
+    ASSERT_EQ(pictures.height, engine::Screen::height());
+    if (backend.drawsPictures()) {
+        EXPECT_LT(zombieShapes(pictures), 30) << "no zombie is drawn as its shape";
+        EXPECT_GE(backend.cachedPictureCount(), 3u) << "zombies, gunners and guns were drawn as pictures";
+    }
+    engine::SdlBackendOptions shapes;
+    shapes.width = engine::Screen::width();
+    shapes.height = engine::Screen::height();
+    shapes.offscreen = true;
+    shapes.pictureFont = "/nonexistent/NoSuchEmoji.ttf";
+    engine::RenderSystem::Current().SetBackend(engine::SdlRenderBackend::Create(shapes));
+    const testsupport::PngImage plain = testsupport::Shoot(data.path(), "battle-shapes.png", [this] { StepFrame(); });
+    EXPECT_GT(zombieShapes(plain), 200) << "without the font the zombies keep their shapes";
 }
 
 // An advert behind the automatic merge never leaves the battle halted: a failure and a missing answer resume it

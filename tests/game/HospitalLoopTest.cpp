@@ -112,7 +112,9 @@ TEST_F(HospitalLoopTest, BurgersGoFromTheMachineThroughTheDeskToACustomerAndTheM
     // HUD link: the meal runs at twice the speed.
     Table* table = FirstTable();
     ASSERT_EQ(table->isOpenEatFoodSpeed, 1);
+    // A boost comes with its time (the level-up gives 300 s); one without any ends at once.
     Hud()->isOpenEatFoodSpeed = true;
+    Hud()->eatFoodSpeedTime = 300;
     bool boosted = false;
     ASSERT_TRUE(StepUntil(
         [&] {

@@ -12,6 +12,8 @@
 #include "actors/save/CarSave.h"
 #include "actors/save/WaiterSave.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/PackCashDesk.h"
@@ -73,6 +75,17 @@ TEST_F(HospitalWaiterPackTest, WaitersPackBoxesForTheCarsAndStockTheShelf) {
     EXPECT_GT(shelf->Count(true), 0) << "the shelf was stocked";
     // The first desk is not built here: no waiter carries burgers onto it (they would move under a hidden desk).
     EXPECT_EQ(log.Count("is inactive"), 0);
+
+    // Every look on the floor, the cars' own included, is in the sprite table (none draws as the magenta box).
+    std::set<std::string> unknown;
+    for (const engine::SpriteRenderer* r : engine::FindObjectsOfType<engine::SpriteRenderer>(true))
+        if (!r->sprite.empty() && !engine::SpriteCatalog::Current().Contains(r->sprite)) unknown.insert(r->sprite);
+    for (const Car* car : engine::FindObjectsOfType<Car>(true))
+        for (const std::string& look : car->spriteList)
+            if (!engine::SpriteCatalog::Current().Contains(look)) unknown.insert(look);
+    std::string names;
+    for (const std::string& n : unknown) names += n + " ";
+    EXPECT_TRUE(unknown.empty()) << "not in sprites.json: " << names;
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ protected:
         SpriteCatalog::Current().LoadFromText(R"({
             "Square": {"shape": "rect", "color": "#FFFFFF", "size": [1, 1]},
             "Tri": {"shape": "triangle", "color": "#808080", "size": [1, 2]},
-            "Tag": {"shape": "rect", "size": [2, 1], "label": "Hi"}
+            "Tag": {"shape": "rect", "size": [2, 1], "label": "Hi"},
+            "Fries": {"shape": "rect", "color": "#FF0000", "size": [2, 1], "label": "F", "picture": "U+1F35F"},
+            "Stall": {"shape": "rect", "size": [2, 2], "label": "Stall",
+                      "picture": {"code": "U+1F35F", "size": 0.5, "tint": "#00FF00", "backing": true, "label": true}}
         })",
                                               "test");
         GameObject* camObj = GameObject::Create("Main Camera");
@@ -121,6 +124,43 @@ TEST_F(FrameBuilderTest, LabelsBecomeTextCentredOnTheSprite) {
     EXPECT_NEAR(t.box.center().y, 100, 1e-3);
     EXPECT_NEAR(t.box.width, 40, 1e-3);
     EXPECT_EQ(t.hAlign, UIHorizontalAlign::Center);
+}
+
+TEST_F(FrameBuilderTest, APictureGoesWithTheShapeLookThatStandsInForIt) {
+    SpriteRenderer* fries = Sprite("Fries", {-1, 0, 0});
+    fries->color = {1, 1, 1, 0.5f};
+    fries->flipX = true;
+    fries->transform()->SetEulerAngles({0, 0, 30});
+    RenderList f = RenderSystem::Current().BuildFrame();
+    ASSERT_EQ(f.items.size(), 4u) << "background, shape, label, picture";
+    EXPECT_EQ(f.items[1].unlessPicture, 0x1F35Fu) << "the shape is drawn only where the picture cannot be";
+    EXPECT_EQ(f.items[2].unlessPicture, 0x1F35Fu) << "and so is its label";
+    const RenderItem& p = f.items[3];
+    ASSERT_EQ(p.kind, RenderItem::Kind::Picture);
+    EXPECT_EQ(p.picture, 0x1F35Fu);
+    EXPECT_EQ(p.unlessPicture, 0u);
+    EXPECT_NEAR(p.box.center().x, 80, 1e-3);
+    EXPECT_NEAR(p.box.center().y, 100, 1e-3);
+    EXPECT_NEAR(p.box.width, 40, 1e-3) << "the sprite's whole box (the picture keeps its shape inside it)";
+    EXPECT_NEAR(p.box.height, 20, 1e-3);
+    EXPECT_NEAR(p.angle, -30, 1e-3) << "turned as the sprite";
+    EXPECT_TRUE(p.flipX);
+    EXPECT_EQ(p.color, (Color{1, 1, 1, 0.5f})) << "tinted by the renderer's colour";
+
+    fries->SetEnabled(false);
+    Sprite("Stall", {0, 0, 0});
+    f = RenderSystem::Current().BuildFrame();
+    ASSERT_EQ(f.items.size(), 5u) << "background, shape, label alone, label with the picture, picture";
+    EXPECT_EQ(f.items[1].unlessPicture, 0u) << "a backing is drawn either way";
+    EXPECT_EQ(f.items[2].unlessPicture, 0x1F35Fu) << "the centred label belongs to the shape look";
+    const RenderItem& kept = f.items[3];
+    EXPECT_EQ(kept.withPicture, 0x1F35Fu);
+    EXPECT_EQ(kept.runs.at(0).text, "Stall");
+    EXPECT_NEAR(kept.box.yMax(), 120, 1e-3) << "the kept label sits at the bottom of the box";
+    const RenderItem& pic = f.items[4];
+    EXPECT_EQ(pic.color, (Color{0, 1, 0, 1})) << "the picture's own tint";
+    EXPECT_NEAR(pic.box.height, 0.5f * 0.7f * 40, 1e-3) << "its share of the room above the label";
+    EXPECT_LT(pic.box.center().y, 100) << "above the label";
 }
 
 TEST_F(FrameBuilderTest, TheHeadlessBackendBuildsNoFrameButCountsThem) {

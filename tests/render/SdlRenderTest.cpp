@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/PictureFont.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteCatalog.h"
@@ -23,8 +24,17 @@ namespace {
 constexpr const char* kLooks = R"({
   "Square": { "shape": "rect", "color": "#FFFFFF", "size": [1, 1] },
   "Sign": { "shape": "rect", "color": "#202020", "size": [4, 1.5], "label": "Hello", "labelColor": "#FFFFFF" },
-  "Hanzi": { "shape": "rect", "color": "#202020", "size": [4, 1.5], "label": "你好世界", "labelColor": "#FFFFFF" }
+  "Hanzi": { "shape": "rect", "color": "#202020", "size": [4, 1.5], "label": "你好世界", "labelColor": "#FFFFFF" },
+  "Burger": { "shape": "rect", "color": "#FF0000", "size": [2, 2], "label": "Burger", "picture": "U+1F354" },
+  "Menu": { "shape": "rect", "color": "#0000FF", "size": [3, 3], "label": "Menu", "labelColor": "#FFFFFF",
+            "picture": { "code": "U+1F354", "size": 0.9, "backing": true, "label": true } },
+  "NotAPicture": { "shape": "rect", "color": "#00FF00", "size": [2, 2], "picture": "U+4E2D" }
 })";
+
+bool PictureFontInstalled() {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(PictureFont::DefaultPath(), ec);
+}
 
 // A 200 x 200 screen seen by an orthographic camera of size 5 at the origin: 20 pixels per world unit, and world
 // (x, y) lands on pixel (100 + 20x, 100 - 20y).
@@ -44,12 +54,14 @@ protected:
         EngineTest::TearDown();
         Screen::SetResolution(540, 960);
     }
-    void UseSdl(std::vector<std::filesystem::path> fonts = {}, int windowSize = 200) {
+    void UseSdl(std::vector<std::filesystem::path> fonts = {}, int windowSize = 200,
+                std::filesystem::path pictureFont = {}) {
         SdlBackendOptions o;
         o.width = windowSize;
         o.height = windowSize;
         o.offscreen = true;
         o.fonts = std::move(fonts);
+        o.pictureFont = std::move(pictureFont);
         auto backend = SdlRenderBackend::Create(o);
         ASSERT_NE(backend, nullptr);
         ASSERT_EQ(backend->videoDriver(), "dummy");
@@ -75,6 +87,13 @@ protected:
     }
     static int Bright(const PngImage& img, int x0, int y0, int x1, int y1) {
         return img.Count(x0, y0, x1, y1, [](Rgba c) { return c.r > 128 && c.g > 128 && c.b > 128; });
+    }
+    static int Exactly(const PngImage& img, int x0, int y0, int x1, int y1, Rgba colour) {
+        return img.Count(x0, y0, x1, y1, [&](Rgba c) { return c == colour; });
+    }
+    // A burger's bun and patty: warm, and neither the red stand-in nor the background.
+    static int Warm(const PngImage& img, int x0, int y0, int x1, int y1) {
+        return img.Count(x0, y0, x1, y1, [](Rgba c) { return c.r > c.b + 60 && c.g > 40 && c.g < 230; });
     }
 
     Camera* cam = nullptr;
@@ -161,6 +180,61 @@ TEST_F(SdlRenderTest, TheHeadlessBackendRefusesScreenshots) {
     EXPECT_EQ(RenderSystem::Current().lastScreenshotWritten(), std::optional<bool>(false));
     EXPECT_FALSE(std::filesystem::exists(data.path() / "none.png"));
     EXPECT_TRUE(log.Contains("headless backend draws no pixels", LogLevel::Error));
+}
+
+TEST_F(SdlRenderTest, APictureComesFromTheColourFontAndItsShapeLookStandsInWithoutTheFont) {
+    // The burger covers pixels 30..70 x 30..70; the picture-less code point's sprite 130..170 x 130..170.
+    Sprite("Burger", {-2.5f, 2.5f, 0}, Color::white());
+    Sprite("NotAPicture", {2.5f, -2.5f, 0}, Color::white());
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    {
+        LogCapture log;
+        UseSdl({}, 200, "/nonexistent/NoSuchEmoji.ttf");
+        Shoot("missing-1.png");
+        PngImage img = Shoot("missing-2.png");
+        EXPECT_GT(Exactly(img, 30, 30, 70, 70, red), 1200) << "the shape look, as without pictures";
+        EXPECT_GT(Bright(img, 30, 30, 70, 70), 20) << "with its label";
+        EXPECT_EQ(Exactly(img, 130, 130, 170, 170, green), 1600);
+        EXPECT_EQ(log.Count("NoSuchEmoji.ttf not found", LogLevel::Warn), 1) << "told once, not every frame";
+    }
+    if (!PictureFontInstalled()) GTEST_SKIP() << "fonts-noto-color-emoji is not installed (tools/setup installs it)";
+    LogCapture log;
+    UseSdl({}, 200, PictureFont::DefaultPath());
+    Shoot("pictures-1.png");
+    PngImage img = Shoot("pictures-2.png");
+    EXPECT_EQ(Exactly(img, 30, 30, 70, 70, red), 0) << "no shape under a picture without a backing";
+    EXPECT_GT(Warm(img, 30, 30, 70, 70), 500) << "the burger itself";
+    EXPECT_EQ(Warm(img, 0, 0, 200, 28) + Warm(img, 0, 72, 120, 200), 0) << "nothing drawn outside its box";
+    EXPECT_EQ(Exactly(img, 130, 130, 170, 170, green), 1600) << "a code point the font lacks keeps its shape";
+    EXPECT_EQ(log.Count("no picture for U+4E2D", LogLevel::Warn), 1) << "told once";
+    EXPECT_EQ(log.Count("", LogLevel::Warn), 1);
+}
+
+TEST_F(SdlRenderTest, APictureWithABackingAndAKeptLabelDrawsAllThree) {
+    if (!PictureFontInstalled()) GTEST_SKIP() << "fonts-noto-color-emoji is not installed (tools/setup installs it)";
+    // 3 x 3 units: pixels 70..130 on both axes; the label takes the bottom 18 rows, the picture the rest.
+    Sprite("Menu", {0, 0, 0}, Color::white());
+    UseSdl({}, 200, PictureFont::DefaultPath());
+    PngImage img = Shoot();
+    EXPECT_GT(Exactly(img, 70, 70, 130, 130, {0, 0, 255, 255}), 1000) << "the backing shape";
+    EXPECT_GT(Warm(img, 70, 70, 130, 112), 400) << "the picture above";
+    EXPECT_EQ(Warm(img, 70, 114, 130, 130), 0) << "clear of the label's band";
+    EXPECT_GT(Bright(img, 70, 112, 130, 130), 15) << "the label's glyphs in their band";
+}
+
+TEST_F(SdlRenderTest, PicturesAreCachedAtEachSizeDrawnAndDroppedWhenUnused) {
+    if (!PictureFontInstalled()) GTEST_SKIP() << "fonts-noto-color-emoji is not installed (tools/setup installs it)";
+    SpriteRenderer* burger = Sprite("Burger", {0, 0, 0}, Color::white());
+    UseSdl({}, 200, PictureFont::DefaultPath());
+    auto& backend = dynamic_cast<SdlRenderBackend&>(RenderSystem::Current().backend());
+    for (float scale : {1.0f, 1.0f, 1.5f, 0.5f, 1.0f}) {
+        burger->transform()->SetLocalScale({scale, scale, 1});
+        StepFrame();
+    }
+    EXPECT_EQ(backend.cachedPictureCount(), 3u) << "one texture per size, reused by frames at the same size";
+    StepFrames(200);
+    EXPECT_EQ(backend.cachedPictureCount(), 1u) << "sizes no longer drawn age out";
+    EXPECT_GT(backend.cachedPictureBytes(), 0u);
 }
 
 TEST_F(SdlRenderTest, CameraViewportIsClearedAndTheRestStaysBlack) {

@@ -87,6 +87,63 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"SizeNotNumbers", R"({"size": ["1", "2"]})", SpriteShape::Rect, Color::white(), {1, 1}, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
+struct PictureCase {
+    const char* name;
+    const char* picture;
+    char32_t code;
+    float size;
+    Color tint;
+    bool backing;
+    bool label;
+    bool warns;
+};
+
+void PrintTo(const PictureCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class SpritePictureTest : public testsupport::EngineTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(SpritePictureTest, PicturesAreReadDefensively) {
+    const PictureCase& k = GetParam();
+    LogCapture log;
+    SpriteCatalog& c = SpriteCatalog::Current();
+    c.LoadFromText(std::string(R"({"S": {"shape": "circle", "label": "B", "picture": )") + k.picture + "}}", "case");
+    const SpriteLook& look = c.Find("S");
+    EXPECT_EQ(look.picture.code, k.code);
+    EXPECT_FLOAT_EQ(look.picture.size, k.size);
+    EXPECT_EQ(look.picture.tint, k.tint);
+    EXPECT_EQ(look.picture.backing, k.backing);
+    EXPECT_EQ(look.picture.label, k.label);
+    EXPECT_EQ(look.shape, SpriteShape::Circle) << "the shape look stays for when the picture cannot be drawn";
+    EXPECT_EQ(look.label, "B");
+    EXPECT_EQ(log.Count("", LogLevel::Warn) > 0, k.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpritePictureTest,
+    ::testing::Values(
+        PictureCase{"Complete",
+                    R"({"code": "U+1F354", "size": 0.8, "tint": "#FF000080", "backing": true, "label": true})",
+                    0x1F354,
+                    0.8f,
+                    {1, 0, 0, 128 / 255.0f},
+                    true,
+                    true,
+                    false},
+        PictureCase{"CodeAlone", R"("U+1F9DF")", 0x1F9DF, 1, Color::white(), false, false, false},
+        PictureCase{"BareHex", R"({"code": "2b50"})", 0x2B50, 1, Color::white(), false, false, false},
+        PictureCase{"NoCode", R"({"size": 2})", 0, 1, Color::white(), false, false, true},
+        PictureCase{"CodeNotHex", R"({"code": "U+BURGER"})", 0, 1, Color::white(), false, false, true},
+        PictureCase{"Surrogate", R"({"code": "U+D83C"})", 0, 1, Color::white(), false, false, true},
+        PictureCase{"PastUnicode", R"({"code": "U+110000"})", 0, 1, Color::white(), false, false, true},
+        PictureCase{"Control", R"({"code": "U+0007"})", 0, 1, Color::white(), false, false, true},
+        PictureCase{"CodeANumber", R"({"code": 127828})", 0, 1, Color::white(), false, false, true},
+        PictureCase{"BadSize", R"({"code": "U+1F354", "size": -1})", 0x1F354, 1, Color::white(), false, false, true},
+        PictureCase{"BadTint", R"({"code": "U+1F354", "tint": "green"})", 0x1F354, 1, Color::white(), false, false,
+                    true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(SpriteCatalogTest, MalformedFilesLeaveAnEmptyCatalogue) {
     LogCapture log;
     SpriteCatalog& c = SpriteCatalog::Current();

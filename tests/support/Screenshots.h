@@ -14,12 +14,13 @@
 
 namespace testsupport {
 
-/// Draws the following frames offscreen; false when no SDL backend can be made.
+/// Draws the following frames offscreen, with the program's pictures; false when no SDL backend can be made.
 inline bool UseOffscreenBackend() {
     engine::SdlBackendOptions options;
     options.width = engine::Screen::width();
     options.height = engine::Screen::height();
     options.offscreen = true;
+    options.pictureFont = engine::PictureFont::DefaultPath();
     auto backend = engine::SdlRenderBackend::Create(options);
     if (!backend) return false;
     engine::RenderSystem::Current().SetBackend(std::move(backend));
