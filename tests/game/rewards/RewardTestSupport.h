@@ -1,15 +1,19 @@
 #pragma once
 // A small world for the reward features: fixture tables, the advert layer with its desktop stand-in, the resource
 // store, the maps, and a HUD that keeps the money and diamonds it is given. The whole game's wiring of the same
-// features is tested in RewardsGameTest.
+// features is tested in RewardsGameTest. Also what the running game's reward tests read the same way.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/HudLink.h"
 #include "data/AppConfig.h"
+#include "data/PlayerInfo.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/AdvertStandIn.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "equipment/ResourceData.h"
@@ -17,6 +21,7 @@
 #include "progression/MapManager.h"
 #include "rewards/ReWardManager.h"
 #include "rewards/RewardLinks.h"
+#include "rewards/StarPass.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "sdk/ADManager.h"
 
@@ -31,6 +36,22 @@ inline RewordItem* Cell(const std::string& name, engine::Transform* parent = nul
     cell->bluePrint = engine::GameObject::Create("BluePrint", cell->transform());
     cell->bluePrintFragment = engine::GameObject::Create("Fragment", cell->transform());
     return cell;
+}
+
+/// The cells of a star-pass column that can be taken now, as their indices joined by ",".
+inline std::string Claimable(const std::vector<engine::Ref<StarPass>>& column) {
+    std::string out;
+    for (std::size_t k = 0; k < column.size(); ++k)
+        if (column[k] && column[k]->isCanGet) out += (out.empty() ? "" : ",") + std::to_string(k);
+    return out;
+}
+
+inline engine::SkeletonRenderer* PlayerSkeleton() {
+    return dynamic_cast<engine::SkeletonRenderer*>(PlayerInfo::Instance()->playerSkeleton.Get());
+}
+/// What the player looks like.
+inline std::string PlayerLook() {
+    return PlayerSkeleton()->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite;
 }
 
 /// Keeps what it is paid; a charge that would go below zero is refused, as the game's HUD does.

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/GameWorld.h"
+#include "game/rewards/RewardTestSupport.h"
 #include "progression/AllObjectManager.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SkinManager.h"
@@ -31,23 +32,19 @@
 namespace gg {
 namespace {
 
+using testing::PlayerLook;
+using testing::PlayerSkeleton;
+
 class SkinGameTest : public testworld::GameWorldTest {
 protected:
     static SkinSave* Skins() { return SkinSave::Instance(); }
     static SkinManager* Window() { return Skins()->skinManager.Get(); }
     static SkinPanel* Panel() { return Window()->skinPanel.Get(); }
     static SkinItem* Item(int i) { return Panel()->skinItemList[static_cast<std::size_t>(i)].Get(); }
-    static engine::SkeletonRenderer* PlayerSkeleton() {
-        return dynamic_cast<engine::SkeletonRenderer*>(PlayerInfo::Instance()->playerSkeleton.Get());
-    }
     /// The skeleton data the player wears, by name.
     static std::string PlayerData() {
         engine::SkeletonRenderer* skeleton = PlayerSkeleton();
         return skeleton && skeleton->skeletonDataAsset ? skeleton->skeletonDataAsset->name() : "";
-    }
-    /// What the player looks like.
-    static std::string PlayerLook() {
-        return PlayerSkeleton()->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite;
     }
     static void SetMoney(int amount) { Global()->SetMoney(amount - Global()->GetMoney()); }
     static void SetDiamonds(int amount) { Global()->SetDiamond(amount - Global()->GetDiamond()); }

@@ -9,6 +9,7 @@
 #include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
 #include "game/GameWorld.h"
+#include "game/rewards/RewardTestSupport.h"
 #include "progression/MapManager.h"
 #include "rewards/ReWardManager.h"
 #include "rewards/StarPassManager.h"
@@ -18,20 +19,13 @@
 namespace gg {
 namespace {
 
-using Cells = std::vector<engine::Ref<StarPass>>;
+using testing::Claimable;
 
 class StarPassGameTest : public testworld::GameWorldTest {
 protected:
     static StarPassManager* Pass() {
         UIStarPassManagerSave* save = UIStarPassManagerSave::Instance();
         return save ? save->starPassManager.Get() : nullptr;
-    }
-    /// The cells of `column` that can be taken now, as their indices joined by ",".
-    static std::string Claimable(const Cells& column) {
-        std::string out;
-        for (std::size_t k = 0; k < column.size(); ++k)
-            if (column[k] && column[k]->isCanGet) out += (out.empty() ? "" : ",") + std::to_string(k);
-        return out;
     }
     /// The player's press on a cell's get button, as shown or not.
     static void Take(StarPass* cell) { cell->getButton->Press(); }
