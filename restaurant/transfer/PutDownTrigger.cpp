@@ -48,14 +48,14 @@ void StayPutDownTrigger::OnTriggerExit2D(engine::Collider2D* other) {
 }
 
 void RoutinePutDownTrigger::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!IsPlayer(other)) return;
+    if (!CountsAsPlayer(other)) return;
     StopCoroutine(routine_);
     running_ = false;
     routine_ = StartCoroutine(PutDownRoutine());
 }
 
 void RoutinePutDownTrigger::OnTriggerExit2D(engine::Collider2D* other) {
-    if (!IsPlayer(other)) return;
+    if (!CountsAsPlayer(other)) return;
     StopCoroutine(routine_);
     running_ = false;
 }

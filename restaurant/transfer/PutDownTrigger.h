@@ -55,6 +55,8 @@ public:
 
     /// Whether a routine that starts with kind `kind` on top runs at all (tested once, at the start).
     virtual bool StartKind(int kind) const = 0;
+    /// Whether `other` starts and stops the routine; the player's trigger unless a receiver is choosier.
+    virtual bool CountsAsPlayer(const engine::Collider2D* other) const { return IsPlayer(other); }
     /// True while a routine runs.
     bool running() const { return running_; }
 
