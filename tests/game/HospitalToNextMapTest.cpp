@@ -4,6 +4,8 @@
 // as a player can, so each level-up's camera visit finds what it names.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,13 @@
 #include "battle/BattlePauseManager.h"
 #include "battle/BattlePausePanel.h"
 #include "battle/CombatDeploymentManager.h"
+#include "battle/StartLevelManager.h"
 #include "battle/Zombie.h"
 #include "battle/ZombieSpawner.h"
 #include "core/SceneIds.h"
 #include "data/AppConfig.h"
 #include "data/DataRows.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Log.h"
 #include "equipment/EquipSelectItem.h"
 #include "equipment/EquipSelectItemContent.h"
@@ -181,6 +185,27 @@ TEST_F(HospitalToNextMapTest, TheHospitalPlayedToItsLastPanelAndItsBattleWonOpen
     EXPECT_TRUE(Shows("Panel-CreateDoor"));
     EXPECT_TRUE(Shows("InitMoney"));
     EXPECT_FALSE(Shows("TableTwo-01"));
+}
+
+// The one star table serves all three restaurants: each one's panels, with the furniture upgrades' own three stars,
+// hold the stars of level 11, the level at which its cleared battle opens the next restaurant.
+TEST_F(HospitalToNextMapTest, EveryRestaurantsPanelsHoldTheStarsOfTheLevelThatOpensTheNext) {
+    ASSERT_TRUE(StartGame(scenes::kHospitalScene));
+    const StartLevelManager* table = Hud()->startLevelManager.Get();
+    ASSERT_NE(table, nullptr);
+    for (const char* map : {"HospitalScene", "HamburgerScene", "FactoryScene"}) {
+        std::ifstream in(std::string(GG_DEFAULT_ASSETS) + "/Resources/ExcelConfig/" + map +
+                         "_PanelsDataDetailsProperty.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<DataCollection::PanelsDataDetailsJson> rows;
+        ASSERT_TRUE(engine::FromJsonText(text, rows)) << map;
+        int stars = 0;
+        for (const auto& row : rows) {
+            if (row.IsAddStartCount != "1") continue;
+            stars += std::stoi(row.AddStartCount) + (row.NeedCreateObjName == "CounterUpgrade" ? 3 : 0);
+        }
+        EXPECT_GE(stars, table->GetMaxStartCount(10)) << map << " cannot leave level 10";
+    }
 }
 
 }  // namespace
