@@ -35,6 +35,17 @@ CELL = 0.05    # the reachability grid
 # Where the starting money pile lies: clear of the player's start, the first panel and every later piece.
 INIT_MONEY = (3.75, -3.4)
 
+def kind_of(name):
+    kind = name.split("-")[0]
+    if kind.startswith("Office"):
+        return "Office"
+    return kind
+
+
+def is_table(kind):
+    return "Table" in kind and kind not in ("PackTable",) or "Sofa" in kind
+
+
 # The furniture of the hospital and where it stands.
 HOSPITAL_FURNITURE = {
     "Door-01": (0.0, -5.2),
@@ -126,11 +137,6 @@ def at(name, dy=0.0):
 #   Panel-CreateSelfPack                3400   3     92    level 12
 HOSPITAL_LEVEL_REVEALS = ["Panel-LockArea01", "Panel-LockArea03", "Panel-CreateToilet"]
 
-# The high tables register with the tables' save in the order they are built: the table upgrades name that index.
-HOSPITAL_TABLE_ORDER = ["TableTwo-01", "TableTwo-02", "HighTable-01", "TableTwo-03", "TableTwo-04", "HighTable-04",
-                        "TableTwo-05", "TableFour-01", "TableTwo-06", "HighTable-02", "HighTable-03"]
-
-
 def hospital_chain():
     def piece(name, template, builds, price, stars, status, dy=0.0, upgrade=("", "")):
         return [name, template, builds, price, stars, status, at(builds, dy), upgrade]
@@ -138,10 +144,10 @@ def hospital_chain():
     def zone(name, status, price, stars=1):
         return [name, "Panel-NewZone", "", price, stars, status, HOSPITAL_ZONES[name], ("", "")]
 
-    # A table's upgrade panel stands on its serving side, or below it by the wall.
+    # A table's upgrade panel stands on its serving side, or below it by the wall. Its index is the table's place
+    # among the tables in the order they are built, the order they register with the tables' save (filled in below).
     def table_upgrade(name, table, price, status, dy=1.0):
-        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(table, dy),
-                ("HighTable", str(HOSPITAL_TABLE_ORDER.index(table)))]
+        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(table, dy), ("HighTable", table)]
 
     def counter_upgrade(name, kind, of, dy, price, status):
         return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(of, dy), (kind, "0")]
@@ -193,28 +199,35 @@ def hospital_chain():
         piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3400, 3, "PanelCreateSelfPack"),
     ]
     panels = []
+    tables = []
     for k, (name, template, builds, price, stars, status, pos, upgrade) in enumerate(steps):
+        if is_table(kind_of(builds)):
+            tables.append(builds)
+        if upgrade[0] == "HighTable":
+            assert upgrade[1] in tables, (name, "upgrades a table not built yet")
+            upgrade = ("HighTable", str(tables.index(upgrade[1])))
         following = steps[k + 1][0] if k + 1 < len(steps) else ""
         if k == 0:
             following = "Door-01"  # the door's step reveals the first table's panel by itself
         elif following in HOSPITAL_LEVEL_REVEALS or not following:
             # The run ends on what this panel built; a star level shows the next panel.
-            following = builds if builds != "CounterUpgrade" else upgrade_piece(upgrade)
+            following = builds if builds != "CounterUpgrade" else upgrade_piece(upgrade, tables)
         panels.append(panel(name, template, builds, price, stars, status, following, pos, upgrade))
     return panels
 
 
-def upgrade_piece(upgrade):
+def upgrade_piece(upgrade, tables):
     kind, index = upgrade
     if kind == "HighTable":
-        return HOSPITAL_TABLE_ORDER[int(index)]
+        return tables[int(index)]
     return {"Cash": "Cash-01", "HamburgerMachine": "HamburgerMachine-01"}[kind]
 
 
 # The lock areas stand in the floor area their stage opens (the areas rise in rows of two from the door, right
 # before left), on free floor.
-HOSPITAL_ZONES = {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.6, -1.3), "Panel-LockArea02": (4.3, 0.4), "Panel-LockArea03": (-1.3, -0.3),
-                  "Panel-LockArea04": (3.5, 1.4), "Panel-CreateSkin": (-1.0, 2.6), "Panel-LockArea05": (-0.2, 3.5)}
+HOSPITAL_ZONES = {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.6, -1.3), "Panel-LockArea02": (4.3, 0.4),
+                  "Panel-LockArea03": (-1.3, -0.3), "Panel-LockArea04": (3.5, 1.4), "Panel-CreateSkin": (-1.0, 2.6),
+                  "Panel-LockArea05": (-0.2, 3.5)}
 HOSPITAL_PANELS = hospital_chain()
 
 # Signs that the guided start shows and removes again: name, text, where they stand. The "3" stands where level 3
@@ -425,17 +438,6 @@ SPOTS = {
 }
 SPOTS["IceCreamMachine"] = SPOTS["HamburgerMachine"]
 SPOTS["ICash"] = SPOTS["Cash"]
-
-
-def kind_of(name):
-    kind = name.split("-")[0]
-    if kind.startswith("Office"):
-        return "Office"
-    return kind
-
-
-def is_table(kind):
-    return "Table" in kind and kind not in ("PackTable",) or "Sofa" in kind
 
 
 def footprint(name, pos):
