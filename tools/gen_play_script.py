@@ -43,9 +43,9 @@ RADIUS = 0.3
 
 
 class Floor:
-    """The floor of one map with every piece of its layout table standing, as a grid the long run plans walks on.
+    """The floor of one map with the given pieces standing, as a grid the long run plans walks on.
 
-    Planning around everything the map will ever build keeps a walk valid whatever stands yet; a margin beyond the
+    Planning around everything the run will build keeps a walk valid whatever stands yet; a margin beyond the
     walker's radius leaves room for the player's drift between re-homings."""
 
     CELL = 0.1
@@ -297,12 +297,16 @@ def triggers_to_avoid(at):
 class Restaurant:
     """The long run's errands in one restaurant, each from the home corner and back to it."""
 
-    def __init__(self, w, map_name):
+    def __init__(self, w, map_name, last_panel):
         self.w = w
         self.at = read_layout(map_name)
         self.rows = read_panels(map_name)
         self.chain = panel_chain(self.rows)
-        self.floor = Floor(self.at, avoid=triggers_to_avoid(self.at))
+        self.chain = self.chain[:[r["Name"] for r in self.chain].index(last_panel) + 1]
+        # Walks go around every piece the run builds, whether it stands yet or not.
+        pieces = {r["NeedCreateObjName"] for r in self.chain}
+        standing = {name: p for name, p in self.at.items() if name in pieces}
+        self.floor = Floor(standing, avoid=triggers_to_avoid(standing))
         self.built = set()
         self.rounds = 0
 
@@ -459,7 +463,7 @@ def long_run():
              "# Written by tools/gen_play_script.py from the layout tables; do not edit by hand.",
              "2.5 tap 270 720"]
     w = Walker(lines, 9.0, START)
-    hospital = Restaurant(w, "HospitalScene")
+    hospital = Restaurant(w, "HospitalScene", LAST_PANEL)
     hospital.bin_spot = (6.5, -4.7)
     play_first_day(w, hospital.at, "hospital", "Panel-CreateTableTwo01")
     w.t += 5
@@ -467,7 +471,7 @@ def long_run():
     chain = hospital.chain[4:]
     purse = Purse()
     tables = ["TableTwo-01"]
-    for row in chain[:[r["Name"] for r in chain].index(LAST_PANEL) + 1]:
+    for row in chain:
         name, builds = row["Name"], row["NeedCreateObjName"]
         price = int(row["ConstMoney"]) * SAFETY
         waiters = "OfficeHR" in hospital.built
