@@ -31,7 +31,8 @@ PictureCode PictureCode::Parse(std::string_view text, std::string& error) {
         std::string_view hex = token;
         if (hex.size() > 2 && (hex[0] == 'U' || hex[0] == 'u') && hex[1] == '+') hex.remove_prefix(2);
         if (hex.empty() || hex.size() > 6 || !IsHex(hex)) {
-            error = fmt::format("\"{}\" is not a code point", token);
+            // Only its start: the text may be anything, of any length.
+            error = fmt::format("\"{}\" is not a code point", token.substr(0, 24));
             return {};
         }
         const unsigned long v = std::stoul(std::string(hex), nullptr, 16);
