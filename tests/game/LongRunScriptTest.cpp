@@ -1,6 +1,7 @@
 // The scripted long run (tests/scripts/long_run.input, what `./dev run --input` plays headless) replayed in-process
-// from a fresh data dir: a new player's hospital earned by hand and then by a hired waiter, pointer gesture by pointer
-// gesture. Every piece is paid from the takings alone; a relaunch keeps the pieces, the star level and the staff.
+// from a fresh data dir: a new player's hospital up to its first district, earned by hand and then by a hired
+// waiter, pointer gesture by pointer gesture. Every piece is paid from the takings alone; a relaunch keeps the
+// pieces, the star level and the staff.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(LongRunScriptTest, TheHospitalIsBuiltFromItsTakingsAndAWaiterIsHiredAndBothStayAfterARelaunch) {
+TEST_F(LongRunScriptTest, TheHospitalUpToItsFirstDistrictIsPaidFromItsTakingsWithAHiredWaiterAndARelaunchKeepsIt) {
     std::optional<engine::InputScript> script =
         engine::InputScript::Load(std::filesystem::path(GG_SOURCE_DIR) / "tests" / "scripts" / "long_run.input");
     ASSERT_TRUE(script);
