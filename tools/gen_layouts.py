@@ -10,7 +10,8 @@ Every floor spans x -7.5..7.5 and y -5.5..5.5 with the door at (0, -5.5) and a s
 map is checked with everything built: every piece and panel on the floor, the pieces at least 1.2 apart with
 footprints that do not overlap, every spot a player, customer or waiter uses reachable from the street on the
 navigation surface (the floor less the footprints, kept a walker's radius from every edge), and the queues (desk
-lines, the pack customers' line, the toilet line) on free floor. A failed check stops the tool.
+lines, the pack customers' line, the toilet line) on free floor; every panel stands clear of the pieces built before
+it is paid. A failed check stops the tool.
 
 Usage: tools/gen_layouts.py [--out DIR]. Deterministic; standard library only.
 """
@@ -142,15 +143,29 @@ def placer(furniture):
 
 # The growing start of the burger bar and the factory: each panel's step reveals the next. `table(n)` names the
 # map's n-th two-seat table panel and its step, `four` its first four-seat one; `zones` places the panels that open
-# area stages and build nothing; `after_lock3` and `after_lock4` are the map's own pieces between those stages. The
-# first four panels cost the starting pile (180) together, so a new restaurant always reaches its first income
-# whatever the player brings; later prices are `scale` times the burger bar's.
-def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
-    def zone(name, status, price):
-        return (name, "Panel-NewZone", "", price, 3, status, zones[name])
+# area stages and build nothing; `after_lock3`, `after_lock4` and `after_lock5` are the map's own pieces after
+# those stages (the last step of the chain is one of them: the last stage's step visits what comes next). The first four panels cost the starting pile (180) together, so a new restaurant always reaches its
+# first income whatever the player brings; later prices are `scale` times the burger bar's.
+#
+# A map's own step is (name, template, what it builds, price, stars, step kind), or for a furniture upgrade
+# (name, "Upgrade", the piece it raises, price, stars, step kind, the panel's offset above the piece).
+def growing_start(place, table, four, zones, after_lock3, after_lock4, after_lock5, scale):
+    def zone(name, status, price, stars=3):
+        return (name, "Panel-NewZone", "", price, stars, status, zones[name])
 
     def piece(name, template, builds, price, stars, status, dy=0.0):
         return (name, template, builds, price, stars, status, place(builds, dy))
+
+    def own(steps):
+        out = []
+        for step in steps:
+            if step[1] == "Upgrade":
+                name, _, target, price, stars, status, dy = step
+                out.append((name, "Panel-Horizontal", "CounterUpgrade", price * scale, stars, status,
+                            place(target, dy), target))
+            else:
+                out.append(piece(step[0], step[1], step[2], step[3] * scale, step[4], step[5]))
+        return out
 
     t1, t2, t3, t4 = (table(n) for n in (1, 2, 3, 4))
     steps = [
@@ -163,7 +178,8 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
         piece("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 900 * scale, 3, "PanelCreateHROffice"),
         piece("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 900 * scale, 3,
               "PanelCreateUpgradeOffice"),
-        zone("Panel-CreateDistrict", "PanelCreateDistrict", 1200 * scale),
+        # Its stars bring the third star level, whose camera visit shows the first locked area it reveals.
+        zone("Panel-CreateDistrict", "PanelCreateDistrict", 1200 * scale, 6),
         zone("Panel-LockArea01", "PanelLockArea01", 1500 * scale),
         piece(t3[0], "Panel-Horizontal", "TableTwo-03", 1500 * scale, 2, t3[1]),
         # Paying it also shows the second machine's panel.
@@ -177,25 +193,49 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
         zone("Panel-LockArea02", "PanelLockArea02", 3000 * scale),
         piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3300 * scale, 3, "PanelCreateSelfPack"),
         zone("Panel-LockArea03", "PanelLockArea03", 3600 * scale),
-    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock3] + [
+    ] + own(after_lock3) + [
         # Stage 6; on the burger bar it also sets out the second garbage bin.
         zone("Panel-LockArea04", "PanelLockArea04", 4200 * scale),
-    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock4] + [
+    ] + own(after_lock4) + [
         # Stage 7 and the skin button.
         zone("Panel-CreateSkin", "PanelCreateSkin", 5400 * scale),
         piece("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 6000 * scale, 3, "PanelCreateToliet",
               zones["toilet panel"]),
         zone("Panel-LockArea05", "PanelLockArea05", 7500 * scale),
-    ]
+    ] + own(after_lock5)
     panels = []
-    for k, (name, template, builds, price, stars, status, pos) in enumerate(steps):
+    built = []
+    for k, step in enumerate(steps):
+        name, template, builds, price, stars, status, pos = step[:7]
         following = "Door-01" if k == 0 else steps[k + 1][0] if k + 1 < len(steps) else ""
-        panels.append(panel(name, template, builds, price, stars, status, following, pos))
+        upgrade = ("", "")
+        if builds == "CounterUpgrade":
+            upgrade = upgrade_of(step[7], built)
+        elif builds:
+            built.append(builds)
+        panels.append(panel(name, template, builds, price, stars, status, following, pos, upgrade))
     return panels
 
 
+# The save lists an upgrade finds its piece in; a piece's index there is its place among the list's pieces in the
+# order they are built, which is also the order a relaunch wakes them in.
+SAVE_LISTS = [("TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa", "IceHighTable"),
+              ("Cash", "ICash"), ("HamburgerMachine", "IceCreamMachine")]
+
+
+def upgrade_of(target, built):
+    """The kind and save-list index of the upgrade of `target`, built before it."""
+    assert target in built, (target, "is upgraded before it is built")
+    kind = target.split("-")[0]
+    group = next(g for g in SAVE_LISTS if kind in g)
+    index = [b for b in built if b.split("-")[0] in group].index(target)
+    return (kind, str(index))
+
+
 # The burger bar: the hospital's kitchen and pack line, its tables in the lower half, and an ice-cream corner at the
-# bottom right (desk, machine and table) that opens late. Its guided start climbs all nine area stages.
+# bottom right (desk, two machines and a table) that opens late, with an ice sofa in the middle of the room. Its
+# guided start climbs all nine area stages; the star level-ups visit the desk's, the sofa's and the ice table's
+# upgrades, which come last.
 HAMBURGER_FURNITURE = {
     "Door-01": (0.0, -5.2),
     "TableTwo-01": (-4.5, -2.5),
@@ -215,6 +255,8 @@ HAMBURGER_FURNITURE = {
     "ICash-01": (4.0, -4.0),
     "IceCreamMachine-01": (6.8, -1.6),
     "IceTableTwo-01": (1.8, -4.3),
+    "IceSofa-01": (-1.0, 0.2),
+    "IceCreamMachine-02": (6.8, -3.6),
     "Toilet-01": (6.0, 4.2),
 }
 _h = placer(HAMBURGER_FURNITURE)
@@ -226,11 +268,22 @@ HAMBURGER_PANELS = growing_start(
      "Panel-LockArea03": (0.0, 3.6), "Panel-LockArea04": (3.5, -1.4), "Panel-CreateSkin": (-3.3, 0.1),
      "Panel-LockArea05": (3.5, 4.3), "toilet panel": -2.0},
     [],
-    # The ice-cream corner; paying its machine starts it and lets the shelf take ice creams.
+    # The ice-cream corner; paying its first machine starts it and lets the shelf take ice creams, paying the
+    # second starts that one.
     [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
      ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
       "PanelCreateIceCreamMachine01"),
-     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 5100, 3, "PanelCreateITable01")],
+     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 5100, 3, "PanelCreateITable01"),
+     ("Panel-CreateIceSofa01", "Panel-Horizontal", "IceSofa-01", 5200, 3, "PanelCreateIceSofa01"),
+     ("Panel-CreateIceCreamMachine02", "Panel-Vertical", "IceCreamMachine-02", 5300, 3,
+      "PanelCreateIceCreamMachine02")],
+    # The upgrades: the desk to levels 2 and 3 (the second level hires its cashier), the ice sofa to 2, the ice
+    # table to 2 and 3.
+    [("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 7800, 2, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-ITableTwo01-2", "Upgrade", "IceTableTwo-01", 8100, 2, "PanelUpgradeITableTwo012", 1.0),
+     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 8400, 2, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-IceSofa01-2", "Upgrade", "IceSofa-01", 8700, 2, "PanelUpgradeIceSofa012", 1.2),
+     ("Panel-Upgrade-ITableTwo01-3", "Upgrade", "IceTableTwo-01", 9000, 2, "PanelUpgradeITableTwo013", 1.0)],
     1)
 
 HAMBURGER_SIGNS = [
@@ -240,7 +293,9 @@ HAMBURGER_SIGNS = [
 ]
 
 # The factory: one long counter high up whose guests queue down the floor (the factory's lines run downward), the
-# machines beside it, the pack line and the offices on the left, rows of tables and high tables in the lower half.
+# machines beside it, the pack line and the offices on the left, rows of tables and high tables in the lower half,
+# and an ice-cream line in the middle (desk, machine above it by the offices, an ice high table by the shelf). The
+# star level-ups visit the desk's and two high tables' upgrades, which come last.
 FACTORY_FURNITURE = {
     "Door-01": (0.0, -5.2),
     "TableTwo-01": (-4.5, -2.5),
@@ -257,6 +312,12 @@ FACTORY_FURNITURE = {
     "TableFour-01": (-4.5, -4.3),
     "SelfPack-01": (-6.0, -0.5),
     "HighTable-01": (3.5, -0.4),
+    "HighTable-02": (1.9, -4.3),
+    "ICash-01": (-0.8, 0.9),
+    "IceCreamMachine-01": (6.7, 3.6),
+    "IceHighTable-01": (-3.0, -0.6),
+    "HighTable-03": (4.1, -4.3),
+    "HighTable-04": (6.2, -4.3),
     "Toilet-01": (6.3, -0.8),
 }
 _f = placer(FACTORY_FURNITURE)
@@ -265,10 +326,24 @@ FACTORY_PANELS = growing_start(
     _f, lambda n: ("Panel-CreateTableTwo0%d" % n, "PanelCreateTableTwo0%d" % n),
     ("Panel-CreateTableFour01", "PanelCreateTableFour01"),
     {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-5.5, 0.6),
-     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.5, -1.6), "Panel-CreateSkin": (-3.3, 0.1),
+     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.5, -1.6), "Panel-CreateSkin": (-4.4, 0.4),
      "Panel-LockArea05": (0.6, 4.6), "toilet panel": -2.0},
-    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 3, "PanelCreateHighTable01")],
-    [],
+    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 3, "PanelCreateHighTable01"),
+     ("Panel-CreateHighTable02", "Panel-Horizontal", "HighTable-02", 4000, 3, "PanelCreateHighTable02")],
+    # The ice-cream line; paying its machine starts it and lets the shelf take ice creams.
+    [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
+     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
+      "PanelCreateIceCreamMachine01"),
+     ("Panel-CreateIceHighTable01", "Panel-Horizontal", "IceHighTable-01", 5000, 3, "PanelCreateIceHighTable01"),
+     ("Panel-CreateHighTable03", "Panel-Horizontal", "HighTable-03", 5100, 3, "PanelCreateHighTable03"),
+     ("Panel-CreateHighTable04", "Panel-Horizontal", "HighTable-04", 5200, 3, "PanelCreateHighTable04")],
+    # The upgrades: the desk to levels 2 and 3 (the second level hires its cashier), the first high table to 2 and
+    # 3, the fourth to 2.
+    [("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 7800, 2, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-HighTable01-2", "Upgrade", "HighTable-01", 8100, 2, "PanelUpgradeHighTable012", 1.2),
+     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 8400, 2, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-HighTable04-2", "Upgrade", "HighTable-04", 8700, 2, "PanelUpgradeHighTable042", 1.0),
+     ("Panel-Upgrade-HighTable01-3", "Upgrade", "HighTable-01", 9000, 2, "PanelUpgradeHighTable013", 1.2)],
     2)
 
 FACTORY_SIGNS = [
@@ -449,6 +524,17 @@ def check(map_name, layout):
             for k in range(1, 4):
                 place = (pos[0], pos[1] - 0.7 * k)
                 assert floor.reaches(place), (map_name, name, "toilet line place", k, place, "is not free floor")
+    # A panel stands clear of every piece built before it is paid (a walker's radius around its footprint), so the
+    # player can step onto it; an upgrade's panel stands beside the piece it raises.
+    standing = []
+    for p in panels:
+        for name, (a, b, c, d) in standing:
+            x, y = p["pos"]
+            assert not (a - RADIUS < x < b + RADIUS and c - RADIUS < y < d + RADIUS), \
+                (map_name, p["name"], "stands on", name)
+        box = footprint(p["builds"], furniture[p["builds"]]) if p["builds"] in furniture else None
+        if box:
+            standing.append((p["builds"], box))
     names = {p["name"] for p in panels}
     for p in panels:
         assert p["next"] == "" or p["next"] in names or p["next"] == p["builds"] or \

@@ -21,11 +21,9 @@
 #include "flow/BtnManager.h"
 #include "flow/UIManager.h"
 #include "game/HospitalWorld.h"
-#include "progression/CounterUpgradeManager.h"
 #include "progression/MapItem.h"
 #include "progression/MapItemDetailPanel.h"
 #include "progression/MapManager.h"
-#include "progression/UpgradePanelManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "scenes/Scenes.h"
 
@@ -40,30 +38,6 @@ protected:
     static bool Shows(const std::string& name) { return Built(name) && Built(name)->activeSelf(); }
     static CombatDeploymentManager* Deployment() { return CombatDeploymentManager::Instance(); }
     static SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
-
-    /// Takes whatever a paid panel opened, so the game goes on: a furniture upgrade's look panel (its first look)
-    /// and the level-up panel's reward.
-    void TakePanels() {
-        UpgradePanelManager* levelUp = UpgradePanelManager::Instance();
-        CounterUpgradeManager* looks = CounterUpgradeManager::Instance();
-        for (int guard = 0; guard < 5; ++guard) {
-            if (looks && looks->counterUpgradePanel && looks->counterUpgradePanel->activeSelf()) {
-                // A fresh upgrade is left only by choosing a look, after the first time's three previews.
-                for (int i = 0; i < 3; ++i) looks->counterUpgradeButtons[static_cast<std::size_t>(i)]->Press();
-                looks->counterSelectButtons[0]->Press();
-            } else if (Hud()->upgradePanel->activeSelf()) {
-                if (levelUp->btn_Get->gameObject()->activeSelf()) {
-                    levelUp->btn_Get->Press();
-                } else {
-                    StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
-                    levelUp->btn_Close->Press();
-                }
-            } else {
-                return;
-            }
-            StepSeconds(1);
-        }
-    }
 };
 
 TEST_F(HospitalToNextMapTest, TheHospitalPlayedToItsLastPanelAndItsBattleWonOpensTheBurgerBar) {

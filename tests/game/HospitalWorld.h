@@ -15,9 +15,12 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "flow/UIManager.h"
 #include "game/BuiltLayout.h"
 #include "game/GameWorld.h"
 #include "progression/AllObjectManager.h"
+#include "progression/CounterUpgradeManager.h"
+#include "progression/UpgradePanelManager.h"
 #include "restaurant/furniture/ColliderComp.h"
 
 namespace gg::testworld {
@@ -96,6 +99,30 @@ protected:
         engine::Input::FeedPointerUp(Screen(stick->center->position()));
         StepFrame();
         return arrived;
+    }
+
+    /// Takes whatever a paid panel opened, so the game goes on: a furniture upgrade's look panel (its first look,
+    /// after the first time's three previews, the only way to leave a fresh upgrade) and the level-up panel's
+    /// reward.
+    void TakePanels() {
+        UpgradePanelManager* levelUp = UpgradePanelManager::Instance();
+        CounterUpgradeManager* looks = CounterUpgradeManager::Instance();
+        for (int guard = 0; guard < 5; ++guard) {
+            if (looks && looks->counterUpgradePanel && looks->counterUpgradePanel->activeSelf()) {
+                for (auto& preview : looks->counterUpgradeButtons) preview->Press();
+                looks->counterSelectButtons[0]->Press();
+            } else if (Hud()->upgradePanel->activeSelf()) {
+                if (levelUp->btn_Get->gameObject()->activeSelf()) {
+                    levelUp->btn_Get->Press();
+                } else {
+                    StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
+                    levelUp->btn_Close->Press();
+                }
+            } else {
+                return;
+            }
+            StepSeconds(1);
+        }
     }
 };
 
