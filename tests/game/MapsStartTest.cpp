@@ -215,6 +215,9 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
     if (scene == scenes::kHamburgerScene) {
         EXPECT_FALSE(Maps()->Item(2)->isLocked) << "the factory opens";
         ASSERT_TRUE(Maps()->unLockMapItemPanel->activeInHierarchy()) << "and the map shows its unlock";
+        EXPECT_EQ(Maps()->unLockMapItemPanelScript->multilingualConfig_MapName->inputText->text, "Factory");
+        EXPECT_EQ(Maps()->unLockMapItemPanelScript->multilingualConfig_Details->inputText->text,
+                  "Lunch for the factory's workers");
         Maps()->unLockMapItemPanelScript->btn_Close->Press();
         Maps()->mapPanel->transform()->Find("Btn_Close")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(Maps()->mapPanel->activeSelf());
