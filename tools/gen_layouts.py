@@ -144,8 +144,9 @@ def placer(furniture):
 # The growing start of the burger bar and the factory: each panel's step reveals the next. `table(n)` names the
 # map's n-th two-seat table panel and its step, `four` its first four-seat one; `zones` places the panels that open
 # area stages and build nothing; `after_lock3`, `after_lock4` and `after_lock5` are the map's own pieces after
-# those stages (the last step of the chain is one of them: the last stage's step visits what comes next). The first four panels cost the starting pile (180) together, so a new restaurant always reaches its
-# first income whatever the player brings; later prices are `scale` times the burger bar's.
+# those stages (the chain ends with one of them: the last stage's step visits what comes next). The first four
+# panels cost the starting pile (180) together, so a new restaurant always reaches its first income whatever the
+# player brings; later prices are `scale` times the burger bar's.
 #
 # A map's own step is (name, template, what it builds, price, stars, step kind), or for a furniture upgrade
 # (name, "Upgrade", the piece it raises, price, stars, step kind, the panel's offset above the piece).
