@@ -150,7 +150,8 @@ def placer(furniture):
 #
 # A map's own step is (name, template, what it builds, price, stars, step kind), or for a furniture upgrade
 # (name, "Upgrade", the piece it raises, price, stars, step kind, the panel's offset above the piece).
-def growing_start(place, table, four, zones, after_lock3, after_lock4, after_lock5, scale):
+# `toilet_shown_early`: the map's seventh star level shows the toilet's panel (the factory's does).
+def growing_start(place, table, four, zones, after_lock3, after_lock4, after_lock5, scale, toilet_shown_early):
     def zone(name, status, price, stars=3):
         return (name, "Panel-NewZone", "", price, stars, status, zones[name])
 
@@ -204,6 +205,12 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, after_loc
               zones["toilet panel"]),
         zone("Panel-LockArea05", "PanelLockArea05", 7500 * scale),
     ] + own(after_lock5)
+    # Where the seventh star level shows the toilet's panel, whatever follows that panel may be paid early: it may
+    # raise only what the first four panels build.
+    if toilet_shown_early:
+        first = {step[2] for step in steps[:4]}
+        for step in own(after_lock5):
+            assert step[2] != "CounterUpgrade" or step[7] in first, (step[0], "may come before", step[7])
     panels = []
     built = []
     for k, step in enumerate(steps):
@@ -285,7 +292,7 @@ HAMBURGER_PANELS = growing_start(
      ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 8400, 2, "PanelUpgradeCash3", 1.2),
      ("Panel-Upgrade-IceSofa01-2", "Upgrade", "IceSofa-01", 8700, 2, "PanelUpgradeIceSofa012", 1.2),
      ("Panel-Upgrade-ITableTwo01-3", "Upgrade", "IceTableTwo-01", 9000, 2, "PanelUpgradeITableTwo013", 1.0)],
-    1)
+    1, False)
 
 HAMBURGER_SIGNS = [
     ("Panel-UnLock02", "2", _h("TableTwo-03")),
@@ -337,15 +344,17 @@ FACTORY_PANELS = growing_start(
       "PanelCreateIceCreamMachine01"),
      ("Panel-CreateIceHighTable01", "Panel-Horizontal", "IceHighTable-01", 5000, 3, "PanelCreateIceHighTable01"),
      ("Panel-CreateHighTable03", "Panel-Horizontal", "HighTable-03", 5100, 3, "PanelCreateHighTable03"),
-     ("Panel-CreateHighTable04", "Panel-Horizontal", "HighTable-04", 5200, 3, "PanelCreateHighTable04")],
-    # The upgrades: the desk to levels 2 and 3 (the second level hires its cashier), the first high table to 2 and
-    # 3, the fourth to 2.
+     ("Panel-CreateHighTable04", "Panel-Horizontal", "HighTable-04", 5200, 3, "PanelCreateHighTable04"),
+     # The first high table to levels 2 and 3, the fourth to 2.
+     ("Panel-Upgrade-HighTable01-2", "Upgrade", "HighTable-01", 5250, 2, "PanelUpgradeHighTable012", 1.2),
+     ("Panel-Upgrade-HighTable04-2", "Upgrade", "HighTable-04", 5300, 2, "PanelUpgradeHighTable042", 1.0),
+     ("Panel-Upgrade-HighTable01-3", "Upgrade", "HighTable-01", 5350, 2, "PanelUpgradeHighTable013", 1.2)],
+    # The desk to levels 2 and 3 (the second level hires its cashier). The seventh star level shows the toilet's
+    # panel whenever it comes, so what follows the toilet may be paid early: only upgrades of the desk, which
+    # stands from the start.
     [("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 7800, 2, "PanelUpgradeCash3", 1.2),
-     ("Panel-Upgrade-HighTable01-2", "Upgrade", "HighTable-01", 8100, 2, "PanelUpgradeHighTable012", 1.2),
-     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 8400, 2, "PanelUpgradeCash3", 1.2),
-     ("Panel-Upgrade-HighTable04-2", "Upgrade", "HighTable-04", 8700, 2, "PanelUpgradeHighTable042", 1.0),
-     ("Panel-Upgrade-HighTable01-3", "Upgrade", "HighTable-01", 9000, 2, "PanelUpgradeHighTable013", 1.2)],
-    2)
+     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 8400, 2, "PanelUpgradeCash3", 1.2)],
+    2, True)
 
 FACTORY_SIGNS = [
     ("Panel-UnLock02", "2", _f("TableTwo-03")),
