@@ -109,17 +109,6 @@ protected:
         EXPECT_TRUE(StepUntil([] { return Frozen(); }, 3)) << "the camera visit freezes the player";
         EXPECT_TRUE(StepUntil([] { return !Frozen(); }, 8)) << "and lets go of it";
     }
-    /// Lets a paid panel's star level-up and camera visits run their course (they hold the player), taking the
-    /// panels they open, as a player must before walking on.
-    void Settle() {
-        StepUntil(
-            [&] {
-                TakePanels();
-                return false;
-            },
-            kSettleSeconds);
-    }
-    static constexpr float kSettleSeconds = UIManager::kStarAddDelay + 3;
     /// Every upgraded piece stands at its level with that level's speed.
     void ExpectRaised() {
         for (const Raised& r : GetParam().raised) {
@@ -204,9 +193,8 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
             },
             20))
             << def.Name << " is not paid";
-        Settle();
+        ASSERT_TRUE(SettleLikeAPlayer()) << "the player is let go after " << def.Name;
     }
-    Settle();
     EXPECT_EQ(Hud()->currentStartLevel, 12) << Hud()->currentStartCount << " stars: every level's visit was made";
     for (const engine::LogLine& line : log.lines())
         EXPECT_EQ(line.text.find("没有找到"), std::string::npos) << "a camera visit found nothing: " << line.text;
