@@ -256,7 +256,8 @@ def placer(furniture):
 # player brings; later prices are `scale` times the burger bar's.
 #
 # A map's own step is (name, template, what it builds, price, stars, step kind), or for a furniture upgrade
-# (name, "Upgrade", the piece it raises, price, stars, step kind, the panel's offset above the piece).
+# (name, "Upgrade", the piece it raises, price, stars, step kind, the panel's offset above the piece or its (x, y)
+# offset from it).
 # `toilet_shown_early`: the map's seventh star level shows the toilet's panel (the factory's does).
 def growing_start(place, table, four, zones, after_lock3, after_lock4, after_lock5, scale, toilet_shown_early):
     def zone(name, status, price, stars=3):
@@ -269,9 +270,11 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, after_loc
         out = []
         for step in steps:
             if step[1] == "Upgrade":
-                name, _, target, price, stars, status, dy = step
+                name, _, target, price, stars, status, offset = step
+                dx, dy = offset if isinstance(offset, tuple) else (0.0, offset)
+                x, y = place(target)
                 out.append((name, "Panel-Horizontal", "CounterUpgrade", price * scale, stars, status,
-                            place(target, dy), target))
+                            (round(x + dx, 1), round(y + dy, 1)), target))
             else:
                 out.append(piece(step[0], step[1], step[2], step[3] * scale, step[4], step[5]))
         return out
@@ -301,10 +304,11 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, after_loc
         piece(four[0], "Panel-Horizontal", "TableFour-01", 2400 * scale, 3, four[1]),
         zone("Panel-LockArea02", "PanelLockArea02", 3000 * scale),
         piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3300 * scale, 3, "PanelCreateSelfPack"),
-        zone("Panel-LockArea03", "PanelLockArea03", 3600 * scale),
+        # Stages 5 and 6 bring a star each, so the upgrades after them reach the last levels in turn.
+        zone("Panel-LockArea03", "PanelLockArea03", 3600 * scale, 1),
     ] + own(after_lock3) + [
         # Stage 6; on the burger bar it also sets out the second garbage bin.
-        zone("Panel-LockArea04", "PanelLockArea04", 4200 * scale),
+        zone("Panel-LockArea04", "PanelLockArea04", 4200 * scale, 1),
     ] + own(after_lock4) + [
         # Stage 7 and the skin button.
         zone("Panel-CreateSkin", "PanelCreateSkin", 5400 * scale),
@@ -323,12 +327,17 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, after_loc
     for k, step in enumerate(steps):
         name, template, builds, price, stars, status, pos = step[:7]
         following = "Door-01" if k == 0 else steps[k + 1][0] if k + 1 < len(steps) else ""
+        if not following and not builds and built:
+            # The last stage's step visits what it reveals: the last piece built.
+            following = built[-1]
         upgrade = ("", "")
         if builds == "CounterUpgrade":
             upgrade = upgrade_of(step[7], built)
         elif builds:
             built.append(builds)
         panels.append(panel(name, template, builds, price, stars, status, following, pos, upgrade))
+        if builds == "CounterUpgrade":
+            panels[-1]["target"] = step[7]
     return panels
 
 
@@ -379,26 +388,27 @@ _h = placer(HAMBURGER_FURNITURE)
 HAMBURGER_PANELS = growing_start(
     _h, lambda n: ("Panel-CreateTable0%d" % n, "PanelCreateTable0%d" % n),
     ("Panel-CreateFourTable01", "PanelCreateFourTable01"),
-    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.0, 1.8), "Panel-LockArea02": (-5.5, 0.6),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.0, 1.8), "Panel-LockArea02": (-4.4, 1.2),
      "Panel-LockArea03": (0.0, 3.6), "Panel-LockArea04": (3.5, -1.4), "Panel-CreateSkin": (-3.3, 0.1),
      "Panel-LockArea05": (3.5, 4.3), "toilet panel": -2.0},
-    [],
-    # The ice-cream corner; paying its first machine starts it and lets the shelf take ice creams, paying the
-    # second starts that one.
-    [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
-     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
+    # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
+    # level, the ice sofa's second and the ice table's third. An upgrade's own stars are those of its first look.
+    [("Panel-CreateIceSofa01", "Panel-Horizontal", "IceSofa-01", 4000, 1, "PanelCreateIceSofa01"),
+     ("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 4050, 0, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 4100, 0, "PanelUpgradeCash3", (2.2, 0.0))],
+    [("Panel-Upgrade-IceSofa01-2", "Upgrade", "IceSofa-01", 4300, 0, "PanelUpgradeIceSofa012", 1.2),
+     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 4400, 1, "PanelCreateITable01"),
+     ("Panel-Upgrade-ITableTwo01-2", "Upgrade", "IceTableTwo-01", 4450, 0, "PanelUpgradeITableTwo012",
+      (-2.3, 0.3)),
+     ("Panel-Upgrade-ITableTwo01-3", "Upgrade", "IceTableTwo-01", 4500, 0, "PanelUpgradeITableTwo013", (-0.2, 1.0)),
+     # The ice-cream corner's machines and desk; paying the first machine starts it and lets the shelf take ice
+     # creams, paying the second starts that one.
+     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4600, 3,
       "PanelCreateIceCreamMachine01"),
-     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 5100, 3, "PanelCreateITable01"),
-     ("Panel-CreateIceSofa01", "Panel-Horizontal", "IceSofa-01", 5200, 3, "PanelCreateIceSofa01"),
-     ("Panel-CreateIceCreamMachine02", "Panel-Vertical", "IceCreamMachine-02", 5300, 3,
+     ("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4800, 3, "PanelCreateIceCash"),
+     ("Panel-CreateIceCreamMachine02", "Panel-Vertical", "IceCreamMachine-02", 5100, 3,
       "PanelCreateIceCreamMachine02")],
-    # The upgrades: the desk to levels 2 and 3 (the second level hires its cashier), the ice sofa to 2, the ice
-    # table to 2 and 3.
-    [("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 7800, 2, "PanelUpgradeCash3", 1.2),
-     ("Panel-Upgrade-ITableTwo01-2", "Upgrade", "IceTableTwo-01", 8100, 2, "PanelUpgradeITableTwo012", 1.0),
-     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 8400, 2, "PanelUpgradeCash3", 1.2),
-     ("Panel-Upgrade-IceSofa01-2", "Upgrade", "IceSofa-01", 8700, 2, "PanelUpgradeIceSofa012", 1.2),
-     ("Panel-Upgrade-ITableTwo01-3", "Upgrade", "IceTableTwo-01", 9000, 2, "PanelUpgradeITableTwo013", 1.0)],
+    [],
     1, False)
 
 HAMBURGER_SIGNS = [
@@ -440,27 +450,30 @@ _f = placer(FACTORY_FURNITURE)
 FACTORY_PANELS = growing_start(
     _f, lambda n: ("Panel-CreateTableTwo0%d" % n, "PanelCreateTableTwo0%d" % n),
     ("Panel-CreateTableFour01", "PanelCreateTableFour01"),
-    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-5.5, 0.6),
-     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.5, -1.6), "Panel-CreateSkin": (-4.4, 0.4),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-4.4, 1.2),
+     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.8, -2.0), "Panel-CreateSkin": (-4.4, 0.4),
      "Panel-LockArea05": (0.6, 4.6), "toilet panel": -2.0},
-    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 3, "PanelCreateHighTable01"),
-     ("Panel-CreateHighTable02", "Panel-Horizontal", "HighTable-02", 4000, 3, "PanelCreateHighTable02")],
-    # The ice-cream line; paying its machine starts it and lets the shelf take ice creams.
+    # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
+    # level, the fourth high table's second and the first high table's third. An upgrade's own stars are those of
+    # its first look.
+    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 1, "PanelCreateHighTable01"),
+     ("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 3950, 0, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 4000, 0, "PanelUpgradeCash3", -1.8),
+     ("Panel-CreateHighTable04", "Panel-Horizontal", "HighTable-04", 4050, 1, "PanelCreateHighTable04"),
+     ("Panel-Upgrade-HighTable04-2", "Upgrade", "HighTable-04", 4100, 0, "PanelUpgradeHighTable042", (0.4, 2.8)),
+     ("Panel-Upgrade-HighTable01-2", "Upgrade", "HighTable-01", 4150, 0, "PanelUpgradeHighTable012", 1.2),
+     ("Panel-Upgrade-HighTable01-3", "Upgrade", "HighTable-01", 4200, 0, "PanelUpgradeHighTable013", (-1.6, 0.0))],
+    # The ice-cream line; paying its machine starts it and lets the shelf take ice creams. Then the other high
+    # tables.
     [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
      ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
       "PanelCreateIceCreamMachine01"),
      ("Panel-CreateIceHighTable01", "Panel-Horizontal", "IceHighTable-01", 5000, 3, "PanelCreateIceHighTable01"),
-     ("Panel-CreateHighTable03", "Panel-Horizontal", "HighTable-03", 5100, 3, "PanelCreateHighTable03"),
-     ("Panel-CreateHighTable04", "Panel-Horizontal", "HighTable-04", 5200, 3, "PanelCreateHighTable04"),
-     # The first high table to levels 2 and 3, the fourth to 2.
-     ("Panel-Upgrade-HighTable01-2", "Upgrade", "HighTable-01", 5250, 2, "PanelUpgradeHighTable012", 1.2),
-     ("Panel-Upgrade-HighTable04-2", "Upgrade", "HighTable-04", 5300, 2, "PanelUpgradeHighTable042", 1.0),
-     ("Panel-Upgrade-HighTable01-3", "Upgrade", "HighTable-01", 5350, 2, "PanelUpgradeHighTable013", 1.2)],
-    # The desk to levels 2 and 3 (the second level hires its cashier). The seventh star level shows the toilet's
-    # panel whenever it comes, so what follows the toilet may be paid early: only upgrades of the desk, which
-    # stands from the start.
-    [("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 7800, 2, "PanelUpgradeCash3", 1.2),
-     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 8400, 2, "PanelUpgradeCash3", 1.2)],
+     ("Panel-CreateHighTable02", "Panel-Horizontal", "HighTable-02", 5100, 3, "PanelCreateHighTable02"),
+     ("Panel-CreateHighTable03", "Panel-Horizontal", "HighTable-03", 5200, 3, "PanelCreateHighTable03")],
+    # The seventh star level shows the toilet's panel whenever it comes, so what follows the toilet may be paid
+    # early: nothing does.
+    [],
     2, True)
 
 FACTORY_SIGNS = [
@@ -641,6 +654,17 @@ def check(map_name, layout):
         box = footprint(p["builds"], furniture[p["builds"]]) if p["builds"] in furniture else None
         if box:
             standing.append((p["builds"], box))
+    # An upgrade's panel keeps off the upgrade trigger of the piece it raises: a player paying it there would open
+    # the furniture upgrade panel as soon as the upgrade is done.
+    for p in panels:
+        target = p.get("target")
+        kind = kind_of(target) if target else ""
+        at_ = COUNTER_AT.get("Table" if is_table(kind) else kind)
+        if at_:
+            x, y = furniture[target]
+            trigger = rect((x + at_[0], y + at_[1]), COUNTER_SIZE)
+            assert not overlap(rect(p["pos"], PANEL_SIZES[p["template"]]), trigger), \
+                (map_name, p["name"], "stands on the upgrade trigger of", target)
     names = {p["name"] for p in panels}
     for p in panels:
         assert p["next"] == "" or p["next"] in names or p["next"] == p["builds"] or \
@@ -654,13 +678,16 @@ def check(map_name, layout):
         revealed.add("Panel-CreateToilet")
     for p in panels:
         assert p["name"] in revealed, (map_name, p["name"], "nothing reveals it")
-    if map_name == "HospitalScene":
-        check_reveals_clear(map_name, layout)
+    check_reveals_clear(map_name, layout)
     # The area stages the steps open rise in the order the panels are paid: a later stage shown first would be
     # taken back by an earlier one.
     stages = [AREA_STAGES[p["status"]] for p in panels if p["status"] in AREA_STAGES]
     assert stages == sorted(stages), (map_name, "area stages out of order", stages)
 
+
+# Where a piece's upgrade trigger stands, from the piece, by kind, and its size (the furniture templates').
+COUNTER_AT = {"Table": (0.0, 2.0), "Cash": (0.0, -0.9), "ICash": (0.0, -0.9)}
+COUNTER_SIZE = (1.2, 0.5)
 
 # The panels' triggers by template, (width, height).
 PANEL_SIZES = {"Panel-Horizontal": (1.6, 1.0), "Panel-Vertical": (1.0, 1.6), "Panel-NewZone": (2.0, 2.0)}

@@ -59,6 +59,8 @@ struct MapCase {
     /// The map's newest ice-cream machine and the upgrades its panels make.
     std::string iceMachine;
     std::vector<Raised> raised;
+    /// The panels the camera visits at star levels 9, 10 and 11.
+    std::vector<std::string> lastVisits;
 };
 void PrintTo(const MapCase& c, std::ostream* os) {
     *os << kSceneNames[static_cast<std::size_t>(c.scene)];
@@ -178,6 +180,7 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
         if (!def.NeedCreateObjName.empty() && def.NeedCreateObjName != "CounterUpgrade")
             pieces.push_back(def.NeedCreateObjName);
         if (!Built(def.Name)) continue;  // paid already
+        const int level = Hud()->currentStartLevel;
         ASSERT_TRUE(StepUntil(
             [&] {
                 TakePanels();
@@ -194,8 +197,14 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
             20))
             << def.Name << " is not paid";
         ASSERT_TRUE(SettleLikeAPlayer()) << "the player is let go after " << def.Name;
+        // The last levels come with the panel that shows the upgrade their visit goes to.
+        for (int reached = level + 1; reached <= Hud()->currentStartLevel; ++reached)
+            if (reached >= 9 && reached <= 11) {
+                const std::string& visited = GetParam().lastVisits[static_cast<std::size_t>(reached - 9)];
+                EXPECT_TRUE(Shows(visited)) << "level " << reached << " visits " << visited << " after " << def.Name;
+            }
     }
-    EXPECT_EQ(Hud()->currentStartLevel, 12) << Hud()->currentStartCount << " stars: every level's visit was made";
+    EXPECT_EQ(Hud()->currentStartLevel, 11) << Hud()->currentStartCount << " stars: every level's visit was made";
     for (const engine::LogLine& line : log.lines())
         EXPECT_EQ(line.text.find("没有找到"), std::string::npos) << "a camera visit found nothing: " << line.text;
     for (const std::string& piece : pieces) EXPECT_TRUE(Shows(piece)) << piece << " was built";
@@ -272,11 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MapCase{scenes::kHamburgerScene,
                               "Panel-CreateTable01",
                               "IceCreamMachine-02",
-                              {{"Cash-01", 3, 0.9f}, {"IceTableTwo-01", 3, 3.7f}, {"IceSofa-01", 2, 4.65f}}},
+                              {{"Cash-01", 3, 0.9f}, {"IceTableTwo-01", 3, 3.7f}, {"IceSofa-01", 2, 4.65f}},
+                              {"Panel-Upgrade-Cash-3", "Panel-Upgrade-IceSofa01-2", "Panel-Upgrade-ITableTwo01-3"}},
                       MapCase{scenes::kFactoryScene,
                               "Panel-CreateTableTwo01",
                               "IceCreamMachine-01",
-                              {{"Cash-01", 3, 0.9f}, {"HighTable-01", 3, 3.7f}, {"HighTable-04", 2, 4.65f}}}),
+                              {{"Cash-01", 3, 0.9f}, {"HighTable-01", 3, 3.7f}, {"HighTable-04", 2, 4.65f}},
+                              {"Panel-Upgrade-Cash-3", "Panel-Upgrade-HighTable04-2", "Panel-Upgrade-HighTable01-3"}}),
     testsupport::CaseName());
 
 }  // namespace
