@@ -54,6 +54,9 @@ namespace config_detail {
 void RegisterReset(void (*reset)());
 /// Makes sure the current engine will run the registered resets at its shutdown.
 void JoinEngineShutdown();
+/// Empties every table store at once, as the engine's shutdown does; a process that keeps its engine across table
+/// reads (the fuzz targets) calls it between them.
+void ResetAll();
 /// Parses a table file into its top-level array; logs and returns nullopt when that is not what the text holds.
 std::optional<engine::json> ParseTableText(std::string_view text, std::string_view tableName);
 
