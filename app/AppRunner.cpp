@@ -250,7 +250,6 @@ int Run::Execute() {
     SendQuit();
     engine::Log::Info("grillguard stopping after {} frames ({:.3f} s, {} drawn)", done_, elapsed_,
                       render.framesDrawn());
-
     if (!o_.screenshot.empty() && !render.lastScreenshotWritten().value_or(false)) return 1;
     return 0;
 }

@@ -37,8 +37,8 @@ struct Store {
     std::set<std::string, std::less<>> dirty;
     bool clearAll = false;   // DeleteAll since the last save: the table is emptied before `dirty` is written
     bool readOnly = false;   // the file could only be opened for reading: Save writes nothing
-    int groups = 0;          // open Groups: a Save waits for the outermost one to end
-    bool saveAsked = false;  // a Save was asked while a Group was open
+    int groups = 0;          // open PlayerPrefsGroups: a Save waits for the outermost one to end
+    bool saveAsked = false;  // a Save was asked while a group was open
     long saves = 0;          // saves that had something to write, for the kill switch's trace
 
     sqlite3* db = nullptr;
