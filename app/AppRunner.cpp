@@ -111,7 +111,7 @@ bool Run::ArmKillSwitch() {
         return false;
     }
     if (!o_.killAt.empty() && !engine::KillSwitch::Arm(o_.killAt)) {
-        engine::Log::Error("--kill-at {}: not frame:K or save:K", o_.killAt);
+        engine::Log::Error("--kill-at {}: not frame:K, save:K or save:S:K", o_.killAt);
         return false;
     }
     return true;

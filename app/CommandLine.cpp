@@ -103,8 +103,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->group("")
         ->check(CLI::Validator(
             [](std::string& text) {
-                return engine::KillSwitch::IsSpec(text) ? std::string()
-                                                        : "--kill-at " + text + " is not frame:K or save:K (K >= 1)";
+                return engine::KillSwitch::IsSpec(text)
+                           ? std::string()
+                           : "--kill-at " + text + " is not frame:K, save:K or save:S:K (S, K >= 1)";
             },
             "MOMENT"));
     app.add_option("--save-trace", saveTrace)->group("");

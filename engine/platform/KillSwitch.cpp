@@ -12,13 +12,16 @@
 namespace engine::KillSwitch {
 namespace {
 
-enum class Kind { None, Frame, Save };
+enum class Kind { None, Frame, Save, SavePointOfSave };
 
 struct State {
     Kind kind = Kind::None;
     long target = 0;
+    long targetSave = 0;  // SavePointOfSave: the outermost scope, counted from 1
     long frames = 0;
     long points = 0;
+    long saves = 0;         // outermost scopes opened
+    long pointsOfSave = 0;  // points inside the current outermost scope
     int depth = 0;
     int trace = -1;
 };
@@ -50,21 +53,29 @@ void WriteAll(int fd, std::string_view text) {
 namespace {
 struct Moment {
     Kind kind = Kind::None;
+    long save = 0;
     long n = 0;
 };
+bool ReadCount(std::string_view text, long& n) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return ec == std::errc() && end == text.data() + text.size() && n >= 1;
+}
 Moment Parse(std::string_view spec) {
-    Kind kind = Kind::None;
+    Moment m;
     if (spec.starts_with("frame:"))
-        kind = Kind::Frame;
+        m.kind = Kind::Frame;
     else if (spec.starts_with("save:"))
-        kind = Kind::Save;
+        m.kind = Kind::Save;
     else
         return {};
     spec.remove_prefix(spec.find(':') + 1);
-    long n = 0;
-    auto [end, ec] = std::from_chars(spec.data(), spec.data() + spec.size(), n);
-    if (ec != std::errc() || end != spec.data() + spec.size() || n < 1) return {};
-    return {kind, n};
+    if (const std::size_t colon = spec.find(':'); m.kind == Kind::Save && colon != std::string_view::npos) {
+        m.kind = Kind::SavePointOfSave;
+        if (!ReadCount(spec.substr(0, colon), m.save)) return {};
+        spec.remove_prefix(colon + 1);
+    }
+    if (!ReadCount(spec, m.n)) return {};
+    return m;
 }
 }  // namespace
 
@@ -77,6 +88,7 @@ bool Arm(std::string_view spec) {
     if (m.kind == Kind::None) return false;
     S().kind = m.kind;
     S().target = m.n;
+    S().targetSave = m.save;
     return true;
 }
 
@@ -112,11 +124,18 @@ void SavePoint(std::string_view where) {
     State& s = S();
     if (s.depth == 0) return;
     ++s.points;
+    ++s.pointsOfSave;
     if (s.kind == Kind::Save && s.points == s.target) Die(where);
+    if (s.kind == Kind::SavePointOfSave && s.saves == s.targetSave && s.pointsOfSave == s.target) Die(where);
 }
 
 SaveScope::SaveScope() {
-    if (S().depth++ == 0 && Tracing()) Trace(fmt::format("open {} {}\n", S().frames + 1, S().points));
+    State& s = S();
+    if (s.depth == 0) {
+        ++s.saves;
+        s.pointsOfSave = 0;
+    }
+    if (s.depth++ == 0 && Tracing()) Trace(fmt::format("open {} {}\n", S().frames + 1, S().points));
 }
 
 SaveScope::~SaveScope() {

@@ -1,10 +1,12 @@
 #pragma once
 // A fault hook for headless test runs, to prove that a process killed at any moment relaunches on what it saved.
-// Armed, it raises SIGKILL on this process at the end of frame K ("frame:K") or at the K-th save point ("save:K"):
-// a save point is each step inside a save between its first and last write (each row written, the moment before the
-// commit, each write and flush SQLite makes while it commits, each step of a file's replacement). It may also keep a
-// trace of what each save wrote and what an opening found. Only the program's hidden options arm it, in headless
-// runs; unarmed, every call costs one test of a flag.
+// Armed, it raises SIGKILL on this process at the end of frame K ("frame:K"), at the K-th save point of the run
+// ("save:K") or at the K-th save point of its S-th save ("save:S:K", a save being an outermost SaveScope): a save
+// point is each step inside a save between its first and last write (each row written, the moment before the commit,
+// each write and flush SQLite makes while it commits, each step of a file's replacement). It may also keep a trace of
+// what each save wrote and what an opening found; a traced or armed run counts SQLite's writes (PlayerPrefs installs
+// its counting file layer then). Only the program's hidden options arm it, in headless runs; unarmed and untraced,
+// every call costs a test of a flag.
 //
 // The trace is text, one event a line, each event written by one write(2) so a kill never leaves half of one:
 //   open <frame> <points> ... close <points>  the outermost save scope, with the save points counted before it;
@@ -25,7 +27,7 @@
 
 namespace engine::KillSwitch {
 
-/// "frame:K" or "save:K" with K at least 1; false (and nothing armed) for anything else.
+/// "frame:K", "save:K" or "save:S:K" with S and K at least 1; false (and nothing armed) for anything else.
 bool Arm(std::string_view spec);
 /// True when Arm would take `spec`.
 bool IsSpec(std::string_view spec);

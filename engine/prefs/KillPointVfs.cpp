@@ -29,17 +29,21 @@ int Close(sqlite3_file* f) {
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
     return Real(f)->pMethods->xRead(Real(f), p, n, at);
 }
+// Each point follows the call it counts: a kill after the last write of a commit finds the commit in the file.
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+    const int rc = Real(f)->pMethods->xWrite(Real(f), p, n, at);
     KillSwitch::SavePoint("sqlite-write");
-    return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+    return rc;
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    const int rc = Real(f)->pMethods->xTruncate(Real(f), size);
     KillSwitch::SavePoint("sqlite-truncate");
-    return Real(f)->pMethods->xTruncate(Real(f), size);
+    return rc;
 }
 int Sync(sqlite3_file* f, int flags) {
+    const int rc = Real(f)->pMethods->xSync(Real(f), flags);
     KillSwitch::SavePoint("sqlite-sync");
-    return Real(f)->pMethods->xSync(Real(f), flags);
+    return rc;
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
     return Real(f)->pMethods->xFileSize(Real(f), size);

@@ -440,7 +440,7 @@ void TraceLoaded(const Store& s) {
 bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     WarnDropped("opening the store");
     Reset();
-    if (KillSwitch::Armed()) InstallKillPointVfs();
+    if (KillSwitch::Armed() || KillSwitch::Tracing()) InstallKillPointVfs();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {

@@ -108,8 +108,12 @@ struct Trace {
     std::vector<State> loaded;  // each opening of the store
     std::vector<Save> saves;
     std::vector<Event> events;
-    std::vector<std::pair<long, long>> scopes;  // save points counted before each save of the game, and after it
-    std::string killedAt;                       // the kill point's name, empty when not killed
+    struct Scope {
+        long before = 0, after = 0;  // save points counted before it opened and when it closed
+        bool ofTheGame = false;      // the game's whole save, which another run may find nothing to write in
+    };
+    std::vector<Scope> scopes;                               // each outermost save scope
+    std::string killedAt;                                    // the kill point's name, empty when not killed
     std::vector<std::pair<std::string, std::string>> files;  // name, hash of each file replacement started
     std::vector<bool> replaced;
     bool ended = false;
@@ -141,16 +145,17 @@ struct Trace {
             } else if (tag == "open") {
                 long frame = 0, points = 0;
                 words >> frame >> points;
-                t.scopes.emplace_back(points, points);
+                t.scopes.push_back({points, points});
                 t.events.push_back({Event::Open});
             } else if (tag == "close") {
-                if (!t.scopes.empty()) words >> t.scopes.back().second;
+                if (!t.scopes.empty()) words >> t.scopes.back().after;
                 t.events.push_back({Event::Close});
             } else if (tag == "begin") {
                 Save& s = t.saves.emplace_back();
                 int nesting = 0;
                 words >> s.number >> s.frame >> nesting;
                 s.inGameSave = nesting > 1;
+                if (s.inGameSave && !t.scopes.empty()) t.scopes.back().ofTheGame = true;
                 save = nullptr;
             } else if (tag == "save") {
                 long n = 0;
@@ -214,6 +219,7 @@ struct Outcome {
     std::string failure;  // empty: the kill and the relaunch were clean
     std::string killedAt;
     bool afterCommitRecord = false;  // the kill came after its save's rows were listed
+    bool foundInFlight = false;      // and the relaunch found what that commit wrote
 };
 
 bool IsSqliteWrite(const std::string& where) {
@@ -307,6 +313,7 @@ Outcome KillAndRelaunch(const Moment& m, const fs::path& dir, const fs::path& le
     const State& found = rt.loaded.front();
     bool match = false;
     for (const State& s : allowed) match = match || s == found;
+    out.foundInFlight = allowed.size() > 1 && found == allowed.back() && found != allowed.front();
     if (!match) {
         out.failure = "the relaunch found a store no save left: " + Difference(found, allowed.front());
         return out;
@@ -339,9 +346,11 @@ TEST(KillRelaunchTest, AHundredKillsEachRelaunchOnWhatWasLastSavedAndPlayOn) {
     }
 
     // 50 frame ends spread over the session, and 50 save points spread over its saves in turn, each save's share
-    // spread over its points: the first saves write the whole layout tables and hold most of the points. A run may
-    // write a row more or less than another (a value that did not change since the last save is not written
-    // again), so a leg's last save keeps its last points out: a moment the run never reaches would be no kill.
+    // spread over its points. A run may write a row more or less than another (a value that did not change since
+    // the last save is not written again, and a few hold the wall clock), so a save may have some points fewer than
+    // in the uninterrupted run: its last points are left out, and the game's saves of very few points, which may have
+    // nothing to write in another run, are not aimed at. A moment the run never reaches would be no kill. The other
+    // saves (one record saved alone, the save file) repeat exactly, so their kills reach their last point too.
     constexpr long kPerKind = 50;
     std::vector<Moment> moments;
     const long totalFrames = reference[0].frames + reference[1].frames;
@@ -352,22 +361,30 @@ TEST(KillRelaunchTest, AHundredKillsEachRelaunchOnWhatWasLastSavedAndPlayOn) {
     }
     struct Unit {
         int leg;
-        long first, last;  // its save points
+        std::size_t save;  // counted from 1 in its leg
+        long points;       // the points aimed at: 1 to this
+        bool toTheEnd;     // its length does not vary: its last kill is at its last point, after the commit's end
     };
     std::vector<Unit> units;
     for (int leg = 0; leg < 2; ++leg)
         for (std::size_t u = 0; u < reference[leg].scopes.size(); ++u) {
-            auto [before, after] = reference[leg].scopes[u];
-            if (u + 1 == reference[leg].scopes.size()) after = std::max(before + 1, after - 2);
-            if (after > before) units.push_back({leg, before + 1, after});
+            const Trace::Scope& scope = reference[leg].scopes[u];
+            const long points = scope.after - scope.before;
+            if (points >= (scope.ofTheGame ? 6 : 1))
+                units.push_back({leg, u + 1,
+                                 !scope.ofTheGame ? points
+                                 : points >= 12   ? points - 6
+                                                  : points / 2,
+                                 !scope.ofTheGame});
         }
-    ASSERT_FALSE(units.empty());
+    ASSERT_GE(units.size(), 10u) << "the session has saves enough to spread the kills over";
     for (std::size_t u = 0; u < units.size(); ++u) {
         const long share = kPerKind / static_cast<long>(units.size()) + (u < kPerKind % units.size() ? 1 : 0);
-        const long points = units[u].last - units[u].first + 1;
-        for (long k = 0; k < share; ++k)
-            moments.push_back(
-                {units[u].leg, "save:" + std::to_string(units[u].first + (2 * k + 1) * points / (2 * share))});
+        for (long k = 0; k < share; ++k) {
+            const Unit& unit = units[u];
+            const long at = unit.toTheEnd ? (k + 1) * unit.points / share : (2 * k + 1) * unit.points / (2 * share);
+            moments.push_back({unit.leg, "save:" + std::to_string(unit.save) + ":" + std::to_string(std::max(1L, at))});
+        }
     }
     ASSERT_EQ(moments.size(), 100u);
 
@@ -386,7 +403,7 @@ TEST(KillRelaunchTest, AHundredKillsEachRelaunchOnWhatWasLastSavedAndPlayOn) {
         });
     for (std::thread& t : workers) t.join();
 
-    int clean = 0, insideSave = 0, insideCommit = 0, afterRecord = 0;
+    int clean = 0, insideSave = 0, insideCommit = 0, afterRecord = 0, inFlight = 0;
     std::map<std::string, int> sites;
     for (std::size_t i = 0; i < moments.size(); ++i) {
         const Outcome& o = outcomes[i];
@@ -397,15 +414,16 @@ TEST(KillRelaunchTest, AHundredKillsEachRelaunchOnWhatWasLastSavedAndPlayOn) {
         insideSave += !o.killedAt.empty() && o.killedAt != "frame";
         insideCommit += IsSqliteWrite(o.killedAt);
         afterRecord += o.afterCommitRecord;
+        inFlight += o.foundInFlight;
     }
     EXPECT_EQ(insideSave, 50) << "every save point is inside a save";
     EXPECT_GT(insideCommit, 0) << "some kills land inside SQLite's commit";
     std::string bySite;
     for (const auto& [site, n] : sites) bySite += " " + site + " " + std::to_string(n);
     std::printf(
-        "%zu kills, %d clean relaunches, %d of them inside a save (%d inside the SQLite commit, %d after the "
-        "commit record); by point:%s\n",
-        moments.size(), clean, insideSave, insideCommit, afterRecord, bySite.c_str());
+        "%zu kills, %d clean relaunches, %d of them inside a save (%d inside the SQLite commit; %d after the rows "
+        "were written, %d of which found the commit in flight on disk); by point:%s\n",
+        moments.size(), clean, insideSave, insideCommit, afterRecord, inFlight, bySite.c_str());
 }
 
 }  // namespace
