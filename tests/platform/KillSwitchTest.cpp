@@ -48,9 +48,10 @@ TEST_F(KillSwitchTest, TakesAFrameOrASavePointFromOne) {
         const char* spec;
         bool taken;
     };
-    for (const Case c : {Case{"frame:1", true}, Case{"save:250", true}, Case{"frame:0", false}, Case{"save:-3", false},
-                         Case{"save:", false}, Case{"save:2x", false}, Case{"frame:99999999999999999999", false},
-                         Case{"quit:4", false}, Case{"", false}}) {
+    for (const Case c : {Case{"frame:1", true}, Case{"save:250", true}, Case{"save:3:12", true}, Case{"frame:0", false},
+                         Case{"save:-3", false}, Case{"save:", false}, Case{"save:2x", false}, Case{"save:0:4", false},
+                         Case{"save:3:", false}, Case{"save:1:2:3", false}, Case{"frame:2:3", false},
+                         Case{"frame:99999999999999999999", false}, Case{"quit:4", false}, Case{"", false}}) {
         SCOPED_TRACE(c.spec);
         EXPECT_EQ(ks::IsSpec(c.spec), c.taken);
         EXPECT_EQ(ks::Arm(c.spec), c.taken);
