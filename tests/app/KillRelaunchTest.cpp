@@ -286,6 +286,10 @@ Outcome KillAndRelaunch(const Moment& m, const fs::path& dir, const fs::path& le
         out.failure = "not killed at " + m.killAt + " (exit " + std::to_string(killed.code) + ")";
         return out;
     }
+    if (const std::string log = Slurp(dir / "killed.log"); log.find("[error]") != std::string::npos) {
+        out.failure = "the run logged an error before its kill: " + log.substr(0, 2000);
+        return out;
+    }
     out.afterCommitRecord = !kt.saves.empty() && kt.saves.back().recorded && !kt.saves.back().committed;
 
     std::string why;
