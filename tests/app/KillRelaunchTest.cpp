@@ -1,7 +1,7 @@
 // The program killed with SIGKILL at 100 moments of a scripted session (the first day in the hospital, then a
 // relaunch that plays on), half of them inside a save: after each kill a relaunch finds exactly what the last save
-// committed before the kill (or the save in flight, when the kill landed after its commit record was written), never
-// a mix of two saves and never less, and plays on and saves again without an error.
+// committed before the kill (or the save in flight, when its commit had reached the file), never a mix of two saves
+// and never less, and plays on and saves again without an error.
 //
 // The program's hidden options do the killing and keep the trace (engine/platform/KillSwitch.h): `--kill-at`
 // chooses the moment (the end of a frame, or the K-th save point: each row written, the moment before the commit,
@@ -43,10 +43,11 @@ struct Leg {
     const char* seed;
 };
 // The first day pays four panels (each saved at once) and is saved every 30 s of play and at its quit; then a
-// relaunch plays the same gestures again on the built hospital (walks, serving, periodic saves).
-const Leg kLegs[] = {{"hospital_first_day.input", "130", "7"}, {"hospital_first_day.input", "130", "8"}};
-// What follows each kill: the player comes back and plays past a periodic save.
-const Leg kRelaunch = {"start_game.input", "36", "9"};
+// relaunch plays the same gestures again on the built hospital (walks, serving, periodic saves, the quit's save).
+const Leg kLegs[] = {{"hospital_first_day.input", "100", "7"}, {"hospital_first_day.input", "70", "8"}};
+// What follows each kill: the player comes back, walks where the day's first gestures lead (collecting or paying
+// what a restored game still shows there) and quits, which saves.
+const Leg kRelaunch = {"hospital_first_day.input", "11", "9"};
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -254,24 +255,22 @@ std::vector<State> Allowed(const Trace& killed, std::string& why) {
     return allowed;
 }
 
+std::string HashOfSaveFile(const fs::path& dataDir) {
+    const fs::path file = dataDir / "files" / "xplayerprefs.sav";
+    std::error_code ec;
+    return fs::exists(file, ec) ? engine::KillSwitch::Hash(0, Slurp(file)) : "";
+}
+
 // A kill never leaves the save file half replaced: it is the last one renamed into place, or the one whose rename
 // was the kill's last step.
 std::string CheckSaveFile(const Trace& killed, const fs::path& dataDir, const std::string& before) {
-    const fs::path file = dataDir / "files" / "xplayerprefs.sav";
     std::string expected = before;
     for (std::size_t i = 0; i < killed.files.size(); ++i) {
         const bool last = i + 1 == killed.files.size();
         if (killed.replaced[i] || (last && killed.killedAt == "file-renamed")) expected = killed.files[i].second;
     }
-    std::error_code ec;
-    const std::string found = fs::exists(file, ec) ? engine::KillSwitch::Hash(0, Slurp(file)) : "";
+    const std::string found = HashOfSaveFile(dataDir);
     return found == expected ? "" : "the save file is " + (found.empty() ? "missing" : found) + ", not " + expected;
-}
-
-std::string HashOfSaveFile(const fs::path& dataDir) {
-    const fs::path file = dataDir / "files" / "xplayerprefs.sav";
-    std::error_code ec;
-    return fs::exists(file, ec) ? engine::KillSwitch::Hash(0, Slurp(file)) : "";
 }
 
 Outcome KillAndRelaunch(const Moment& m, const fs::path& dir, const fs::path& legStart) {
