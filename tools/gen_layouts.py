@@ -115,9 +115,10 @@ def at(name, dy=0.0):
 #   Panel-LockArea02                     550   1     24    stage 4
 #   Panel-CreateBurgerMachine02          600   2     26    level 5: shows Panel-LockArea03
 #   Panel-LockArea03                     650   1     27    stage 5
-#   Panel-CreateTableTwo04               700   2     29    level 6
-#   Panel-LockArea04                     750   1     30    stage 6
-#   Panel-CreateSkin                     800   1     31    stage 7
+#   Panel-CreateTableTwo05               700   1     28    level 6
+#   Panel-LockArea04                     750   1     29    stage 6
+#   Panel-CreateTableTwo04               800   1     30    (takes the "4" sign away)
+#   Panel-CreateSkin                     850   1     31    stage 7
 #   Panel-Upgrade-Cash-2                1000   3+3   37    level 7: shows Panel-CreateToilet
 #   Panel-CreateToilet                  1200   3     40    stage 8, level 8
 #   Panel-LockArea05                    1300   1     41    stage 9
@@ -127,14 +128,13 @@ def at(name, dy=0.0):
 #   Panel-Upgrade-HighTable04-2         1700   3+3   60    level 11
 #   Panel-Upgrade-HighTable01-3         1800   3+3   66
 #   Panel-Upgrade-HamburgerMachine-2    1900   3+3   72
-#   Panel-CreateTableTwo05              2000   2     74
-#   Panel-CreateTableFour01             2200   3     77
-#   Panel-CreateTableTwo06              2400   2     79
-#   Panel-CreateHighTable02             2600   2     81
-#   Panel-CreateHighTable03             2800   2     83
-#   Panel-CreatePackTable               3000   3     86
-#   Panel-CreatePackCashDesk            3200   3     89
-#   Panel-CreateSelfPack                3400   3     92    level 12
+#   Panel-CreateTableFour01             2200   3     75
+#   Panel-CreateTableTwo06              2400   2     77
+#   Panel-CreateHighTable02             2600   2     79
+#   Panel-CreateHighTable03             2800   2     81
+#   Panel-CreatePackTable               3000   3     84
+#   Panel-CreatePackCashDesk            3200   3     87
+#   Panel-CreateSelfPack                3400   3     90    level 12
 HOSPITAL_LEVEL_REVEALS = ["Panel-LockArea01", "Panel-LockArea03", "Panel-CreateToilet"]
 
 def hospital_chain():
@@ -171,10 +171,13 @@ def hospital_chain():
         piece("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 600, 2,
               "PanelCreateBurgerMachine02"),
         zone("Panel-LockArea03", "PanelLockArea03", 650),
-        piece("Panel-CreateTableTwo04", "Panel-Horizontal", "TableTwo-04", 700, 2, "PanelCreateTableTwo04"),
+        # Its step's camera visit shows the fourth lock area and holds the player until the level-up panel opens,
+        # so that area still stands for the sixth level's visit (which shows the battle button).
+        piece("Panel-CreateTableTwo05", "Panel-Horizontal", "TableTwo-05", 700, 1, "PanelCreateTableTwo05"),
         zone("Panel-LockArea04", "PanelLockArea04", 750),
+        piece("Panel-CreateTableTwo04", "Panel-Horizontal", "TableTwo-04", 800, 1, "PanelCreateTableTwo04"),
         # Stage 7 and the skin button.
-        zone("Panel-CreateSkin", "PanelCreateSkin", 800),
+        zone("Panel-CreateSkin", "PanelCreateSkin", 850),
         counter_upgrade("Panel-Upgrade-Cash-2", "Cash", "Cash-01", 1.2, 1000, "PanelUpgradeCash3"),
         # Paying it opens the toilets to the customers.
         piece("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 1200, 3, "PanelCreateToliet", -2.0),
@@ -187,7 +190,6 @@ def hospital_chain():
         table_upgrade("Panel-Upgrade-HighTable01-3", "HighTable-01", 1800, "PanelUpgradeHighTable013"),
         counter_upgrade("Panel-Upgrade-HamburgerMachine-2", "HamburgerMachine", "HamburgerMachine-01", 1.5, 1900,
                         "PanelUpgradeBurgerMachine012"),
-        piece("Panel-CreateTableTwo05", "Panel-Horizontal", "TableTwo-05", 2000, 2, "PanelCreateTableTwo05"),
         piece("Panel-CreateTableFour01", "Panel-Horizontal", "TableFour-01", 2200, 3, "PanelCreateTableFour01"),
         piece("Panel-CreateTableTwo06", "Panel-Horizontal", "TableTwo-06", 2400, 2, "PanelCreateTableTwo06"),
         piece("Panel-CreateHighTable02", "Panel-Horizontal", "HighTable-02", 2600, 2, "PanelCreateHighTable02"),
@@ -235,7 +237,7 @@ HOSPITAL_PANELS = hospital_chain()
 HOSPITAL_SIGNS = [
     ("Panel-UnLock02", "2", at("TableTwo-03")),
     ("Panel-UnLock03", "3", HOSPITAL_ZONES["Panel-LockArea01"]),
-    ("Panel-UnLock04", "4", at("TableTwo-05")),
+    ("Panel-UnLock04", "4", (6.6, -1.6)),
 ]
 
 

@@ -48,6 +48,11 @@ class HospitalToNextMapTest : public testworld::HospitalWorldTest {
 protected:
     static MapManager* Maps() { return UIMapManagerSave::Instance()->mapManager.Get(); }
     static bool Shows(const std::string& name) { return Built(name) && Built(name)->activeSelf(); }
+    static bool Paid(const std::string& name) {
+        for (const auto& row : *AppConfig::Instance()->GetInitialDataDetailsJson(scenes::kHospitalScene))
+            if (row.Name == name) return row.IsDestroy == "1";
+        return false;
+    }
     static CombatDeploymentManager* Deployment() { return CombatDeploymentManager::Instance(); }
     static SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
 
@@ -110,19 +115,26 @@ TEST_F(HospitalToNextMapTest, TheHospitalPlayedToItsLastPanelAndItsBattleWonOpen
     ASSERT_NE(buttons, nullptr);
     engine::LogCapture log;
     bool battleShownAtSix = false;
-    for (const auto& def : *rows) {
-        if (def.InstantiateType == "Panel-UnLock") continue;  // the guided start's signs
-        ASSERT_TRUE(StepUntil([&] { return Shows(def.Name); }, 20)) << def.Name << " is never shown";
-        PlayerTransform()->SetPosition(Built(def.Name)->transform()->position());
+    std::vector<std::string> order;
+    for (const auto& def : *rows)
+        if (def.InstantiateType != "Panel-UnLock") order.push_back(def.Name);  // not the guided start's signs
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string& name = order[i];
+        if (Paid(name)) continue;  // on the way to it before
+        ASSERT_TRUE(StepUntil([&] { return Shows(name); }, 20)) << name << " is never shown";
+        PlayerTransform()->SetPosition(Built(name)->transform()->position());
         ASSERT_TRUE(StepUntil(
             [&] {
                 TakePanels();
-                return Built(def.Name) == nullptr;
+                return Built(name) == nullptr;
             },
             20))
-            << def.Name << " is not paid";
+            << name << " is not paid";
         const int level = Hud()->currentStartLevel;
-        ASSERT_TRUE(SettleLikeAPlayer()) << "after " << def.Name;
+        // An eager player makes at once for the panel just revealed, as far as the game lets them move.
+        if (i + 1 < order.size() && Shows(order[i + 1]))
+            WalkTo(Built(order[i + 1])->transform()->position(), 0.1f, UIManager::kStarAddDelay);
+        ASSERT_TRUE(SettleLikeAPlayer()) << "after " << name;
         // The sixth level's visit ends on the fourth lock area and shows the battle button there and then.
         if (level < 6 && Hud()->currentStartLevel >= 6)
             battleShownAtSix = buttons->btn_MapBattle->gameObject()->activeInHierarchy();
