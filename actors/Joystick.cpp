@@ -28,13 +28,21 @@ void Joystick::CheckPanel() {
 
 void Joystick::Update() {
     if (engine::SceneManager::GetActiveScene().buildIndex() == BuildIndex(SceneId::Battle)) return;
+    engine::Camera* camera = engine::Camera::main();
+    const bool seen = camera && camera->gameObject()->activeInHierarchy();
     if (!isInput) {
         ShowHide(false);
         direction = {};
+        // A touch that begins while the stick is off still keeps its own press point: held past the block (a camera
+        // visit ending), it steers from where it began, not from the touch before it.
+        if (seen && engine::Input::GetMouseButtonDown(0) && isOnPanel) {
+            const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
+            start = {world.x, world.y};
+            cameraAtPress_ = camera->transform()->position();
+        }
         return;
     }
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera || !camera->gameObject()->activeInHierarchy()) return;
+    if (!seen) return;
     engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
     world.z = 0;
     engine::RectTransform* base = center.Get();
@@ -47,6 +55,7 @@ void Joystick::Update() {
         if (base) base->SetPosition(world);
     } else if (engine::Input::GetMouseButton(0) && isOnPanel) {
         if (!stick || !base) return;
+        if (!base->gameObject()->activeSelf()) ShowHide(true);
         // The stick is drawn on the screen: its base travels with the camera that follows the player, so a finger
         // held still keeps one direction.
         const engine::Vector3 cameraMoved = camera->transform()->position() - cameraAtPress_;

@@ -105,5 +105,31 @@ TEST_F(PlayerWalkTest, APieceBuiltOnTopOfThePlayerDoesNotHoldIt) {
     EXPECT_FALSE(InsideDesk(At(), d));
 }
 
+TEST_F(PlayerWalkTest, AHoldThatOutlastsACameraVisitSteersFromItsOwnPress) {
+    Joystick* stick = Joystick::Instance();
+    ASSERT_NE(stick, nullptr);
+    // An earlier touch far to the right.
+    engine::Input::FeedPointerDown({500, 300});
+    StepFrame();
+    engine::Input::FeedPointerUp({500, 300});
+    StepFrame();
+    Place({-3, -1, 0});
+    // A camera visit holds the stick off while the next touch goes down, and ends while it is held.
+    stick->isInput = false;
+    engine::Input::FeedPointerDown({300, 300});
+    StepFrame();
+    StepFrames(10);
+    EXPECT_NEAR(At().x, -3, 1e-3f) << "the stick is off";
+    stick->isInput = true;
+    // The finger moves right of its own press (and still left of the earlier one).
+    for (float t = 0; t < 1; t += kFrame) {
+        engine::Input::FeedPointer({360, 300});
+        StepFrame();
+    }
+    engine::Input::FeedPointerUp({360, 300});
+    StepFrame();
+    EXPECT_GT(At().x, -3 + 1.5f) << "the player walked right, the way the finger went from its press";
+}
+
 }  // namespace
 }  // namespace gg
