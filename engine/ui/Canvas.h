@@ -60,7 +60,17 @@ public:
     void OnDisable() override;
 
 private:
+    friend class CanvasScaler;
+    // The same answers for a canvas known to be a root (no search for it).
+    Camera* RootEventCamera() const;
+    RenderMode RootRenderMode(const Camera* eventCamera) const;
+    Rect RootPixelRect(RenderMode mode) const;
+    float RootScaleFactor(RenderMode mode) const;
+
     float manualScaleFactor_ = 1;
+    // The first scaler beside it, linked when either attaches (GetComponent once more if it goes).
+    mutable Ref<CanvasScaler> scaler_;
+    mutable bool scalerLinked_ = false;
 };
 
 }  // namespace engine
