@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/HierarchyChanges.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/Scene.h"
@@ -30,7 +29,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
         go->activeInHierarchy_ = true;
         scene.roots_.push_back(std::move(owned));
     }
-    detail::NoteHierarchyChange();
     // A new rect takes its place under its parent at the next UI pass.
     if (go->transform_->isRect()) go->transform_->MarkForUiPass();
     Engine::Current().lifecycle().SyncTree(*go);

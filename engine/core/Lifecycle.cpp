@@ -214,7 +214,6 @@ void Lifecycle::Destroy(Object& object) {
         go->parent_ = nullptr;
         go->scene_ = nullptr;
         if (go->transform_) go->transform_->WorldChanged();
-        detail::NoteHierarchyChange();
         return;
     }
     if (auto* c = dynamic_cast<Component*>(&object)) {
@@ -264,7 +263,7 @@ void Lifecycle::MoveToScene(GameObject& root, Scene& scene) {
     from.erase(it);
     root.scene_ = &scene;
     scene.roots_.push_back(std::move(owned));
-    detail::NoteHierarchyChange();
+    detail::NoteMove(root);
 }
 
 }  // namespace engine

@@ -135,7 +135,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(c[static_cast<std::size_t>(from)]);
     c.erase(c.begin() + from);
     c.insert(c.begin() + to, std::move(owned));
-    detail::NoteHierarchyChange();
+    detail::NoteMove(*gameObject());
 }
 
 void Transform::SetAsLastSibling() {
@@ -178,7 +178,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (oldScene) oldScene->roots_.push_back(std::move(owned));
     }
     WorldChanged();
-    detail::NoteHierarchyChange();
+    detail::NoteMove(*go);
     // A rect under a new parent is reconciled against it at the next UI pass.
     if (isRect_)
         ParentChanged();

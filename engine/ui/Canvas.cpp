@@ -169,8 +169,12 @@ Rect Canvas::pixelRect() const {
 }
 
 void Canvas::UpdateRootRect() {
+    if (!rectTransform() || !isRootCanvas()) return;
+    UpdateRootRectOfRoot();
+}
+
+void Canvas::UpdateRootRectOfRoot() {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas()) return;
     Camera* cam = RootEventCamera();
     RenderMode mode = RootRenderMode(cam);
     if (mode == RenderMode::WorldSpace) return;

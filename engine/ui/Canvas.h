@@ -52,6 +52,8 @@ public:
     /// Sizes and places the root rect of a screen-space canvas for the current screen (the UI pass does this every
     /// frame; call it after changing the screen or the scaler to see the result at once).
     void UpdateRootRect();
+    /// The same for a canvas known to be a root and to have a RectTransform (no search for either).
+    void UpdateRootRectOfRoot();
     /// Every enabled canvas's root rect and every layout, now.
     static void ForceUpdateCanvases();
 

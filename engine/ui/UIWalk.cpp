@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyChanges.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -29,7 +30,10 @@ std::vector<int> HierarchyPath(GameObject* go, const std::vector<GameObject*>& r
         if (p) {
             const auto& kids = p->children();
             for (std::size_t i = 0; i < kids.size(); ++i)
-                if (kids[i].get() == g) index = static_cast<int>(i);
+                if (kids[i].get() == g) {
+                    index = static_cast<int>(i);
+                    break;
+                }
         } else {
             auto it = std::find(roots.begin(), roots.end(), g);
             index = static_cast<int>(it - roots.begin());
@@ -238,10 +242,6 @@ ScreenQuad ToScreen(const CanvasPass& pass, const UINode& node) {
     return q;
 }
 
-void UpdateCanvasRoots() {
-    for (Canvas* c : UIRegistry<Canvas>::Live()) c->UpdateRootRect();
-}
-
 namespace {
 std::vector<CanvasPass> SortPasses(float screenHeight) {
     struct Entry {
@@ -299,6 +299,7 @@ struct PassCache {
     std::int64_t mainCamera = 0;
     std::vector<CanvasState> canvases;
     std::vector<CanvasPass> passes;
+    std::vector<Ref<Canvas>> roots;  // the enabled root canvases, in the order they were enabled
 };
 
 std::int64_t IdOf(const Object* o) {
@@ -324,22 +325,45 @@ void ReadStates(std::vector<CanvasState>& out) {
 }
 }  // namespace
 
-std::vector<CanvasPass> SortedCanvasPasses(float screenHeight) {
-    // Sorting walks the hierarchy for every canvas; most frames change nothing it depends on.
+static bool HoldsCanvas(const GameObject& go) {
+    const RectTransform* rt = AsRect(go.transform());
+    if (rt && (rt->uiLinks & RectTransform::kLinkCanvas)) return true;
+    for (const auto& child : go.children())
+        if (HoldsCanvas(*child)) return true;
+    return false;
+}
+
+namespace {
+// Sorting walks the hierarchy for every canvas, and so does finding the roots; most frames change nothing either
+// depends on.
+const PassCache& CurrentPasses(float screenHeight) {
+    static const bool hooked = [] {
+        MoveMayReorderCanvases() = &HoldsCanvas;
+        return true;
+    }();
+    (void)hooked;
     static PassCache cache;
     static std::vector<CanvasState> now;
     ReadStates(now);
     const std::int64_t mainCamera = IdOf(Camera::main());
     if (cache.valid && cache.hierarchy == HierarchyChanges() && cache.screenHeight == screenHeight &&
         cache.mainCamera == mainCamera && cache.canvases == now)
-        return cache.passes;
+        return cache;
     cache.passes = SortPasses(screenHeight);
+    cache.roots.clear();
+    for (Canvas* c : UIRegistry<Canvas>::Live())
+        if (c->rectTransform() && c->isRootCanvas()) cache.roots.emplace_back(c);
     cache.hierarchy = HierarchyChanges();
     cache.screenHeight = screenHeight;
     cache.mainCamera = mainCamera;
     cache.canvases.swap(now);
     cache.valid = true;
-    return cache.passes;
+    return cache;
+}
+}  // namespace
+
+std::vector<CanvasPass> SortedCanvasPasses(float screenHeight) {
+    return CurrentPasses(screenHeight).passes;
 }
 
 void WalkCanvas(const CanvasPass& pass, UIVisitor& visitor) {
@@ -352,6 +376,14 @@ void ReconcileCanvas(const CanvasPass& pass) {
     rt->ForceUpdateRectTransforms();
     rt->uiMarks &= static_cast<std::uint8_t>(~Transform::kUiSelf);
     if (rt->uiMarks & Transform::kUiBelow) ReconcileMarked(*pass.canvas->gameObject(), rt->rect());
+}
+
+void UpdateCanvasRoots() {
+    // Only roots have a root rect to drive; the list is copied, as sizing a rect runs no callbacks but may be asked
+    // to again by a nested call.
+    const std::vector<Ref<Canvas>> roots = CurrentPasses(static_cast<float>(Screen::height())).roots;
+    for (const Ref<Canvas>& c : roots)
+        if (Canvas* canvas = c.Get()) canvas->UpdateRootRectOfRoot();
 }
 
 }  // namespace engine::detail

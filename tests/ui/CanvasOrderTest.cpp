@@ -18,12 +18,13 @@ struct Pair {
 
 struct OrderCase {
     const char* name;
-    std::function<void(UITest&, Pair&)> change;
+    std::function<void(UITest&, Pair&)> change;  // the test as a UITest (TopHit through the cast below)
     bool lowOnTop;
 };
 
 class CanvasOrderTest : public UITest, public ::testing::WithParamInterface<OrderCase> {
 public:
+    using UITest::TopHit;
     Canvas* Make(const std::string& name, int order) { return MakeCanvas(name, order); }
     GameObject* Face(Canvas* c) {
         return MakeImage(c->name() + "Face", c->transform(), 100, 100, 200, 200)->gameObject();
@@ -62,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         OrderCase{"NestedInsideTheOtherWithoutItsOwnOrder",
                   [](UITest&, Pair& p) { p.low->transform()->SetParent(p.high->transform(), true); }, true},
+        OrderCase{"HolderOfTheLowerMovedLast",
+                  [](UITest& t, Pair& p) {
+                      p.high->sortingOrder = 0;
+                      GameObject* holder = GameObject::Create("Holder");
+                      holder->transform()->SetAsFirstSibling();
+                      p.low->transform()->SetParent(holder->transform(), true);
+                      EXPECT_EQ(static_cast<CanvasOrderTest&>(t).TopHit({150, 150}), p.highFace);
+                      holder->transform()->SetAsLastSibling();  // the canvas is inside what moved
+                  },
+                  true},
         OrderCase{"NestedButSortingOnItsOwn",
                   [](UITest&, Pair& p) {
                       p.low->overrideSorting = true;
