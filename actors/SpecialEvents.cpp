@@ -1,6 +1,7 @@
 #include "actors/SpecialEvents.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/PlayerAnimation.h"
 #include "actors/PlayerController.h"
@@ -22,8 +23,16 @@ void Show(engine::Button* button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 
+// A timer read back from storage can hold any float, and truncating one beyond an int's range is undefined: the label
+// saturates there, and shows 0 for a value that is no number.
+int WholeSeconds(float seconds) {
+    constexpr float kMost = 2147483520.0f;  // the largest float below 2^31
+    if (std::isnan(seconds)) return 0;
+    return static_cast<int>(std::clamp(seconds, -kMost, kMost));
+}
+
 void ShowTime(engine::Text* text, float seconds) {
-    if (text) text->text = DataCollection::ConversionTime::ConversionMinuteAndSecond(static_cast<int>(seconds));
+    if (text) text->text = DataCollection::ConversionTime::ConversionMinuteAndSecond(WholeSeconds(seconds));
 }
 
 void DropGone(std::vector<engine::Ref<Customer>>& list) {

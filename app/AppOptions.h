@@ -26,6 +26,10 @@ struct AppOptions {
     bool renderEveryFrame = false;
     /// How the desktop advert stand-in answers (`--adverts`); empty: GG_ADVERTS or at once with success.
     std::optional<engine::AdvertStandIn::Setting> adverts;
+    /// Hidden, headless only (engine/platform/KillSwitch.h): "frame:K", "save:K" or "save:S:K" ends the process with
+    /// SIGKILL there; the trace file receives what each save wrote.
+    std::string killAt;
+    std::filesystem::path saveTrace;
 };
 
 struct ParseResult {

@@ -11,6 +11,7 @@
 #include "app/SdlEvents.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/KillSwitch.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -62,6 +63,7 @@ private:
         }
         ++done_;
         elapsed_ += dt;
+        if (!windowed_) engine::KillSwitch::FrameEnded();
     }
     // Installs the drawing backend kept aside for the screenshot (a headless run draws no other frame) and asks
     // for the next frame to be written.
@@ -83,6 +85,7 @@ private:
         return quitSent_ || engine::Application::quitRequested() || LimitReached();
     }
     void RunHeadless(engine::Engine& engine);
+    bool ArmKillSwitch();
     void RunWindowed(engine::Engine& engine);
 
     const AppOptions& o_;
@@ -94,6 +97,25 @@ private:
     SdlEventFeed events_;
     std::unique_ptr<engine::IRenderBackend> shotBackend_;
 };
+
+// The kill test's hooks act only in headless runs: a window's frames are not the fixed, repeatable ones it counts.
+bool Run::ArmKillSwitch() {
+    engine::KillSwitch::Reset();
+    if (o_.killAt.empty() && o_.saveTrace.empty()) return true;
+    if (windowed_) {
+        engine::Log::Warn("--kill-at and --save-trace act only in headless runs; ignored");
+        return true;
+    }
+    if (!o_.saveTrace.empty() && !engine::KillSwitch::SetTrace(o_.saveTrace)) {
+        engine::Log::Error("--save-trace {}: cannot write it", o_.saveTrace.string());
+        return false;
+    }
+    if (!o_.killAt.empty() && !engine::KillSwitch::Arm(o_.killAt)) {
+        engine::Log::Error("--kill-at {}: not frame:K, save:K or save:S:K", o_.killAt);
+        return false;
+    }
+    return true;
+}
 
 void Run::RunHeadless(engine::Engine& engine) {
     while (!ShouldStop()) Step(engine, o_.dt);
@@ -155,6 +177,14 @@ int Run::Execute() {
             std::signal(SIGTERM, previousTerm);
         }
     } signals;
+    // Ends the trace after the engine is gone, so the saves of its shutdown are in it.
+    struct KillSwitchEnd {
+        ~KillSwitchEnd() {
+            engine::KillSwitch::Finish();
+            engine::KillSwitch::Reset();
+        }
+    } killSwitchEnd;
+    if (!ArmKillSwitch()) return 2;
     engine::Engine engine(config);
     // After the engine: its start puts the advert mode back to the environment's.
     if (o_.adverts) engine::AdvertStandIn::Set(*o_.adverts);

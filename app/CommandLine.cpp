@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/AppOptions.h"
+#include "engine/platform/KillSwitch.h"
 
 namespace gg::app {
 
@@ -96,6 +97,18 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                                : text + " is not succeed, fail, never or late:N with N at least 1";
                 },
                 "MODE"));
+    // Test hooks, out of the help: kill moments and the save trace of the kill test.
+    std::string saveTrace;
+    app.add_option("--kill-at", o.killAt)
+        ->group("")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return engine::KillSwitch::IsSpec(text)
+                           ? std::string()
+                           : "--kill-at " + text + " is not frame:K, save:K or save:S:K (S, K >= 1)";
+            },
+            "MOMENT"));
+    app.add_option("--save-trace", saveTrace)->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -106,6 +119,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     o.assetsDir = assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(assetsDir);
     o.screenshot = screenshot;
     o.input = input;
+    o.saveTrace = saveTrace;
     if (secondsOpt->count()) o.seconds = seconds;
     if (framesOpt->count()) o.frames = frames;
     if (advertsOpt->count()) o.adverts = engine::AdvertStandIn::Parse(adverts);

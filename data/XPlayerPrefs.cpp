@@ -13,6 +13,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Crc32.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/KillSwitch.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -42,6 +43,7 @@ void FsyncPath(const std::filesystem::path& path, int flags) {
 
 /// Replaces `target` by `bytes` whole: a temporary file beside it is written and flushed to disk, then renamed over it.
 void WriteWhole(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    engine::KillSwitch::SaveScope killPoints;
     std::filesystem::path temp = target;
     temp += ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -57,6 +59,7 @@ void WriteWhole(const std::filesystem::path& target, std::span<const std::uint8_
             ThrowErrno("cannot write", temp);
         }
         done += static_cast<std::size_t>(n);
+        engine::KillSwitch::SavePoint("file-write");
     }
     if (::fsync(fd) != 0) {
         const int saved = errno;
@@ -65,8 +68,16 @@ void WriteWhole(const std::filesystem::path& target, std::span<const std::uint8_
         ThrowErrno("cannot flush", temp);
     }
     if (::close(fd) != 0) ThrowErrno("cannot close", temp);
+    const std::string name = target.filename().string();
+    if (engine::KillSwitch::Tracing())
+        engine::KillSwitch::Trace(
+            fmt::format("file {} {}\n", name,
+                        engine::KillSwitch::Hash(0, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})));
+    engine::KillSwitch::SavePoint("file-before-rename");
     if (::rename(temp.c_str(), target.c_str()) != 0) ThrowErrno("cannot rename over", target);
+    engine::KillSwitch::SavePoint("file-renamed");
     FsyncPath(target.parent_path(), O_RDONLY | O_DIRECTORY);
+    engine::KillSwitch::Trace(fmt::format("replaced {}\n", name));
 }
 
 }  // namespace

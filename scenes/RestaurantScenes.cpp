@@ -75,7 +75,7 @@ MapLook LookOf(int buildIndex) {
         case kFactoryScene:
             return {"Floor_Factory",
                     "Factory",
-                    {{1.5f, 4.9f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 4.9f, 0}},
+                    {{1.5f, 4.9f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {-0.8f, 3.0f, 0}},
                     {{-6.6f, -3.6f, 0}},
                     {5.0f, -1.4f, 0}};
         default:

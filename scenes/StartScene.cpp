@@ -91,7 +91,7 @@ const Color kInk{0.16f, 0.12f, 0.10f, 1};
 // (tools/gen_layouts.py): the panel whose stars reach a level is the one before what that level shows or visits
 // (a lock area, the toilet panel, an upgrade panel), and its last panel reaches level 12. The burger bar and the
 // factory hold at least the 60 stars of level 11, the level that opens the next restaurant once its battle is cleared.
-constexpr int kStarTargets[12] = {10, 20, 23, 26, 29, 37, 40, 48, 54, 60, 92, 110};
+constexpr int kStarTargets[12] = {10, 20, 23, 26, 28, 37, 40, 48, 54, 60, 90, 110};
 
 struct Managers {
     AppEnter* appEnter = nullptr;

@@ -10,7 +10,8 @@ Every floor spans x -7.5..7.5 and y -5.5..5.5 with the door at (0, -5.5) and a s
 map is checked with everything built: every piece and panel on the floor, the pieces at least 1.2 apart with
 footprints that do not overlap, every spot a player, customer or waiter uses reachable from the street on the
 navigation surface (the floor less the footprints, kept a walker's radius from every edge), and the queues (desk
-lines, the pack customers' line, the toilet line) on free floor. A failed check stops the tool.
+lines, the pack customers' line, the toilet line) on free floor; every panel stands clear of the pieces built before
+it is paid. A failed check stops the tool.
 
 Usage: tools/gen_layouts.py [--out DIR]. Deterministic; standard library only.
 """
@@ -115,9 +116,10 @@ def at(name, dy=0.0):
 #   Panel-LockArea02                     550   1     24    stage 4
 #   Panel-CreateBurgerMachine02          600   2     26    level 5: shows Panel-LockArea03
 #   Panel-LockArea03                     650   1     27    stage 5
-#   Panel-CreateTableTwo04               700   2     29    level 6
-#   Panel-LockArea04                     750   1     30    stage 6
-#   Panel-CreateSkin                     800   1     31    stage 7
+#   Panel-CreateTableTwo05               700   1     28    level 6
+#   Panel-LockArea04                     750   1     29    stage 6
+#   Panel-CreateTableTwo04               800   1     30    (takes the "4" sign away)
+#   Panel-CreateSkin                     850   1     31    stage 7
 #   Panel-Upgrade-Cash-2                1000   3+3   37    level 7: shows Panel-CreateToilet
 #   Panel-CreateToilet                  1200   3     40    stage 8, level 8
 #   Panel-LockArea05                    1300   1     41    stage 9
@@ -127,14 +129,13 @@ def at(name, dy=0.0):
 #   Panel-Upgrade-HighTable04-2         1700   3+3   60    level 11
 #   Panel-Upgrade-HighTable01-3         1800   3+3   66
 #   Panel-Upgrade-HamburgerMachine-2    1900   3+3   72
-#   Panel-CreateTableTwo05              2000   2     74
-#   Panel-CreateTableFour01             2200   3     77
-#   Panel-CreateTableTwo06              2400   2     79
-#   Panel-CreateHighTable02             2600   2     81
-#   Panel-CreateHighTable03             2800   2     83
-#   Panel-CreatePackTable               3000   3     86
-#   Panel-CreatePackCashDesk            3200   3     89
-#   Panel-CreateSelfPack                3400   3     92    level 12
+#   Panel-CreateTableFour01             2200   3     75
+#   Panel-CreateTableTwo06              2400   2     77
+#   Panel-CreateHighTable02             2600   2     79
+#   Panel-CreateHighTable03             2800   2     81
+#   Panel-CreatePackTable               3000   3     84
+#   Panel-CreatePackCashDesk            3200   3     87
+#   Panel-CreateSelfPack                3400   3     90    level 12
 HOSPITAL_LEVEL_REVEALS = ["Panel-LockArea01", "Panel-LockArea03", "Panel-CreateToilet"]
 
 def hospital_chain():
@@ -171,10 +172,13 @@ def hospital_chain():
         piece("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 600, 2,
               "PanelCreateBurgerMachine02"),
         zone("Panel-LockArea03", "PanelLockArea03", 650),
-        piece("Panel-CreateTableTwo04", "Panel-Horizontal", "TableTwo-04", 700, 2, "PanelCreateTableTwo04"),
+        # Its step's camera visit shows the fourth lock area and holds the player until the level-up panel opens,
+        # so that area still stands for the sixth level's visit (which shows the battle button).
+        piece("Panel-CreateTableTwo05", "Panel-Horizontal", "TableTwo-05", 700, 1, "PanelCreateTableTwo05"),
         zone("Panel-LockArea04", "PanelLockArea04", 750),
+        piece("Panel-CreateTableTwo04", "Panel-Horizontal", "TableTwo-04", 800, 1, "PanelCreateTableTwo04"),
         # Stage 7 and the skin button.
-        zone("Panel-CreateSkin", "PanelCreateSkin", 800),
+        zone("Panel-CreateSkin", "PanelCreateSkin", 850),
         counter_upgrade("Panel-Upgrade-Cash-2", "Cash", "Cash-01", 1.2, 1000, "PanelUpgradeCash3"),
         # Paying it opens the toilets to the customers.
         piece("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 1200, 3, "PanelCreateToliet", -2.0),
@@ -187,7 +191,6 @@ def hospital_chain():
         table_upgrade("Panel-Upgrade-HighTable01-3", "HighTable-01", 1800, "PanelUpgradeHighTable013"),
         counter_upgrade("Panel-Upgrade-HamburgerMachine-2", "HamburgerMachine", "HamburgerMachine-01", 1.5, 1900,
                         "PanelUpgradeBurgerMachine012"),
-        piece("Panel-CreateTableTwo05", "Panel-Horizontal", "TableTwo-05", 2000, 2, "PanelCreateTableTwo05"),
         piece("Panel-CreateTableFour01", "Panel-Horizontal", "TableFour-01", 2200, 3, "PanelCreateTableFour01"),
         piece("Panel-CreateTableTwo06", "Panel-Horizontal", "TableTwo-06", 2400, 2, "PanelCreateTableTwo06"),
         piece("Panel-CreateHighTable02", "Panel-Horizontal", "HighTable-02", 2600, 2, "PanelCreateHighTable02"),
@@ -235,7 +238,7 @@ HOSPITAL_PANELS = hospital_chain()
 HOSPITAL_SIGNS = [
     ("Panel-UnLock02", "2", at("TableTwo-03")),
     ("Panel-UnLock03", "3", HOSPITAL_ZONES["Panel-LockArea01"]),
-    ("Panel-UnLock04", "4", at("TableTwo-05")),
+    ("Panel-UnLock04", "4", (6.6, -1.6)),
 ]
 
 
@@ -249,15 +252,34 @@ def placer(furniture):
 
 # The growing start of the burger bar and the factory: each panel's step reveals the next. `table(n)` names the
 # map's n-th two-seat table panel and its step, `four` its first four-seat one; `zones` places the panels that open
-# area stages and build nothing; `after_lock3` and `after_lock4` are the map's own pieces between those stages. The
-# first four panels cost the starting pile (180) together, so a new restaurant always reaches its first income
-# whatever the player brings; later prices are `scale` times the burger bar's.
-def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
-    def zone(name, status, price):
-        return (name, "Panel-NewZone", "", price, 3, status, zones[name])
+# area stages and build nothing; `after_lock3`, `after_lock4` and `after_lock5` are the map's own pieces after
+# those stages (the chain ends with one of them: the last stage's step visits what comes next). The first four
+# panels cost the starting pile (180) together, so a new restaurant always reaches its first income whatever the
+# player brings; later prices are `scale` times the burger bar's.
+#
+# A map's own step is (name, template, what it builds, price, stars, step kind), or for a furniture upgrade
+# (name, "Upgrade", the piece it raises, price, stars, step kind, the panel's offset above the piece or its (x, y)
+# offset from it).
+# `toilet_shown_early`: the map's seventh star level shows the toilet's panel (the factory's does).
+def growing_start(place, table, four, zones, after_lock3, after_lock4, after_lock5, scale, toilet_shown_early):
+    def zone(name, status, price, stars=3):
+        return (name, "Panel-NewZone", "", price, stars, status, zones[name])
 
     def piece(name, template, builds, price, stars, status, dy=0.0):
         return (name, template, builds, price, stars, status, place(builds, dy))
+
+    def own(steps):
+        out = []
+        for step in steps:
+            if step[1] == "Upgrade":
+                name, _, target, price, stars, status, offset = step
+                dx, dy = offset if isinstance(offset, tuple) else (0.0, offset)
+                x, y = place(target)
+                out.append((name, "Panel-Horizontal", "CounterUpgrade", price * scale, stars, status,
+                            (round(x + dx, 1), round(y + dy, 1)), target))
+            else:
+                out.append(piece(step[0], step[1], step[2], step[3] * scale, step[4], step[5]))
+        return out
 
     t1, t2, t3, t4 = (table(n) for n in (1, 2, 3, 4))
     steps = [
@@ -270,7 +292,8 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
         piece("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 900 * scale, 3, "PanelCreateHROffice"),
         piece("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 900 * scale, 3,
               "PanelCreateUpgradeOffice"),
-        zone("Panel-CreateDistrict", "PanelCreateDistrict", 1200 * scale),
+        # Its stars bring the third star level, whose camera visit shows the first locked area it reveals.
+        zone("Panel-CreateDistrict", "PanelCreateDistrict", 1200 * scale, 6),
         zone("Panel-LockArea01", "PanelLockArea01", 1500 * scale),
         piece(t3[0], "Panel-Horizontal", "TableTwo-03", 1500 * scale, 2, t3[1]),
         # Paying it also shows the second machine's panel.
@@ -283,26 +306,62 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, scale):
         piece(four[0], "Panel-Horizontal", "TableFour-01", 2400 * scale, 3, four[1]),
         zone("Panel-LockArea02", "PanelLockArea02", 3000 * scale),
         piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3300 * scale, 3, "PanelCreateSelfPack"),
-        zone("Panel-LockArea03", "PanelLockArea03", 3600 * scale),
-    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock3] + [
+        # Stages 5 and 6 bring a star each, so the upgrades after them reach the last levels in turn.
+        zone("Panel-LockArea03", "PanelLockArea03", 3600 * scale, 1),
+    ] + own(after_lock3) + [
         # Stage 6; on the burger bar it also sets out the second garbage bin.
-        zone("Panel-LockArea04", "PanelLockArea04", 4200 * scale),
-    ] + [piece(n, tp, b, pr * scale, st, ss) for n, tp, b, pr, st, ss in after_lock4] + [
+        zone("Panel-LockArea04", "PanelLockArea04", 4200 * scale, 1),
+    ] + own(after_lock4) + [
         # Stage 7 and the skin button.
         zone("Panel-CreateSkin", "PanelCreateSkin", 5400 * scale),
         piece("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 6000 * scale, 3, "PanelCreateToliet",
               zones["toilet panel"]),
         zone("Panel-LockArea05", "PanelLockArea05", 7500 * scale),
-    ]
+    ] + own(after_lock5)
+    # Where the seventh star level shows the toilet's panel, whatever follows that panel may be paid early: it may
+    # raise only what the first four panels build.
+    if toilet_shown_early:
+        first = {step[2] for step in steps[:4]}
+        for step in own(after_lock5):
+            assert step[2] != "CounterUpgrade" or step[7] in first, (step[0], "may come before", step[7])
     panels = []
-    for k, (name, template, builds, price, stars, status, pos) in enumerate(steps):
+    built = []
+    for k, step in enumerate(steps):
+        name, template, builds, price, stars, status, pos = step[:7]
         following = "Door-01" if k == 0 else steps[k + 1][0] if k + 1 < len(steps) else ""
-        panels.append(panel(name, template, builds, price, stars, status, following, pos))
+        if not following and not builds and built:
+            # The last stage's step visits what it reveals: the last piece built.
+            following = built[-1]
+        upgrade = ("", "")
+        if builds == "CounterUpgrade":
+            upgrade = upgrade_of(step[7], built)
+        elif builds:
+            built.append(builds)
+        panels.append(panel(name, template, builds, price, stars, status, following, pos, upgrade))
+        if builds == "CounterUpgrade":
+            panels[-1]["target"] = step[7]
     return panels
 
 
+# The save lists an upgrade finds its piece in; a piece's index there is its place among the list's pieces in the
+# order they are built, which is also the order a relaunch wakes them in.
+SAVE_LISTS = [("TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa", "IceHighTable"),
+              ("Cash", "ICash"), ("HamburgerMachine", "IceCreamMachine")]
+
+
+def upgrade_of(target, built):
+    """The kind and save-list index of the upgrade of `target`, built before it."""
+    assert target in built, (target, "is upgraded before it is built")
+    kind = target.split("-")[0]
+    group = next(g for g in SAVE_LISTS if kind in g)
+    index = [b for b in built if b.split("-")[0] in group].index(target)
+    return (kind, str(index))
+
+
 # The burger bar: the hospital's kitchen and pack line, its tables in the lower half, and an ice-cream corner at the
-# bottom right (desk, machine and table) that opens late. Its guided start climbs all nine area stages.
+# bottom right (desk, two machines and a table) that opens late, with an ice sofa in the middle of the room. Its
+# guided start climbs all nine area stages; the star level-ups visit the desk's, the sofa's and the ice table's
+# upgrades, which come last.
 HAMBURGER_FURNITURE = {
     "Door-01": (0.0, -5.2),
     "TableTwo-01": (-4.5, -2.5),
@@ -322,6 +381,8 @@ HAMBURGER_FURNITURE = {
     "ICash-01": (4.0, -4.0),
     "IceCreamMachine-01": (6.8, -1.6),
     "IceTableTwo-01": (1.8, -4.3),
+    "IceSofa-01": (-1.0, 0.2),
+    "IceCreamMachine-02": (6.8, -3.6),
     "Toilet-01": (6.0, 4.2),
 }
 _h = placer(HAMBURGER_FURNITURE)
@@ -329,16 +390,28 @@ _h = placer(HAMBURGER_FURNITURE)
 HAMBURGER_PANELS = growing_start(
     _h, lambda n: ("Panel-CreateTable0%d" % n, "PanelCreateTable0%d" % n),
     ("Panel-CreateFourTable01", "PanelCreateFourTable01"),
-    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.0, 1.8), "Panel-LockArea02": (-5.5, 0.6),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.0, 1.8), "Panel-LockArea02": (-4.4, 1.2),
      "Panel-LockArea03": (0.0, 3.6), "Panel-LockArea04": (3.5, -1.4), "Panel-CreateSkin": (-3.3, 0.1),
      "Panel-LockArea05": (3.5, 4.3), "toilet panel": -2.0},
-    [],
-    # The ice-cream corner; paying its machine starts it and lets the shelf take ice creams.
-    [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
-     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
+    # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
+    # level, the ice sofa's second and the ice table's third. An upgrade's own stars are those of its first look.
+    [("Panel-CreateIceSofa01", "Panel-Horizontal", "IceSofa-01", 4000, 1, "PanelCreateIceSofa01"),
+     ("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 4050, 0, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 4100, 0, "PanelUpgradeCash3", (2.2, 0.0))],
+    [("Panel-Upgrade-IceSofa01-2", "Upgrade", "IceSofa-01", 4300, 0, "PanelUpgradeIceSofa012", 1.2),
+     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 4400, 1, "PanelCreateITable01"),
+     ("Panel-Upgrade-ITableTwo01-2", "Upgrade", "IceTableTwo-01", 4450, 0, "PanelUpgradeITableTwo012",
+      (-2.3, 0.3)),
+     ("Panel-Upgrade-ITableTwo01-3", "Upgrade", "IceTableTwo-01", 4500, 0, "PanelUpgradeITableTwo013", (-0.2, 1.0)),
+     # The ice-cream corner's machines and desk; paying the first machine starts it and lets the shelf take ice
+     # creams, paying the second starts that one.
+     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4600, 3,
       "PanelCreateIceCreamMachine01"),
-     ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 5100, 3, "PanelCreateITable01")],
-    1)
+     ("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4800, 3, "PanelCreateIceCash"),
+     ("Panel-CreateIceCreamMachine02", "Panel-Vertical", "IceCreamMachine-02", 5100, 3,
+      "PanelCreateIceCreamMachine02")],
+    [],
+    1, False)
 
 HAMBURGER_SIGNS = [
     ("Panel-UnLock02", "2", _h("TableTwo-03")),
@@ -347,7 +420,9 @@ HAMBURGER_SIGNS = [
 ]
 
 # The factory: one long counter high up whose guests queue down the floor (the factory's lines run downward), the
-# machines beside it, the pack line and the offices on the left, rows of tables and high tables in the lower half.
+# machines beside it, the pack line and the offices on the left, rows of tables and high tables in the lower half,
+# and an ice-cream line in the middle (desk, machine above it by the offices, an ice high table by the shelf). The
+# star level-ups visit the desk's and two high tables' upgrades, which come last.
 FACTORY_FURNITURE = {
     "Door-01": (0.0, -5.2),
     "TableTwo-01": (-4.5, -2.5),
@@ -364,6 +439,12 @@ FACTORY_FURNITURE = {
     "TableFour-01": (-4.5, -4.3),
     "SelfPack-01": (-6.0, -0.5),
     "HighTable-01": (3.5, -0.4),
+    "HighTable-02": (1.9, -4.3),
+    "ICash-01": (-0.8, 0.9),
+    "IceCreamMachine-01": (6.7, 3.6),
+    "IceHighTable-01": (-3.0, -0.6),
+    "HighTable-03": (4.1, -4.3),
+    "HighTable-04": (6.2, -4.3),
     "Toilet-01": (6.3, -0.8),
 }
 _f = placer(FACTORY_FURNITURE)
@@ -371,12 +452,31 @@ _f = placer(FACTORY_FURNITURE)
 FACTORY_PANELS = growing_start(
     _f, lambda n: ("Panel-CreateTableTwo0%d" % n, "PanelCreateTableTwo0%d" % n),
     ("Panel-CreateTableFour01", "PanelCreateTableFour01"),
-    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-5.5, 0.6),
-     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.5, -1.6), "Panel-CreateSkin": (-3.3, 0.1),
+    {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-4.4, 1.2),
+     "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.8, -2.0), "Panel-CreateSkin": (-4.4, 0.4),
      "Panel-LockArea05": (0.6, 4.6), "toilet panel": -2.0},
-    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 3, "PanelCreateHighTable01")],
+    # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
+    # level, the fourth high table's second and the first high table's third. An upgrade's own stars are those of
+    # its first look.
+    [("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 3900, 1, "PanelCreateHighTable01"),
+     ("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 3950, 0, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 4000, 0, "PanelUpgradeCash3", -1.8),
+     ("Panel-CreateHighTable04", "Panel-Horizontal", "HighTable-04", 4050, 1, "PanelCreateHighTable04"),
+     ("Panel-Upgrade-HighTable04-2", "Upgrade", "HighTable-04", 4100, 0, "PanelUpgradeHighTable042", (0.4, 2.8)),
+     ("Panel-Upgrade-HighTable01-2", "Upgrade", "HighTable-01", 4150, 0, "PanelUpgradeHighTable012", 1.2),
+     ("Panel-Upgrade-HighTable01-3", "Upgrade", "HighTable-01", 4200, 0, "PanelUpgradeHighTable013", (-1.6, 0.0))],
+    # The ice-cream line; paying its machine starts it and lets the shelf take ice creams. Then the other high
+    # tables.
+    [("Panel-CreateIceCash", "Panel-Horizontal", "ICash-01", 4500, 3, "PanelCreateIceCash"),
+     ("Panel-CreateIceCreamMachine01", "Panel-Vertical", "IceCreamMachine-01", 4800, 3,
+      "PanelCreateIceCreamMachine01"),
+     ("Panel-CreateIceHighTable01", "Panel-Horizontal", "IceHighTable-01", 5000, 3, "PanelCreateIceHighTable01"),
+     ("Panel-CreateHighTable02", "Panel-Horizontal", "HighTable-02", 5100, 3, "PanelCreateHighTable02"),
+     ("Panel-CreateHighTable03", "Panel-Horizontal", "HighTable-03", 5200, 3, "PanelCreateHighTable03")],
+    # The seventh star level shows the toilet's panel whenever it comes, so what follows the toilet may be paid
+    # early: nothing does.
     [],
-    2)
+    2, True)
 
 FACTORY_SIGNS = [
     ("Panel-UnLock02", "2", _f("TableTwo-03")),
@@ -545,6 +645,28 @@ def check(map_name, layout):
             for k in range(1, 4):
                 place = (pos[0], pos[1] - 0.7 * k)
                 assert floor.reaches(place), (map_name, name, "toilet line place", k, place, "is not free floor")
+    # A panel stands clear of every piece built before it is paid (a walker's radius around its footprint), so the
+    # player can step onto it; an upgrade's panel stands beside the piece it raises.
+    standing = []
+    for p in panels:
+        for name, (a, b, c, d) in standing:
+            x, y = p["pos"]
+            assert not (a - RADIUS < x < b + RADIUS and c - RADIUS < y < d + RADIUS), \
+                (map_name, p["name"], "stands on", name)
+        box = footprint(p["builds"], furniture[p["builds"]]) if p["builds"] in furniture else None
+        if box:
+            standing.append((p["builds"], box))
+    # An upgrade's panel keeps off the upgrade trigger of the piece it raises: a player paying it there would open
+    # the furniture upgrade panel as soon as the upgrade is done.
+    for p in panels:
+        target = p.get("target")
+        kind = kind_of(target) if target else ""
+        at_ = COUNTER_AT.get("Table" if is_table(kind) else kind)
+        if at_:
+            x, y = furniture[target]
+            trigger = rect((x + at_[0], y + at_[1]), COUNTER_SIZE)
+            assert not overlap(rect(p["pos"], PANEL_SIZES[p["template"]]), trigger), \
+                (map_name, p["name"], "stands on the upgrade trigger of", target)
     names = {p["name"] for p in panels}
     for p in panels:
         assert p["next"] == "" or p["next"] in names or p["next"] == p["builds"] or \
@@ -558,13 +680,16 @@ def check(map_name, layout):
         revealed.add("Panel-CreateToilet")
     for p in panels:
         assert p["name"] in revealed, (map_name, p["name"], "nothing reveals it")
-    if map_name == "HospitalScene":
-        check_reveals_clear(map_name, layout)
+    check_reveals_clear(map_name, layout)
     # The area stages the steps open rise in the order the panels are paid: a later stage shown first would be
     # taken back by an earlier one.
     stages = [AREA_STAGES[p["status"]] for p in panels if p["status"] in AREA_STAGES]
     assert stages == sorted(stages), (map_name, "area stages out of order", stages)
 
+
+# Where a piece's upgrade trigger stands, from the piece, by kind, and its size (the furniture templates').
+COUNTER_AT = {"Table": (0.0, 2.0), "Cash": (0.0, -0.9), "ICash": (0.0, -0.9)}
+COUNTER_SIZE = (1.2, 0.5)
 
 # The panels' triggers by template, (width, height).
 PANEL_SIZES = {"Panel-Horizontal": (1.6, 1.0), "Panel-Vertical": (1.0, 1.6), "Panel-NewZone": (2.0, 2.0)}

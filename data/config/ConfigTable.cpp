@@ -15,14 +15,16 @@ std::vector<void (*)()>& Resets() {
 // Empties every table store when the engine goes, so the next engine (a new process, in the game) reads afresh.
 class ConfigTablesLifetime : public engine::EngineSystem {
 public:
-    void OnShutdown() override {
-        for (auto reset : Resets()) reset();
-    }
+    void OnShutdown() override { ResetAll(); }
 };
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 }  // namespace
+
+void ResetAll() {
+    for (auto reset : Resets()) reset();
+}
 
 void RegisterReset(void (*reset)()) {
     Resets().push_back(reset);

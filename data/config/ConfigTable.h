@@ -6,7 +6,7 @@
 // every battle) sees the rows, and the run-time changes on them, that the first read produced. The rows are read
 // once: the first LoadConfigData starts the read, later calls start nothing and never replace rows, and the table's
 // after-load step runs once, after the rows are in. The store is emptied when the engine shuts down, which in the
-// game is the end of the process (and in tests the end of each test's engine).
+// game is the end of the process (and in tests the end of each test's engine), or by config_detail::ResetAll.
 //
 // A table file is one JSON array of row objects (a leading UTF-8 BOM is allowed). A file that is no such array is
 // logged and leaves the table empty, without its after-load step; a missing file is silent and leaves it empty.
@@ -54,6 +54,9 @@ namespace config_detail {
 void RegisterReset(void (*reset)());
 /// Makes sure the current engine will run the registered resets at its shutdown.
 void JoinEngineShutdown();
+/// Empties every table store at once, as the engine's shutdown does; a process that keeps its engine across table
+/// reads (the fuzz targets) calls it between them.
+void ResetAll();
 /// Parses a table file into its top-level array; logs and returns nullopt when that is not what the text holds.
 std::optional<engine::json> ParseTableText(std::string_view text, std::string_view tableName);
 

@@ -12,8 +12,10 @@
 #include "engine/json/Json.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/KillSwitch.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PlayerPrefsGroup.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -135,6 +137,10 @@ void SaveLoadManager::Save() {
     if (AppConfig::IsLoading()) return;
     sinceSave_ = 0;
     saveRequested_ = false;
+    // The slot, the goods and the global records describe one moment: steps that save on their own wait for the
+    // end, so a kill keeps all of them or none. (The scope only marks the save for the kill test's trace.)
+    engine::KillSwitch::SaveScope wholeSave;
+    engine::PlayerPrefsGroup together;
 
     GlobalData* global = GlobalData::Instance();
     if (global) global->SaveGoods();

@@ -14,7 +14,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/KillSwitch.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/KillPointVfs.h"
+#include "engine/prefs/PlayerPrefsGroup.h"
 
 namespace engine {
 namespace {
@@ -32,8 +35,11 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     // Keys set or deleted since the last save; a key absent from `values` is a deletion.
     std::set<std::string, std::less<>> dirty;
-    bool clearAll = false;  // DeleteAll since the last save: the table is emptied before `dirty` is written
-    bool readOnly = false;  // the file could only be opened for reading: Save writes nothing
+    bool clearAll = false;   // DeleteAll since the last save: the table is emptied before `dirty` is written
+    bool readOnly = false;   // the file could only be opened for reading: Save writes nothing
+    int groups = 0;          // open PlayerPrefsGroups: a Save waits for the outermost one to end
+    bool saveAsked = false;  // a Save was asked while a group was open
+    long saves = 0;          // saves that had something to write, for the kill switch's trace
 
     sqlite3* db = nullptr;
     std::filesystem::path file;
@@ -380,15 +386,17 @@ std::size_t ValueBytes(const Value& v) {
     return text ? text->size() : sizeof(double);
 }
 
-// Writes every pending change; a change refused on its own is logged and counted in `refused`, and the
+// Writes every pending change; a change refused on its own is logged and listed in `refused`, and the
 // others still go in. Any other failure ends the attempt.
-int WriteChanges(Store& s, std::size_t& refused) {
+int WriteChanges(Store& s, std::set<std::string, std::less<>>& refused) {
     int rc = SQLITE_OK;
     if (s.clearAll && (rc = Step(s.removeAll)) != SQLITE_DONE) return rc;
     for (const std::string& key : s.dirty) {
-        if ((rc = WriteKey(s, key)) == SQLITE_DONE) continue;
+        rc = WriteKey(s, key);
+        KillSwitch::SavePoint("row");
+        if (rc == SQLITE_DONE) continue;
         if (!RefusesOneRow(rc) || sqlite3_get_autocommit(s.db)) return rc;
-        ++refused;
+        refused.insert(key);
         auto it = s.values.find(key);
         constexpr std::size_t kShownKey = 80;
         Log::Error("PlayerPrefs: key '{}' ({} bytes, value {} bytes) is not saved: {} ({}); the stored value stays",
@@ -398,11 +406,44 @@ int WriteChanges(Store& s, std::size_t& refused) {
     return SQLITE_DONE;
 }
 
+std::string TraceValue(const Value& v) {
+    const int kind = static_cast<int>(v.index());
+    if (const int* i = std::get_if<int>(&v)) return KillSwitch::Hash(kind, std::to_string(*i));
+    if (const float* f = std::get_if<float>(&v)) {
+        const std::uint32_t bits = std::isnan(*f) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(*f);
+        return KillSwitch::Hash(kind, std::to_string(bits));
+    }
+    return KillSwitch::Hash(kind, std::get<std::string>(v));
+}
+
+std::string TraceRow(std::string_view tag, const std::string& key, const Value& v) {
+    return fmt::format("{} {} {} {}\n", tag, KillSwitch::Hex(key), v.index(), TraceValue(v));
+}
+
+// What this save is about to commit, for the kill switch's trace.
+void TraceSave(const Store& s, const std::set<std::string, std::less<>>& refused) {
+    std::string text = fmt::format("save {} {}\n", s.saves, KillSwitch::Frames() + 1);
+    if (s.clearAll) text += "clear\n";
+    for (const std::string& key : s.dirty) {
+        if (refused.contains(key)) continue;
+        auto it = s.values.find(key);
+        text += it == s.values.end() ? fmt::format("del {}\n", KillSwitch::Hex(key)) : TraceRow("set", key, it->second);
+    }
+    KillSwitch::Trace(text);
+}
+
+void TraceLoaded(const Store& s) {
+    std::string text = fmt::format("loaded {}\n", s.values.size());
+    for (const auto& [key, value] : s.values) text += TraceRow("have", key, value);
+    KillSwitch::Trace(text);
+}
+
 }  // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     WarnDropped("opening the store");
     Reset();
+    if (KillSwitch::Armed() || KillSwitch::Tracing()) InstallKillPointVfs();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
@@ -433,6 +474,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
                 "PlayerPrefs: '{}' cannot be written ({}); the saved progress is loaded, but progress will "
                 "NOT be saved",
                 file.string(), why);
+            if (KillSwitch::Tracing()) TraceLoaded(S());
             return true;
         }
         e.message = why + "; reading only: " + e.message;
@@ -441,6 +483,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
         Log::Error("PlayerPrefs: cannot open '{}': {}; preferences are not saved", file.string(), e.message);
         return false;
     }
+    if (KillSwitch::Tracing()) TraceLoaded(S());
     return true;
 }
 
@@ -508,13 +551,22 @@ bool PlayerPrefs::HasUnsavedChanges() {
 
 bool PlayerPrefs::Save() {
     Store& s = S();
+    if (s.groups > 0) {
+        s.saveAsked = true;
+        return true;
+    }
     if (!HasUnsavedChanges()) return true;
     if (!s.db) {
         Log::Error("PlayerPrefs: cannot save, no store is open");
         return false;
     }
     if (s.readOnly) return false;  // said once, when the store was opened
-    std::size_t refused = 0;
+    KillSwitch::SaveScope killPoints;
+    const bool tracing = KillSwitch::Tracing();
+    ++s.saves;
+    if (tracing)
+        KillSwitch::Trace(fmt::format("begin {} {} {}\n", s.saves, KillSwitch::Frames() + 1, KillSwitch::Depth()));
+    std::set<std::string, std::less<>> refused;
     int rc = Step(s.begin);
     if (rc == SQLITE_DONE) rc = WriteChanges(s, refused);
     std::string why;
@@ -529,17 +581,34 @@ bool PlayerPrefs::Save() {
             why = "unknown exception";
         }
     }
-    if (rc == SQLITE_DONE) rc = Step(s.commit);
+    if (rc == SQLITE_DONE) {
+        if (tracing) TraceSave(s, refused);
+        KillSwitch::SavePoint("before-commit");
+        rc = Step(s.commit);
+    }
     if (rc != SQLITE_DONE) {
         if (why.empty()) why = sqlite3_errmsg(s.db);
         Log::Error("PlayerPrefs: save to '{}' failed: {} ({}); changes kept for the next save", s.file.string(), why,
                    rc);
         if (!sqlite3_get_autocommit(s.db)) Step(s.rollback);
+        if (tracing) KillSwitch::Trace(fmt::format("failed {}\n", s.saves));
         return false;
     }
+    if (tracing) KillSwitch::Trace(fmt::format("committed {}\n", s.saves));
     s.dirty.clear();
     s.clearAll = false;
-    return refused == 0;
+    return refused.empty();
+}
+
+PlayerPrefsGroup::PlayerPrefsGroup() {
+    ++S().groups;
+}
+
+PlayerPrefsGroup::~PlayerPrefsGroup() {
+    Store& s = S();
+    if (--s.groups > 0 || !s.saveAsked) return;
+    s.saveAsked = false;
+    PlayerPrefs::Save();
 }
 
 bool PlayerPrefs::IsReadOnly() {

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SeedText", {"--seed", "abc"}, "--seed"},
         BadCase{"AdvertsUnknown", {"--adverts", "maybe"}, "--adverts"},
         BadCase{"AdvertsLateWithoutFrames", {"--adverts", "late:0"}, "--adverts"},
+        BadCase{"KillAtNoMoment", {"--kill-at", "save:0"}, "--kill-at"},
+        BadCase{"KillAtUnknownKind", {"--kill-at", "quit:3"}, "--kill-at"},
         BadCase{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
@@ -136,6 +138,15 @@ TEST(CommandLineTest, HelpEndsAtOnceWithSuccess) {
     EXPECT_NE(out.find("--screenshot"), std::string::npos);
     EXPECT_NE(out.find("--seed UINT64"), std::string::npos) << out;
     EXPECT_EQ(out.find("179769"), std::string::npos) << "no bound of the double range: " << out;
+    EXPECT_EQ(out.find("--kill-at"), std::string::npos) << "the kill test's hooks stay out of the help: " << out;
+    EXPECT_EQ(out.find("--save-trace"), std::string::npos) << out;
+}
+
+TEST(CommandLineTest, TheKillTestsHooksAreRead) {
+    ParseResult r = Parse({"--headless", "--kill-at", "save:12", "--save-trace", "/tmp/t"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->killAt, "save:12");
+    EXPECT_EQ(r.options->saveTrace, "/tmp/t");
 }
 
 struct FramesCase {

@@ -4,6 +4,7 @@
 // pays its reward once.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "data/AppConfig.h"
 #include "data/PlayerInfo.h"
 #include "engine/platform/AdvertStandIn.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Prefab.h"
 #include "equipment/ResourceData.h"
@@ -547,6 +549,29 @@ TEST_F(HospitalSpecialEventsTest, ExpiredBoostsEndAndTheirButtonsHide) {
     EXPECT_FALSE(info->isOpenSpecialVehicle);
     EXPECT_FALSE(events->btn_Vehicle->gameObject()->activeSelf());
     EXPECT_EQ(animation->animLayerIndex, 1);
+}
+
+// A boost time read back from a damaged store is far beyond any ride or boost the game gives; the countdown labels
+// still show a time, not the garbage of a float truncated past an int.
+TEST_F(HospitalSpecialEventsTest, BoostTimesBeyondAnIntShowAsATimeOnTheirLabels) {
+    for (const float stored : {4.4e14f, std::numeric_limits<float>::max()}) {
+        SCOPED_TRACE(stored);
+        RelaunchWith([stored] {
+            engine::PlayerPrefs::SetFloat("SpecialVehicleTime", stored);
+            engine::PlayerPrefs::SetInt("IsOpenSpecialVehicle", 1);
+        });
+        ASSERT_TRUE(StartGame(BuildIndex(SceneId::Hospital)));
+        Hud()->isOpenEatFoodSpeed = true;
+        Hud()->eatFoodSpeedTime = stored;  // as a restored slot sets it
+        StepFrames(3);
+        SpecialEvents* events = SpecialEvents::Instance();
+        ASSERT_TRUE(PlayerInfo::Instance()->isOpenSpecialVehicle);
+        ASSERT_TRUE(events->btn_Vehicle->gameObject()->activeSelf());
+        for (const std::string& label : {events->text_VehicleTime->text, events->text_EatFoodSpeedTime->text}) {
+            EXPECT_EQ(label.find('-'), std::string::npos) << label;
+            EXPECT_NE(label, "00M 00S");
+        }
+    }
 }
 
 }  // namespace

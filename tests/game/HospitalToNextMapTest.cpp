@@ -28,12 +28,9 @@
 #include "flow/BtnManager.h"
 #include "flow/UIManager.h"
 #include "game/HospitalWorld.h"
-#include "progression/CounterUpgradeManager.h"
 #include "progression/MapItem.h"
 #include "progression/MapItemDetailPanel.h"
 #include "progression/MapManager.h"
-#include "progression/StaffPanelManager.h"
-#include "progression/UpgradeOfficePanelManager.h"
 #include "progression/UpgradePanelManager.h"
 #include "restaurant/furniture/FurnitureManager.h"
 #include "rewards/save/UIMapManagerSave.h"
@@ -48,54 +45,13 @@ class HospitalToNextMapTest : public testworld::HospitalWorldTest {
 protected:
     static MapManager* Maps() { return UIMapManagerSave::Instance()->mapManager.Get(); }
     static bool Shows(const std::string& name) { return Built(name) && Built(name)->activeSelf(); }
+    static bool Paid(const std::string& name) {
+        for (const auto& row : *AppConfig::Instance()->GetInitialDataDetailsJson(scenes::kHospitalScene))
+            if (row.Name == name) return row.IsDestroy == "1";
+        return false;
+    }
     static CombatDeploymentManager* Deployment() { return CombatDeploymentManager::Instance(); }
     static SynthesisEquipmentManager* Run() { return SynthesisEquipmentManager::Instance(); }
-
-    /// Takes whatever a paid panel opened, so the game goes on: a furniture upgrade's look panel (its first look),
-    /// the offices' panels and the level-up panel's reward.
-    void TakePanels() {
-        UpgradePanelManager* levelUp = UpgradePanelManager::Instance();
-        CounterUpgradeManager* looks = CounterUpgradeManager::Instance();
-        for (int guard = 0; guard < 5; ++guard) {
-            if (looks && looks->counterUpgradePanel && looks->counterUpgradePanel->activeSelf()) {
-                // A fresh upgrade is left only by choosing a look, after the first time's three previews.
-                for (int i = 0; i < 3; ++i) looks->counterUpgradeButtons[static_cast<std::size_t>(i)]->Press();
-                looks->counterSelectButtons[0]->Press();
-            } else if (StaffPanelManager* staff = engine::FindObjectOfType<StaffPanelManager>();
-                       staff && staff->staffPanel && staff->staffPanel->activeSelf()) {
-                staff->OnCloseButton();
-            } else if (UpgradeOfficePanelManager* office = engine::FindObjectOfType<UpgradeOfficePanelManager>();
-                       office && office->upgradeOfficePanel && office->upgradeOfficePanel->activeSelf()) {
-                office->OnCloseButton();
-            } else if (Hud()->upgradePanel->activeSelf()) {
-                if (levelUp->btn_Get->gameObject()->activeSelf()) {
-                    levelUp->btn_Get->Press();
-                } else {
-                    StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
-                    levelUp->btn_Close->Press();
-                }
-            } else {
-                return;
-            }
-            StepSeconds(1);
-        }
-    }
-
-    /// Steps until the player can walk again and has for half a second: the star bar's level-up has come, every
-    /// panel it or a paid panel opened is taken, and the camera visits are over.
-    bool SettleLikeAPlayer() {
-        StepSeconds(UIManager::kStarAddDelay + 0.2f);
-        float free = 0;
-        return StepUntil(
-            [&] {
-                TakePanels();
-                const bool open = Hud()->upgradePanel->activeSelf() ||
-                                  CounterUpgradeManager::Instance()->counterUpgradePanel->activeSelf();
-                free = Joystick::Instance()->isInput && !open ? free + 1.0f / 60 : 0;
-                return free >= 0.5f;
-            },
-            30);
-    }
 };
 
 TEST_F(HospitalToNextMapTest, TheHospitalPlayedToItsLastPanelAndItsBattleWonOpensTheBurgerBar) {
@@ -110,19 +66,26 @@ TEST_F(HospitalToNextMapTest, TheHospitalPlayedToItsLastPanelAndItsBattleWonOpen
     ASSERT_NE(buttons, nullptr);
     engine::LogCapture log;
     bool battleShownAtSix = false;
-    for (const auto& def : *rows) {
-        if (def.InstantiateType == "Panel-UnLock") continue;  // the guided start's signs
-        ASSERT_TRUE(StepUntil([&] { return Shows(def.Name); }, 20)) << def.Name << " is never shown";
-        PlayerTransform()->SetPosition(Built(def.Name)->transform()->position());
+    std::vector<std::string> order;
+    for (const auto& def : *rows)
+        if (def.InstantiateType != "Panel-UnLock") order.push_back(def.Name);  // not the guided start's signs
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string& name = order[i];
+        if (Paid(name)) continue;  // on the way to it before
+        ASSERT_TRUE(StepUntil([&] { return Shows(name); }, 20)) << name << " is never shown";
+        PlayerTransform()->SetPosition(Built(name)->transform()->position());
         ASSERT_TRUE(StepUntil(
             [&] {
                 TakePanels();
-                return Built(def.Name) == nullptr;
+                return Built(name) == nullptr;
             },
             20))
-            << def.Name << " is not paid";
+            << name << " is not paid";
         const int level = Hud()->currentStartLevel;
-        ASSERT_TRUE(SettleLikeAPlayer()) << "after " << def.Name;
+        // An eager player makes at once for the panel just revealed, as far as the game lets them move.
+        if (i + 1 < order.size() && Shows(order[i + 1]))
+            WalkTo(Built(order[i + 1])->transform()->position(), 0.1f, UIManager::kStarAddDelay);
+        ASSERT_TRUE(SettleLikeAPlayer()) << "after " << name;
         // The sixth level's visit ends on the fourth lock area and shows the battle button there and then.
         if (level < 6 && Hud()->currentStartLevel >= 6)
             battleShownAtSix = buttons->btn_MapBattle->gameObject()->activeInHierarchy();

@@ -15,9 +15,14 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "flow/UIManager.h"
 #include "game/BuiltLayout.h"
 #include "game/GameWorld.h"
 #include "progression/AllObjectManager.h"
+#include "progression/CounterUpgradeManager.h"
+#include "progression/StaffPanelManager.h"
+#include "progression/UpgradeOfficePanelManager.h"
+#include "progression/UpgradePanelManager.h"
 #include "restaurant/furniture/ColliderComp.h"
 
 namespace gg::testworld {
@@ -96,6 +101,52 @@ protected:
         engine::Input::FeedPointerUp(Screen(stick->center->position()));
         StepFrame();
         return arrived;
+    }
+
+    /// Takes whatever a paid panel opened, so the game goes on: a furniture upgrade's look panel (its first look,
+    /// after the first time's three previews, the only way to leave a fresh upgrade), the offices' panels and the
+    /// level-up panel's reward.
+    void TakePanels() {
+        UpgradePanelManager* levelUp = UpgradePanelManager::Instance();
+        CounterUpgradeManager* looks = CounterUpgradeManager::Instance();
+        for (int guard = 0; guard < 5; ++guard) {
+            if (looks && looks->counterUpgradePanel && looks->counterUpgradePanel->activeSelf()) {
+                for (auto& preview : looks->counterUpgradeButtons) preview->Press();
+                looks->counterSelectButtons[0]->Press();
+            } else if (StaffPanelManager* staff = engine::FindObjectOfType<StaffPanelManager>();
+                       staff && staff->staffPanel && staff->staffPanel->activeSelf()) {
+                staff->OnCloseButton();
+            } else if (UpgradeOfficePanelManager* office = engine::FindObjectOfType<UpgradeOfficePanelManager>();
+                       office && office->upgradeOfficePanel && office->upgradeOfficePanel->activeSelf()) {
+                office->OnCloseButton();
+            } else if (Hud()->upgradePanel->activeSelf()) {
+                if (levelUp->btn_Get->gameObject()->activeSelf()) {
+                    levelUp->btn_Get->Press();
+                } else {
+                    StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
+                    levelUp->btn_Close->Press();
+                }
+            } else {
+                return;
+            }
+            StepSeconds(1);
+        }
+    }
+
+    /// Steps until the player can walk again and has for half a second: the star bar's level-up has come, every
+    /// panel it or a paid panel opened is taken, and the camera visits are over.
+    bool SettleLikeAPlayer() {
+        StepSeconds(UIManager::kStarAddDelay + 0.2f);
+        float free = 0;
+        return StepUntil(
+            [&] {
+                TakePanels();
+                const bool open = Hud()->upgradePanel->activeSelf() ||
+                                  CounterUpgradeManager::Instance()->counterUpgradePanel->activeSelf();
+                free = Joystick::Instance()->isInput && !open ? free + 1.0f / 60 : 0;
+                return free >= 0.5f;
+            },
+            30);
     }
 };
 

@@ -1,8 +1,10 @@
 // The burger bar and the factory as a player comes to them: a fresh game, the hospital's map opened on the next
 // restaurant (unlocked, as a cleared battle at star level 11 leaves it) and its way in taken. There the starting
 // pile pays the first four panels, each with its camera visit and tip; the desk's first customer is served; then
-// every other panel of the map is paid in turn, so every piece it has stands once and every area stage opens. A
-// relaunch comes back to that restaurant with all of it.
+// every other panel of the map is paid in turn, so every piece it has stands once, every area stage opens, the
+// furniture upgrades raise their pieces and every star level's camera visit finds its panel. The ice-cream guests
+// are served from the map's newest ice-cream machine and sit at its ice tables. A relaunch comes back to that
+// restaurant with all of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +19,7 @@
 #include "data/AppConfig.h"
 #include "data/DataRows.h"
 #include "data/MultilingualConfig.h"
+#include "engine/platform/Log.h"
 #include "flow/UIManager.h"
 #include "game/HospitalWorld.h"
 #include "progression/AreaManagerBase.h"
@@ -24,10 +27,11 @@
 #include "progression/MapItem.h"
 #include "progression/MapItemDetailPanel.h"
 #include "progression/MapManager.h"
-#include "progression/UpgradePanelManager.h"
 #include "progression/save/AreaSave.h"
 #include "restaurant/DailyResourceManager.h"
 #include "restaurant/furniture/CashDesk.h"
+#include "restaurant/furniture/Chair.h"
+#include "restaurant/furniture/FurnitureManager.h"
 #include "restaurant/furniture/HamburgerMachine.h"
 #include "restaurant/furniture/PackCashDesk.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
@@ -41,9 +45,22 @@ namespace {
 
 using engine::Vector3;
 
+/// A piece a furniture upgrade raised, its level and the speed the tables give that level (seconds per item served
+/// or per portion eaten).
+struct Raised {
+    std::string piece;
+    int level;
+    float speed;
+};
+
 struct MapCase {
     int scene;
     std::string firstTable;
+    /// The map's newest ice-cream machine and the upgrades its panels make.
+    std::string iceMachine;
+    std::vector<Raised> raised;
+    /// The panels the camera visits at star levels 9, 10 and 11.
+    std::vector<std::string> lastVisits;
 };
 void PrintTo(const MapCase& c, std::ostream* os) {
     *os << kSceneNames[static_cast<std::size_t>(c.scene)];
@@ -94,17 +111,13 @@ protected:
         EXPECT_TRUE(StepUntil([] { return Frozen(); }, 3)) << "the camera visit freezes the player";
         EXPECT_TRUE(StepUntil([] { return !Frozen(); }, 8)) << "and lets go of it";
     }
-    /// Takes a level-up's reward when its panel is open, so the game goes on.
-    void TakeLevelUps() {
-        UpgradePanelManager* levelUp = UpgradePanelManager::Instance();
-        for (int guard = 0; guard < 5 && Hud()->upgradePanel->activeSelf(); ++guard) {
-            if (levelUp->btn_Get->gameObject()->activeSelf()) {
-                levelUp->btn_Get->Press();
-            } else {
-                StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
-                levelUp->btn_Close->Press();
-            }
-            StepSeconds(1);
+    /// Every upgraded piece stands at its level with that level's speed.
+    void ExpectRaised() {
+        for (const Raised& r : GetParam().raised) {
+            FurnitureManager* piece = BuiltPart<FurnitureManager>(r.piece);
+            ASSERT_NE(piece, nullptr) << r.piece;
+            EXPECT_EQ(piece->furnitureLevel, r.level) << r.piece;
+            EXPECT_FLOAT_EQ(piece->speed, r.speed) << r.piece;
         }
     }
 };
@@ -156,15 +169,21 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
     ASSERT_TRUE(Go(ServeSpot("Cash-01")));
     ASSERT_TRUE(StepUntil([&] { return desk->customer.Get() != first; }, 20)) << "the first customer is served";
 
-    // Every other panel, in the order the guided start shows them, each paid standing on it.
+    // Every other panel, in the order the guided start shows them, each paid standing on it. Every star level's
+    // camera visit on the way finds what it shows.
+    // With the map's battle cleared, the burger bar's level 11 also opens the next restaurant.
+    engine::LogCapture log;
+    Maps()->Item(scene - 1)->isClearanceBattle = true;
     Global()->SetMoney(5'000'000);
     std::vector<std::string> pieces;
     for (const auto& def : Panels()) {
-        if (!def.NeedCreateObjName.empty()) pieces.push_back(def.NeedCreateObjName);
+        if (!def.NeedCreateObjName.empty() && def.NeedCreateObjName != "CounterUpgrade")
+            pieces.push_back(def.NeedCreateObjName);
         if (!Built(def.Name)) continue;  // paid already
+        const int level = Hud()->currentStartLevel;
         ASSERT_TRUE(StepUntil(
             [&] {
-                TakeLevelUps();
+                TakePanels();
                 return Shows(def.Name);
             },
             15))
@@ -172,45 +191,104 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
         PlayerTransform()->SetPosition(At(def.Name));
         ASSERT_TRUE(StepUntil(
             [&] {
-                TakeLevelUps();
+                TakePanels();
                 return Built(def.Name) == nullptr;
             },
             20))
             << def.Name << " is not paid";
-        StepSeconds(1);
+        ASSERT_TRUE(SettleLikeAPlayer()) << "the player is let go after " << def.Name;
+        // The last levels come with the panel that shows the upgrade their visit goes to.
+        for (int reached = level + 1; reached <= Hud()->currentStartLevel; ++reached)
+            if (reached >= 9 && reached <= 11) {
+                const std::string& visited = GetParam().lastVisits[static_cast<std::size_t>(reached - 9)];
+                EXPECT_TRUE(Shows(visited)) << "level " << reached << " visits " << visited << " after " << def.Name;
+            }
     }
-    TakeLevelUps();
+    EXPECT_EQ(Hud()->currentStartLevel, 11) << Hud()->currentStartCount << " stars: every level's visit was made";
+    for (const engine::LogLine& line : log.lines())
+        EXPECT_EQ(line.text.find("没有找到"), std::string::npos) << "a camera visit found nothing: " << line.text;
     for (const std::string& piece : pieces) EXPECT_TRUE(Shows(piece)) << piece << " was built";
+    ExpectRaised();
+    if (scene == scenes::kHamburgerScene) {
+        EXPECT_FALSE(Maps()->Item(2)->isLocked) << "the factory opens";
+        ASSERT_TRUE(Maps()->unLockMapItemPanel->activeInHierarchy()) << "and the map shows its unlock";
+        EXPECT_EQ(Maps()->unLockMapItemPanelScript->multilingualConfig_MapName->inputText->text, "Factory");
+        EXPECT_EQ(Maps()->unLockMapItemPanelScript->multilingualConfig_Details->inputText->text,
+                  "Lunch for the factory's workers");
+        Maps()->unLockMapItemPanelScript->btn_Close->Press();
+        Maps()->mapPanel->transform()->Find("Btn_Close")->GetComponent<engine::Button>()->Press();
+        EXPECT_FALSE(Maps()->mapPanel->activeSelf());
+    }
     EXPECT_EQ(Areas()->activeIndex, 9) << "the guided start opens every stage";
     if (scene == scenes::kHamburgerScene)
         EXPECT_TRUE(engine::GameObject::Find("GarbageBin-02")) << "stage 7 sets out bin 2";
-    // The customers the built pieces bring: cars at the pack desk, pack customers at the shelf and, in the burger
-    // bar, ice-cream guests at the ice-cream desk.
+    // The customers the built pieces bring: cars at the pack desk, pack customers at the shelf.
     PackCashDesk* packDesk = BuiltPart<PackCashDesk>("PackCashDesk-01");
     ASSERT_NE(packDesk, nullptr);
     EXPECT_TRUE(StepUntil([&] { return packDesk->car.Get() != nullptr; }, 60)) << "a car comes to the pack desk";
     EXPECT_TRUE(
         StepUntil([] { return engine::FindObjectOfType<PackCustomerManager>()->currentPackCustomerCount > 0; }, 60))
         << "pack customers come to the shelf";
-    if (scene == scenes::kHamburgerScene) {
-        CashDesk* iceDesk = BuiltPart<CashDesk>("ICash-01");
-        ASSERT_NE(iceDesk, nullptr);
-        EXPECT_TRUE(StepUntil([&] { return iceDesk->customer.Get() != nullptr; }, 60)) << "an ice-cream guest comes";
+
+    // The ice-cream guests: ice creams from the map's newest machine to the ice-cream desk, the guest there served
+    // from behind it (facing right, as the burger bar asks), then seated at an ice-cream table. The player is set
+    // down at the machine and the desk: a walk there would pass the burger machines' pickups.
+    HamburgerMachine* iceMachine = BuiltPart<HamburgerMachine>(GetParam().iceMachine);
+    CashDesk* iceDesk = BuiltPart<CashDesk>("ICash-01");
+    ASSERT_NE(iceMachine, nullptr);
+    ASSERT_NE(iceDesk, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return iceDesk->customer.Get() != nullptr; }, 60)) << "an ice-cream guest comes";
+    const engine::Ref<Customer> guest = iceDesk->customer.Get();
+    EXPECT_TRUE(guest->isIceCreamCustomer);
+    ASSERT_EQ(DailyResourceManager::Instance()->CarriedCount(), 0);
+    for (int round = 0; round < 8 && iceDesk->customer.Get() == guest.Get(); ++round) {
+        ASSERT_TRUE(StepUntil([&] { return iceMachine->currentCount >= 2; }, 30)) << "the new machine makes ice cream";
+        PlayerTransform()->SetPosition(
+            BuiltPart<ProductionMachineCollider>(GetParam().iceMachine)->transform()->position());
+        ASSERT_TRUE(StepUntil([] { return DailyResourceManager::Instance()->CarriedCount() > 0; }, 5));
+        StepUntil(
+            [&] {
+                return iceMachine->currentCount == 0 ||
+                       DailyResourceManager::Instance()->CarriedCount() >= guest->foodCount;
+            },
+            3);
+        PlayerTransform()->SetPosition(BuiltPart<PutDownBurgerToCashCollider>("ICash-01")->transform()->position());
+        ASSERT_TRUE(StepUntil([] { return DailyResourceManager::Instance()->CarriedCount() == 0; }, 5))
+            << "the desk takes the ice creams";
+        ASSERT_TRUE(Go(ServeSpot("ICash-01") + Vector3{-0.4f, 0, 0}));
+        ASSERT_TRUE(Go(ServeSpot("ICash-01")));
+        StepUntil([&] { return iceDesk->customer.Get() != guest.Get() || iceDesk->hamburgerCount == 0; }, 10);
     }
+    ASSERT_NE(iceDesk->customer.Get(), guest.Get()) << "the guest is served, " << guest->foodCount << " to go";
+    ASSERT_TRUE(StepUntil([&] { return guest && guest->chair; }, 20)) << "the guest takes a chair";
+    EXPECT_TRUE(guest->chair->isIceCream) << "at an ice-cream table";
     StepSeconds(3);
 
     QuitAndRelaunch();
     ASSERT_TRUE(StartGame(scene)) << "the game comes back to the restaurant left";
     for (const std::string& piece : pieces) EXPECT_TRUE(Shows(piece)) << piece << " stays built";
+    ExpectRaised();
+    HamburgerMachine* kept = BuiltPart<HamburgerMachine>(GetParam().iceMachine);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return kept->currentCount >= 1; }, 20)) << "the new machine keeps making ice cream";
     for (const auto& def : Panels()) EXPECT_EQ(Built(def.Name), nullptr) << def.Name << " stays paid";
     EXPECT_EQ(Built("InitMoney"), nullptr);
     EXPECT_EQ(Areas()->activeIndex, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Restaurants, MapsStartTest,
-                         ::testing::Values(MapCase{scenes::kHamburgerScene, "Panel-CreateTable01"},
-                                           MapCase{scenes::kFactoryScene, "Panel-CreateTableTwo01"}),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Restaurants, MapsStartTest,
+    ::testing::Values(MapCase{scenes::kHamburgerScene,
+                              "Panel-CreateTable01",
+                              "IceCreamMachine-02",
+                              {{"Cash-01", 3, 0.9f}, {"IceTableTwo-01", 3, 3.7f}, {"IceSofa-01", 2, 4.65f}},
+                              {"Panel-Upgrade-Cash-3", "Panel-Upgrade-IceSofa01-2", "Panel-Upgrade-ITableTwo01-3"}},
+                      MapCase{scenes::kFactoryScene,
+                              "Panel-CreateTableTwo01",
+                              "IceCreamMachine-01",
+                              {{"Cash-01", 3, 0.9f}, {"HighTable-01", 3, 3.7f}, {"HighTable-04", 2, 4.65f}},
+                              {"Panel-Upgrade-Cash-3", "Panel-Upgrade-HighTable04-2", "Panel-Upgrade-HighTable01-3"}}),
+    testsupport::CaseName());
 
 }  // namespace
 }  // namespace gg

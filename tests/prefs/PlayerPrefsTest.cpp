@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/prefs/PlayerPrefsGroup.h"
 #include "prefs/ScratchDir.h"
 #include "support/CaseName.h"
 
@@ -230,6 +231,39 @@ TEST_F(PlayerPrefsTest, FailedSaveRollsBackAndKeepsChangesForTheNextSave) {
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("b"), 3);
+}
+
+TEST_F(PlayerPrefsTest, SavesAskedInsideAGroupBecomeOneTransactionAtItsEnd) {
+    int commits = 0;
+    PlayerPrefs::SetBeforeCommitHookForTesting([&] { ++commits; });
+    {
+        engine::PlayerPrefsGroup outer;
+        PlayerPrefs::SetInt("a", 1);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        {
+            engine::PlayerPrefsGroup inner;
+            PlayerPrefs::SetInt("b", 2);
+            EXPECT_TRUE(PlayerPrefs::Save());
+        }
+        EXPECT_EQ(commits, 0) << "an inner group's end saves nothing while the outer one lives";
+        {
+            RawDb raw(File());
+            EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'a'"), "<none>");
+        }
+        PlayerPrefs::SetInt("c", 3);  // after the last Save asked, before the group ends
+    }
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a") + PlayerPrefs::GetInt("b") + PlayerPrefs::GetInt("c"), 6);
+
+    // A group in which no save was asked writes nothing at its end: its changes wait for the next save.
+    {
+        engine::PlayerPrefsGroup quiet;
+        PlayerPrefs::SetInt("d", 4);
+    }
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
 }
 
 TEST_F(PlayerPrefsTest, AValueTheStoreRefusesIsDroppedAndTheRestSaves) {

@@ -265,6 +265,27 @@ TEST_F(ConfigTableTest, ANewEngineStartsWithEmptyTables) {
     EXPECT_TRUE(TreasureHuntConfig::StoredRows().empty());
 }
 
+TEST_F(ConfigTableTest, EmptyingTheStoresOnARunningEngineLetsTheNextRequestReadTheFileAfresh) {
+    WriteTable("TreasureHuntConfig", kTreasureWheel);
+    WheelConsumer* before = engine::GameObject::Create("Treasure")->AddComponent<WheelConsumer>();
+    LoadAndWait(MakeTable<TreasureHuntConfig>());
+    ASSERT_EQ(before->wheelRuns, 1);
+
+    config_detail::ResetAll();
+    EXPECT_EQ(TreasureHuntConfig::LoadState(), ConfigLoadState::NotRequested);
+    EXPECT_TRUE(TreasureHuntConfig::StoredRows().empty());
+    WriteTable("TreasureHuntConfig", R"([{"ID": 37009, "Pool": 40003, "InitialWeight": 1, "Amount": 7}])");
+    WheelConsumer* after = engine::GameObject::Create("Treasure")->AddComponent<WheelConsumer>();
+    TreasureHuntConfig* table = TreasureHuntConfig::Instance();
+    ASSERT_NE(table, nullptr);
+    LoadAndWait(table);
+    ASSERT_EQ(TreasureHuntConfig::StoredRows().size(), 1u);
+    EXPECT_EQ(table->GetTreasureHunt(37009)->Amount, 7);
+    EXPECT_EQ(table->GetTreasureHunt(37001), nullptr) << "the index was emptied with the rows";
+    EXPECT_EQ(after->wheelRuns, 1);
+    EXPECT_EQ(before->wheelRuns, 1) << "a consumer told before the reset is not told again";
+}
+
 TEST_F(ConfigTableTest, KillStreakStepsOfANewDayAreNewRecordsWithNothingTaken) {
     WriteTable("KillStreakRewardsConfig", R"([
       {"ID": 38001, "KillCondition": 20, "Reward": "40001|500", "IsGet": 0},

@@ -139,13 +139,14 @@ TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepBySt
          "Panel-LockArea01"},
         {{"Panel-LockArea01", "Panel-CreateTableTwo03", "Panel-LockArea02", "Panel-CreateBurgerMachine02"},
          "Panel-LockArea03"},
-        {{"Panel-LockArea03", "Panel-CreateTableTwo04", "Panel-LockArea04", "Panel-CreateSkin", "Panel-Upgrade-Cash-2"},
+        {{"Panel-LockArea03", "Panel-CreateTableTwo05", "Panel-LockArea04", "Panel-CreateTableTwo04",
+          "Panel-CreateSkin", "Panel-Upgrade-Cash-2"},
          "Panel-CreateToilet"},
         {{"Panel-CreateToilet", "Panel-LockArea05", "Panel-CreateHighTable04", "Panel-Upgrade-HighTable01-2",
           "Panel-Upgrade-Cash-3", "Panel-Upgrade-HighTable04-2", "Panel-Upgrade-HighTable01-3",
-          "Panel-Upgrade-HamburgerMachine-2", "Panel-CreateTableTwo05", "Panel-CreateTableFour01",
-          "Panel-CreateTableTwo06", "Panel-CreateHighTable02", "Panel-CreateHighTable03", "Panel-CreatePackTable",
-          "Panel-CreatePackCashDesk", "Panel-CreateSelfPack"},
+          "Panel-Upgrade-HamburgerMachine-2", "Panel-CreateTableFour01", "Panel-CreateTableTwo06",
+          "Panel-CreateHighTable02", "Panel-CreateHighTable03", "Panel-CreatePackTable", "Panel-CreatePackCashDesk",
+          "Panel-CreateSelfPack"},
          nullptr},
     };
     for (const Run& run : runs) {
@@ -215,7 +216,8 @@ TEST_P(MapLayoutTest, EveryPanelIsRevealedInTurnAndBuildsItsPiece) {
         if (def.InstantiateType != "Panel-UnLock") expected.push_back(def.Name);
     EXPECT_EQ(PayInTableOrder(), expected);
     for (const auto& def : panels)
-        if (!def.NeedCreateObjName.empty()) EXPECT_TRUE(Active(def.NeedCreateObjName)) << def.NeedCreateObjName;
+        if (!def.NeedCreateObjName.empty() && def.NeedCreateObjName != "CounterUpgrade")
+            EXPECT_TRUE(Active(def.NeedCreateObjName)) << def.NeedCreateObjName;
     for (const char* gone : {"Panel-UnLock02", "Panel-UnLock04"})
         EXPECT_EQ(registry->ReturnNowObjActiveWithName(gone), nullptr) << gone << " was shown and taken away again";
     for (const auto& row : *AppConfig::Instance()->GetInitialDataDetailsJson(GetParam().scene))

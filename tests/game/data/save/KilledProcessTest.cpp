@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "data/save/SaveLoadManager.h"
@@ -65,6 +66,26 @@ TEST_F(KilledProcessTest, AKillLosesAtMostTheLastThirtySecondsOfPlay) {
         Boot();
         Launch();
     }
+}
+
+TEST_F(KilledProcessTest, ASaveOfTheGameThatDiesAtItsCommitLeavesNoneOfItsParts) {
+    ASSERT_TRUE(StartGame(1));
+    SaveLoadManager::Instance()->Save();
+    const int before = Money();
+    Global()->SetMoney(7);
+    // The first commit the save makes fails as a kill there would; a later one would carry part of the save alone.
+    int commits = 0;
+    engine::PlayerPrefs::SetBeforeCommitHookForTesting([&] {
+        if (++commits == 1) throw std::runtime_error("killed at the commit");
+    });
+    {
+        engine::LogCapture log;
+        SaveLoadManager::Instance()->Save();
+    }
+    engine::PlayerPrefs::SetBeforeCommitHookForTesting({});
+    EXPECT_EQ(commits, 1) << "the slot, the goods and the global records are written in one transaction";
+    KillAndRelaunch();
+    EXPECT_EQ(Money(), before) << "the money of the failed save did not land with a later part of it";
 }
 
 TEST_F(KilledProcessTest, NoPeriodicSaveWhileAVisitIsLoading) {

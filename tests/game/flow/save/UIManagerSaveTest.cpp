@@ -56,7 +56,7 @@ TEST_F(UIManagerSaveTest, RestoringPutsTheValuesBackWithTheirEffects) {
     save->RestoreData(Record(record));
     EXPECT_EQ(Hud()->tipMultilingualConfig->key, "0003");
     EXPECT_EQ(Hud()->currentStartLevel, 5);
-    EXPECT_EQ(Hud()->startText->text, "27/29");
+    EXPECT_EQ(Hud()->startText->text, "27/28");
     EXPECT_EQ(Hud()->starButton->onClick.GetListenerCount(), 1u);
     EXPECT_TRUE(Hud()->isOpenStarPass);
     EXPECT_TRUE(Hud()->isOpenStaffOffice);
