@@ -31,6 +31,13 @@ public:
         return out;
     }
     static bool Empty() { return Items().empty(); }
+    /// The first live entry that `pred` accepts, without a snapshot: `pred` must not enable or disable anything.
+    template <class Pred>
+    static T* FindFirst(Pred&& pred) {
+        for (auto& r : Items())
+            if (T* item = r.Get(); item && pred(*item)) return item;
+        return nullptr;
+    }
 
 private:
     static std::vector<Ref<T>>& Items() {

@@ -29,6 +29,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
         go->activeInHierarchy_ = true;
         scene.roots_.push_back(std::move(owned));
     }
+    // A new rect takes its place under its parent at the next UI pass.
+    if (go->transform_->isRect()) go->transform_->MarkForUiPass();
     Engine::Current().lifecycle().SyncTree(*go);
     return go;
 }

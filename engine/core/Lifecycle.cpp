@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -212,6 +213,7 @@ void Lifecycle::Destroy(Object& object) {
         DestroyObject(*go, std::move(owned));
         go->parent_ = nullptr;
         go->scene_ = nullptr;
+        if (go->transform_) go->transform_->WorldChanged();
         return;
     }
     if (auto* c = dynamic_cast<Component*>(&object)) {
@@ -261,6 +263,7 @@ void Lifecycle::MoveToScene(GameObject& root, Scene& scene) {
     from.erase(it);
     root.scene_ = &scene;
     scene.roots_.push_back(std::move(owned));
+    detail::NoteMove(root);
 }
 
 }  // namespace engine

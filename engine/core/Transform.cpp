@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,57 @@ float SafeDiv(float a, float b) {
     return b != 0.0f ? a / b : 0.0f;
 }
 }  // namespace
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      isRect_(other.isRect_),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+void Transform::WorldChanged() {
+    worldKept_ = false;
+    worldStale_ = true;
+    GameObject* go = gameObject();
+    if (!go) return;
+    for (auto& ch : go->children_)
+        if (Transform* t = ch->transform_; t && t->worldKept_) t->WorldChanged();
+}
+
+void Transform::MarkForUiPass() {
+    uiMarks |= kUiSelf;
+    PropagateUiMarks();
+}
+
+void Transform::PropagateUiMarks() {
+    for (GameObject* g = gameObject() ? gameObject()->parent_ : nullptr; g; g = g->parent_) {
+        Transform* t = g->transform_;
+        if (!t || (t->uiMarks & kUiBelow)) break;
+        t->uiMarks |= kUiBelow;
+    }
+}
+
+bool Transform::EnsureWorld() const {
+    if (worldKept_) return true;
+    GameObject* go = gameObject();
+    if (!go || go->destroyed_) return false;
+    if (Transform* p = parent()) {
+        if (!p->EnsureWorld()) return false;
+        worldPosition_ = p->worldPosition_ + p->worldRotation_ * Vector3::Scale(p->worldScale_, localPosition_);
+        worldRotation_ = p->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldKept_ = true;
+    if (worldStale_) {
+        ++worldVersion_;
+        worldStale_ = false;
+    }
+    return true;
+}
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject() ? gameObject()->parent_ : nullptr;
@@ -83,6 +135,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(c[static_cast<std::size_t>(from)]);
     c.erase(c.begin() + from);
     c.insert(c.begin() + to, std::move(owned));
+    detail::NoteMove(*gameObject());
 }
 
 void Transform::SetAsLastSibling() {
@@ -124,37 +177,47 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->scene_ = oldScene;
         if (oldScene) oldScene->roots_.push_back(std::move(owned));
     }
+    WorldChanged();
+    detail::NoteMove(*go);
+    // A rect under a new parent is reconciled against it at the next UI pass.
+    if (isRect_)
+        ParentChanged();
+    else if (uiMarks)
+        PropagateUiMarks();
 
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
-        localScale_ = {SafeDiv(ws.x, ps.x), SafeDiv(ws.y, ps.y), SafeDiv(ws.z, ps.z)};
+        SetLocalScale({SafeDiv(ws.x, ps.x), SafeDiv(ws.y, ps.y), SafeDiv(ws.z, ps.z)});
     }
     Engine::Current().lifecycle().PropagateActive(*go);
 }
 
 Vector3 Transform::position() const {
+    if (EnsureWorld()) return worldPosition_;
     Transform* p = parent();
     return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
+    if (EnsureWorld()) return worldRotation_;
     Transform* p = parent();
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     Transform* p = parent();
-    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * q : q;
+    SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
+    if (EnsureWorld()) return worldScale_;
     Transform* p = parent();
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }

@@ -2,6 +2,12 @@
 // Transform: place in the hierarchy and in the world. Local values are stored; world values are derived by walking
 // the parents (position = parent.position + parent.rotation * (parent.lossyScale * local)). A zero scale on any axis
 // is allowed (flat sprites use z = 0): world-to-local conversion leaves that axis at 0 instead of dividing by it.
+//
+// The world values are kept once derived, until a local value of the object or of an ancestor changes or the object
+// changes parent (the change marks the object and its descendants). They are the same numbers the walk gives, in the
+// same order of operations, so keeping them never changes a result. A destroyed object keeps nothing: its tree is
+// being taken apart.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,7 +22,8 @@ class GameObject;
 class Transform : public Component {
 public:
     Transform() = default;
-    Transform(const Transform&) = default;
+    /// A copy takes the local values; its world values are derived afresh under its own parent.
+    Transform(const Transform& other);
 
     // Hierarchy.
     Transform* parent() const;
@@ -35,13 +42,23 @@ public:
 
     // Local values.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Moved();
+        if (isRect_) MarkForUiPass();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Moved();
+    }
 
     // World values.
     Vector3 position() const;
@@ -57,18 +74,53 @@ public:
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const { return Quaternion::Inverse(rotation()) * world; }
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
-    void Rotate(const Vector3& euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler); }
+    void Rotate(const Vector3& euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
     /// A new Transform of the same kind (RectTransform overrides it).
     virtual std::unique_ptr<Transform> CloneTransform() const { return std::make_unique<Transform>(*this); }
 
+    /// Forgets the kept world values of this object and its descendants (for the hierarchy code, after it changes
+    /// an object's parent link directly).
+    void WorldChanged();
+
+    /// A RectTransform (checked without a cast).
+    bool isRect() const { return isRect_; }
+    // The UI pass's marks: this rect may be out of step with its parent's rect (kUiSelf), or something below this
+    // object may be (kUiBelow, set on every ancestor of a marked rect). Marks may be stale; they are never missing.
+    enum UiMark : std::uint8_t { kUiSelf = 1, kUiBelow = 2 };
+    std::uint8_t uiMarks = 0;
+    /// Marks this object for the UI pass (and its parents as having something below).
+    void MarkForUiPass();
+    /// Marks the parents as having something below (after this object joined them with marks of its own).
+    void PropagateUiMarks();
+    /// Counts the changes to this object's world values that were seen: equal counts mean the same place, rotation
+    /// and scale (a reader keeps the count it saw and compares).
+    std::uint32_t worldVersion() const { return EnsureWorld() ? worldVersion_ : ++worldVersion_; }
+
+protected:
+    /// A RectTransform's hook for a new parent: its rect may now differ, and so may its children's.
+    virtual void ParentChanged() {}
+    bool isRect_ = false;
+
 private:
     static std::vector<std::unique_ptr<GameObject>>& Container(GameObject* go);
+    void Moved() {
+        if (worldKept_) WorldChanged();
+    }
+    /// Derives and keeps the world values (the parents' first); false when the object keeps none (destroyed).
+    bool EnsureWorld() const;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // Kept world values; a kept object's parent keeps its own, so marking stops at an object that keeps none.
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable bool worldKept_ = false;
+    mutable bool worldStale_ = true;  // changed since worldVersion_ was last counted
+    mutable std::uint32_t worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "engine/platform/Log.h"
 
@@ -99,6 +102,54 @@ void ShapeBounds(const NavMeshBuildShape& s, Vector2& lo, Vector2& hi) {
     }
 }
 
+// The grid of the flat floor depends only on its size and the agent, and a restaurant's floor keeps them while the
+// obstacles on it change: the last one is kept and copied instead of rasterised again.
+struct FloorKey {
+    int gw = 0, gh = 0;
+    float x0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0, cs = 0, ch = 0;
+    int walkableHeight = 0, walkableClimb = 0;
+    bool operator==(const FloorKey&) const = default;
+};
+
+struct FloorCache {
+    FloorKey key;
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf;
+};
+
+FloorCache& TheFloorCache() {
+    static FloorCache cache;
+    return cache;
+}
+
+template <class T>
+bool CopyArray(T*& to, const T* from, std::size_t count) {
+    to = nullptr;
+    if (!from) return true;
+    to = static_cast<T*>(rcAlloc(sizeof(T) * count, RC_ALLOC_PERM));
+    if (!to) return false;
+    std::memcpy(to, from, sizeof(T) * count);
+    return true;
+}
+
+bool CopyFloor(const rcCompactHeightfield& from, rcCompactHeightfield& to) {
+    to.width = from.width;
+    to.height = from.height;
+    to.spanCount = from.spanCount;
+    to.walkableHeight = from.walkableHeight;
+    to.walkableClimb = from.walkableClimb;
+    to.borderSize = from.borderSize;
+    to.maxDistance = from.maxDistance;
+    to.maxRegions = from.maxRegions;
+    rcVcopy(to.bmin, from.bmin);
+    rcVcopy(to.bmax, from.bmax);
+    to.cs = from.cs;
+    to.ch = from.ch;
+    const auto cells = static_cast<std::size_t>(from.width) * static_cast<std::size_t>(from.height);
+    const auto spans = static_cast<std::size_t>(from.spanCount);
+    return CopyArray(to.cells, from.cells, cells) && CopyArray(to.spans, from.spans, spans) &&
+           CopyArray(to.dist, from.dist, spans) && CopyArray(to.areas, from.areas, spans);
+}
+
 const dtQueryFilter& WalkFilter() {
     static const dtQueryFilter filter = [] {
         dtQueryFilter f;
@@ -172,19 +223,27 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& sett
     const int walkableHeight = std::max(3, static_cast<int>(std::ceil(settings.agentHeight / ch)));
     const int walkableClimb = static_cast<int>(std::floor(kAgentClimb / ch));
 
-    std::unique_ptr<rcHeightfield, HeightfieldDeleter> hf(rcAllocHeightfield());
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, gw, gh, bmin, bmax, cs, ch)) return nullptr;
-
-    // One flat floor quad over the whole grid, wound so its normal points up (+y).
-    const float x0 = bmin[0], x1 = bmax[0], z0 = bmin[2], z1 = bmax[2];
-    const float verts[] = {x0, 0, z0, x0, 0, z1, x1, 0, z1, x1, 0, z0};
-    const int tris[] = {0, 1, 2, 0, 2, 3};
-    const unsigned char areas[] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-    if (!rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, *hf, walkableClimb)) return nullptr;
-
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *chf)) return nullptr;
-    hf.reset();
+    if (!chf) return nullptr;
+    const FloorKey key{gw, gh, bmin[0], bmin[2], bmax[0], bmax[1], bmax[2], cs, ch, walkableHeight, walkableClimb};
+    FloorCache& floor = TheFloorCache();
+    if (!(floor.chf && floor.key == key)) {
+        std::unique_ptr<rcHeightfield, HeightfieldDeleter> hf(rcAllocHeightfield());
+        if (!hf || !rcCreateHeightfield(&ctx, *hf, gw, gh, bmin, bmax, cs, ch)) return nullptr;
+
+        // One flat floor quad over the whole grid, wound so its normal points up (+y).
+        const float x0 = bmin[0], x1 = bmax[0], z0 = bmin[2], z1 = bmax[2];
+        const float verts[] = {x0, 0, z0, x0, 0, z1, x1, 0, z1, x1, 0, z0};
+        const int tris[] = {0, 1, 2, 0, 2, 3};
+        const unsigned char areas[] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
+        if (!rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, *hf, walkableClimb)) return nullptr;
+
+        std::unique_ptr<rcCompactHeightfield, CompactDeleter> built(rcAllocCompactHeightfield());
+        if (!built || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *built)) return nullptr;
+        floor.chf = std::move(built);
+        floor.key = key;
+    }
+    if (!CopyFloor(*floor.chf, *chf)) return nullptr;
 
     // Cells whose centre lies in no walkable shape are not floor.
     std::vector<unsigned char> covered(static_cast<std::size_t>(gw) * gh, 0);

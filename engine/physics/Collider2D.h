@@ -110,6 +110,7 @@ private:
     float frameAngle_ = 0;
     Vector2 frameScale_{};
     bool frameKnown_ = false;
+    std::uint32_t syncedWorldVersion_ = 0;  // the transform's world version at the last full sync
     Ref<Rigidbody2D> body_;
     std::uint32_t bodyEpoch_ = 0;
     const Transform* bodyParentSeen_ = nullptr;

@@ -179,6 +179,16 @@ void Physics2DWorld::SyncCollider(Collider2D& c) {
     GameObject* go = c.gameObject();
     Transform* t = c.transform();
     if (!go || !t) return;
+    // Most colliders rest between syncs: the same place, shape, kind, layer and body leave nothing to do.
+    const std::uint32_t worldVersion = t->worldVersion();
+    if (c.proxy_ >= 0 && c.built_ && worldVersion == c.syncedWorldVersion_ && c.isTrigger == c.triggerNow_ &&
+        go->layer == c.layerNow_ && c.bodyEpoch_ == bodyEpoch_ && c.bodyParentSeen_ == t->parent() &&
+        c.offset == c.builtOffset_ && !c.ShapeChanged()) {
+        Rigidbody2D* body = c.body_.Get();
+        c.participating_ = c.hasShape_ && (!body || body->simulated);
+        return;
+    }
+    c.syncedWorldVersion_ = worldVersion;
     const Vector3 p = t->position();
     const Quaternion q = t->rotation();
     const Vector3 s = t->lossyScale();

@@ -261,9 +261,12 @@ OpenError TryOpen(const std::filesystem::path& file, Mode mode) {
     if (writable) {
         if ((rc = QueryText(s.db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return fail(rc, "journal mode");
         if (text != "wal") Log::Warn("PlayerPrefs: journal mode is '{}', not WAL, for '{}'", text, file.string());
-        // Synchronous is per connection, so it is set on every open.
-        if ((rc = sqlite3_exec(s.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-            return fail(rc, "synchronous");
+        // Synchronous is per connection, so it is set on every open. In WAL mode NORMAL keeps every commit whole
+        // and, once it returns, safe from a killed program (the write is the operating system's); only a power cut
+        // can drop the latest commits, never tear one. Checkpoints and the close still reach the disk. Without WAL
+        // only FULL keeps the store whole.
+        const char* sync = text == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+        if ((rc = sqlite3_exec(s.db, sync, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, "synchronous");
         if (!hasTable) {
             rc = sqlite3_exec(s.db,
                               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",

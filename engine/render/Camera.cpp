@@ -15,12 +15,10 @@ void Camera::OnDisable() {
 }
 
 Camera* Camera::main() {
-    Camera* fallback = nullptr;
-    for (Camera* c : detail::EnabledRegistry<Camera>::Live()) {
-        if (c->gameObject()->CompareTag("MainCamera")) return c;
-        if (!fallback) fallback = c;
-    }
-    return fallback;
+    using Cameras = detail::EnabledRegistry<Camera>;
+    if (Camera* tagged = Cameras::FindFirst([](Camera& c) { return c.gameObject()->CompareTag("MainCamera"); }))
+        return tagged;
+    return Cameras::FindFirst([](Camera&) { return true; });
 }
 
 Rect Camera::pixelRect() const {

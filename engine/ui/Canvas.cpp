@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 RectTransform* LinkTarget(Component& c, const char* what) {
-    auto* rt = dynamic_cast<RectTransform*>(c.transform());
+    auto* rt = AsRect(c.transform());
     if (!rt)
         Log::Warn("{} on '{}' needs a RectTransform (create the object with ui::CreateUIObject); it is ignored", what,
                   c.name());
@@ -45,10 +45,18 @@ void Canvas::OnAttached() {
         rt->uiCanvas = this;
         rt->uiLinks |= RectTransform::kLinkCanvas;
     }
+    scaler_ = GetComponent<CanvasScaler>();
+    scalerLinked_ = scaler_ != nullptr;
 }
 
 void CanvasScaler::OnAttached() {
-    if (!GetComponent<Canvas>()) Log::Warn("CanvasScaler on '{}' has no Canvas beside it", name());
+    Canvas* canvas = GetComponent<Canvas>();
+    if (!canvas)
+        Log::Warn("CanvasScaler on '{}' has no Canvas beside it", name());
+    else if (!canvas->scaler_) {
+        canvas->scaler_ = this;
+        canvas->scalerLinked_ = true;
+    }
 }
 
 float CanvasScaler::ComputeScaleFactor(float w, float h) const {
@@ -75,77 +83,104 @@ float CanvasScaler::ComputeScaleFactor(float w, float h) const {
     return std::exp2(logScale);
 }
 
+namespace {
+// The enabled canvas on an object, if any (read through the rect's link, without a search or a cast).
+Canvas* EnabledCanvasOn(GameObject* g) {
+    RectTransform* rt = AsRect(g->transform());
+    if (!rt || !(rt->uiLinks & RectTransform::kLinkCanvas)) return nullptr;
+    Canvas* c = rt->uiCanvas.Get();
+    return c && c->enabled() ? c : nullptr;
+}
+}  // namespace
+
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     if (root != this) return root->scaleFactor();
-    if (auto* scaler = GetComponent<CanvasScaler>();
-        scaler && scaler->enabled() && effectiveRenderMode() != RenderMode::WorldSpace) {
-        Rect px = pixelRect();
+    return RootScaleFactor(RootRenderMode(RootEventCamera()));
+}
+
+float Canvas::RootScaleFactor(RenderMode mode) const {
+    if (scalerLinked_ && !scaler_) {
+        // The linked scaler went: another one beside it (if any) takes over.
+        scaler_ = GetComponent<CanvasScaler>();
+        scalerLinked_ = scaler_ != nullptr;
+    }
+    if (CanvasScaler* scaler = scaler_.Get(); scaler && scaler->enabled() && mode != RenderMode::WorldSpace) {
+        Rect px = RootPixelRect(mode);
         return scaler->ComputeScaleFactor(px.width, px.height);
     }
     return manualScaleFactor_;
 }
 
+Camera* Canvas::RootEventCamera() const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    Camera* cam = worldCamera.Get();
+    if (cam && !cam->isActiveAndEnabled()) cam = nullptr;
+    return cam ? cam : Camera::main();
+}
+
+RenderMode Canvas::RootRenderMode(const Camera* eventCam) const {
+    if (renderMode == RenderMode::ScreenSpaceCamera && !eventCam) return RenderMode::ScreenSpaceOverlay;
+    return renderMode;
+}
+
+Rect Canvas::RootPixelRect(RenderMode mode) const {
+    if (mode == RenderMode::ScreenSpaceCamera)
+        if (Camera* cam = RootEventCamera()) return cam->pixelRect();
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 bool Canvas::isRootCanvas() const {
-    for (GameObject* g = gameObject() ? gameObject()->parentObject() : nullptr; g; g = g->parentObject()) {
-        auto* rt = dynamic_cast<RectTransform*>(g->transform());
-        if (rt && rt->uiCanvas && rt->uiCanvas->enabled()) return false;
-    }
+    for (GameObject* g = gameObject() ? gameObject()->parentObject() : nullptr; g; g = g->parentObject())
+        if (EnabledCanvasOn(g)) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (GameObject* g = gameObject() ? gameObject()->parentObject() : nullptr; g; g = g->parentObject()) {
-        auto* rt = dynamic_cast<RectTransform*>(g->transform());
-        if (rt && rt->uiCanvas && rt->uiCanvas->enabled()) root = rt->uiCanvas.Get();
-    }
+    for (GameObject* g = gameObject() ? gameObject()->parentObject() : nullptr; g; g = g->parentObject())
+        if (Canvas* c = EnabledCanvasOn(g)) root = c;
     return const_cast<Canvas*>(root);
 }
 
 Canvas* Canvas::sortingCanvas() const {
     if (overrideSorting) return const_cast<Canvas*>(this);
-    for (GameObject* g = gameObject() ? gameObject()->parentObject() : nullptr; g; g = g->parentObject()) {
-        auto* rt = dynamic_cast<RectTransform*>(g->transform());
-        if (rt && rt->uiCanvas && rt->uiCanvas->enabled() && rt->uiCanvas->overrideSorting) return rt->uiCanvas.Get();
-    }
+    for (GameObject* g = gameObject() ? gameObject()->parentObject() : nullptr; g; g = g->parentObject())
+        if (Canvas* c = EnabledCanvasOn(g); c && c->overrideSorting) return c;
     return rootCanvas();
 }
 
 RenderMode Canvas::effectiveRenderMode() const {
     const Canvas* root = rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceCamera && !root->eventCamera())
-        return RenderMode::ScreenSpaceOverlay;
-    return root->renderMode;
+    return root->RootRenderMode(root->renderMode == RenderMode::ScreenSpaceCamera ? root->RootEventCamera() : nullptr);
 }
 
 Camera* Canvas::eventCamera() const {
-    const Canvas* root = rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
-    Camera* cam = root->worldCamera.Get();
-    if (cam && !cam->isActiveAndEnabled()) cam = nullptr;
-    return cam ? cam : Camera::main();
+    return rootCanvas()->RootEventCamera();
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return AsRect(transform());
 }
 
 Rect Canvas::pixelRect() const {
-    RenderMode mode = effectiveRenderMode();
-    if (mode == RenderMode::ScreenSpaceCamera)
-        if (Camera* cam = eventCamera()) return cam->pixelRect();
-    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Canvas* root = rootCanvas();
+    return root->RootPixelRect(root->RootRenderMode(root->RootEventCamera()));
 }
 
 void Canvas::UpdateRootRect() {
+    if (!rectTransform() || !isRootCanvas()) return;
+    UpdateRootRectOfRoot();
+}
+
+void Canvas::UpdateRootRectOfRoot() {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas()) return;
-    RenderMode mode = effectiveRenderMode();
+    Camera* cam = RootEventCamera();
+    RenderMode mode = RootRenderMode(cam);
     if (mode == RenderMode::WorldSpace) return;
-    float sf = scaleFactor();
+    float sf = RootScaleFactor(mode);
     if (sf <= 0) sf = 1;
-    Rect px = pixelRect();
+    Rect px = RootPixelRect(mode);
     Vector2 size{px.width / sf, px.height / sf};
     if (rt->anchorMin() != Vector2{} || rt->anchorMax() != Vector2{}) rt->SetAnchors({}, {});
     if (rt->pivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
@@ -156,7 +191,6 @@ void Canvas::UpdateRootRect() {
         rt->SetPosition({px.x + px.width / 2, px.y + px.height / 2, 0});
         return;
     }
-    Camera* cam = eventCamera();
     float worldPerUnit = px.height > 0 ? 2 * cam->orthographicSize / size.y : 1.0f;
     rt->SetLocalScale({worldPerUnit, worldPerUnit, worldPerUnit});
     rt->SetRotation(cam->transform()->rotation());

@@ -52,6 +52,8 @@ public:
     /// Sizes and places the root rect of a screen-space canvas for the current screen (the UI pass does this every
     /// frame; call it after changing the screen or the scaler to see the result at once).
     void UpdateRootRect();
+    /// The same for a canvas known to be a root and to have a RectTransform (no search for either).
+    void UpdateRootRectOfRoot();
     /// Every enabled canvas's root rect and every layout, now.
     static void ForceUpdateCanvases();
 
@@ -60,7 +62,17 @@ public:
     void OnDisable() override;
 
 private:
+    friend class CanvasScaler;
+    // The same answers for a canvas known to be a root (no search for it).
+    Camera* RootEventCamera() const;
+    RenderMode RootRenderMode(const Camera* eventCamera) const;
+    Rect RootPixelRect(RenderMode mode) const;
+    float RootScaleFactor(RenderMode mode) const;
+
     float manualScaleFactor_ = 1;
+    // The first scaler beside it, linked when either attaches (GetComponent once more if it goes).
+    mutable Ref<CanvasScaler> scaler_;
+    mutable bool scalerLinked_ = false;
 };
 
 }  // namespace engine

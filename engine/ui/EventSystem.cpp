@@ -184,12 +184,19 @@ void EventSystem::ProcessPointer(const PointerSample& p) {
     d.button = PointerButton::Left;
     d.scrollDelta = {0, p.id == 0 ? Input::mouseScrollDelta() : 0.0f};
     d.Reset();
-    std::vector<RaycastResult> hits;
-    RaycastAll(d, hits);
-    if (hits.empty())
+    // What is under the pointer matters to a pointer that is somewhere, presses, holds, lets go or scrolls; a mouse
+    // never fed is nowhere, and over nothing. Either way the rects are brought up to date as a raycast would.
+    if (p.present || p.pressed || p.held || p.released || d.IsScrolling()) {
+        RaycastAll(d, hits_);
+    } else {
+        hits_.clear();
+        for (const detail::CanvasPass& pass : detail::SortedCanvasPasses(static_cast<float>(Screen::height())))
+            detail::ReconcileCanvas(pass);
+    }
+    if (hits_.empty())
         d.pointerCurrentRaycast.Clear();
     else
-        d.pointerCurrentRaycast = hits.front();
+        d.pointerCurrentRaycast = hits_.front();
     GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
 
     // A mouse never fed points at nothing; a finger is over things only while it touches (its lift frame too).

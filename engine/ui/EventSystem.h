@@ -83,6 +83,7 @@ private:
     std::array<bool, Input::kMaxTouches> pointerKnown_{};
     Ref<GameObject> selected_;
     bool selecting_ = false;
+    std::vector<RaycastResult> hits_;  // scratch of ProcessPointer
 };
 
 }  // namespace engine

@@ -27,12 +27,12 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 Rect RectTransform::parentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = AsRect(parent());
     return p ? p->rect() : Rect{};
 }
 
 Rect RectTransform::rect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = AsRect(parent());
     Vector2 ps{};
     if (p && (anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y)) {
         Rect pr = p->rect();
@@ -59,12 +59,12 @@ void RectTransform::ReconcileWith(const Transform* parent, const Rect& pr) const
 
 void RectTransform::Reconcile() const {
     const Transform* p = parent();
-    auto* prt = dynamic_cast<const RectTransform*>(p);
+    auto* prt = AsRect(p);
     ReconcileWith(p, prt ? prt->rect() : Rect{});
 }
 
 void RectTransform::ReconcileChain() const {
-    if (auto* prt = dynamic_cast<const RectTransform*>(parent())) prt->ReconcileChain();
+    if (auto* prt = AsRect(parent())) prt->ReconcileChain();
     Reconcile();
 }
 
@@ -73,6 +73,17 @@ void RectTransform::SetLocalXY(Vector2 xy) const {
     Vector3 l = localPosition();
     self->SetLocalPosition({xy.x, xy.y, l.z});
     appliedLocal_ = localPosition();
+}
+
+void RectTransform::RectValuesChanged() {
+    GameObject* go = gameObject();
+    if (!go) return;
+    for (const auto& child : go->children()) {
+        RectTransform* c = AsRect(child->transform());
+        if (!c) continue;  // a plain transform's children have no parent rect
+        c->MarkForUiPass();
+        if (c->Stretches()) c->RectValuesChanged();
+    }
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -85,19 +96,25 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Reconcile();
+    const bool changed = min != anchorMin_ || max != anchorMax_;
     anchorMin_ = min;
     anchorMax_ = max;
     SetLocalXY(AnchorReference(appliedParentRect_) + anchoredPosition_);
+    if (changed) RectValuesChanged();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     Reconcile();
+    const bool changed = v != pivot_;
     pivot_ = v;
     SetLocalXY(AnchorReference(appliedParentRect_) + anchoredPosition_);
+    if (changed) RectValuesChanged();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
     sizeDelta_ = v;
+    RectValuesChanged();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -131,7 +148,7 @@ Vector2 RectTransform::offsetMin() const {
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();
     Vector2 a = anchoredPosition();
-    sizeDelta_ = sizeDelta_ - d;
+    SetSizeDelta(sizeDelta_ - d);
     SetAnchoredPosition({a.x + d.x * (1 - pivot_.x), a.y + d.y * (1 - pivot_.y)});
 }
 
@@ -143,7 +160,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 d = v - offsetMax();
     Vector2 a = anchoredPosition();
-    sizeDelta_ = sizeDelta_ + d;
+    SetSizeDelta(sizeDelta_ + d);
     SetAnchoredPosition({a.x + d.x * pivot_.x, a.y + d.y * pivot_.y});
 }
 
@@ -162,10 +179,12 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect pr = parentRect();
+    Vector2 d = sizeDelta_;
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+        d.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+        d.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(d);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -174,6 +193,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     float anchor = far ? 1.0f : 0.0f;
     Vector2 min = anchorMin_, max = anchorMax_;
     Vector2 a = anchoredPosition();
+    const Vector2 before = sizeDelta_;
     if (horizontal) {
         min.x = max.x = anchor;
         sizeDelta_.x = size;
@@ -183,9 +203,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sizeDelta_.y = size;
         a.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
+    const bool changed = min != anchorMin_ || max != anchorMax_ || sizeDelta_ != before;
     anchorMin_ = min;
     anchorMax_ = max;
     SetAnchoredPosition(a);
+    if (changed) RectValuesChanged();
 }
 
 namespace ui {

@@ -5,8 +5,9 @@
 // plain Transform calls (position, SetParent) keeps working. anchoredPosition is the pivot's offset from the anchor
 // reference point and is kept beside it: when the parent's rectangle changes (a resize, a new parent), the local
 // position follows so that anchoredPosition holds, and a panel anchored to a corner stays in that corner. The
-// reconciliation is lazy: it runs whenever this object's rect values are read or written, and for every object of a
-// canvas each UI pass.
+// reconciliation is lazy: it runs whenever this object's rect values are read or written, and each UI pass for every
+// object of a canvas that moved, changed parent, or whose parent's rect changed since (the others are already in
+// agreement, and the pass skips them).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,7 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     /// A copy keeps the rect values; the links to the UI components of the source object are left behind.
     RectTransform(const RectTransform& other);
 
@@ -101,8 +102,15 @@ protected:
     // A new or cloned rect takes its place under its parent as soon as it is live.
     void InvokeAwake() override { ReconcileChain(); }
     void InvokeOnEnable() override { ReconcileChain(); }
+    void ParentChanged() override {
+        MarkForUiPass();
+        if (Stretches()) RectValuesChanged();
+    }
 
 private:
+    /// The rect's size or placement against its pivot changed: the children's parent rect did.
+    void RectValuesChanged();
+    bool Stretches() const { return anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y; }
     Vector2 AnchorReference(const Rect& parentRect) const;
     void Reconcile() const;
     void ReconcileChain() const;
@@ -119,6 +127,14 @@ private:
     mutable std::int64_t appliedParentId_ = 0;  // instance ids are never reused; 0: no parent
     mutable Rect appliedParentRect_{};
 };
+
+/// The transform as a RectTransform, or null (no cast).
+inline RectTransform* AsRect(Transform* t) {
+    return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRect(const Transform* t) {
+    return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 namespace ui {
 /// A new UI object (a GameObject with a RectTransform) under `parent`.

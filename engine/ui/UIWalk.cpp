@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <typeinfo>
 
 #include "engine/core/EnabledRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/core/ObjectOps.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -29,7 +30,10 @@ std::vector<int> HierarchyPath(GameObject* go, const std::vector<GameObject*>& r
         if (p) {
             const auto& kids = p->children();
             for (std::size_t i = 0; i < kids.size(); ++i)
-                if (kids[i].get() == g) index = static_cast<int>(i);
+                if (kids[i].get() == g) {
+                    index = static_cast<int>(i);
+                    break;
+                }
         } else {
             auto it = std::find(roots.begin(), roots.end(), g);
             index = static_cast<int>(it - roots.begin());
@@ -38,6 +42,41 @@ std::vector<int> HierarchyPath(GameObject* go, const std::vector<GameObject*>& r
     }
     std::reverse(rev.begin(), rev.end());
     return rev;
+}
+
+// A nested canvas that is switched off hides its subtree; one that sorts on its own is walked in its own pass.
+bool WalkedInOwnPassOrHidden(const RectTransform* rt) {
+    if (!rt || !(rt->uiLinks & RectTransform::kLinkCanvas) || !rt->uiCanvas) return false;
+    const Canvas* cc = rt->uiCanvas.Get();
+    return !cc->enabled() || cc->overrideSorting;
+}
+
+// The walk's reconciliation alone, along the marks only: what it reaches is what a full walk reaches, and an
+// object it leaves out is already in agreement with its parent.
+void ReconcileMarked(GameObject& go, const Rect& rect) {
+    Transform* self = go.transform();
+    self->uiMarks &= static_cast<std::uint8_t>(~Transform::kUiBelow);
+    bool left = false;
+    for (const auto& child : go.children()) {
+        Transform* t = child->transform();
+        if (!t->uiMarks) continue;
+        RectTransform* rt = AsRect(t);
+        if (!child->activeSelf() || WalkedInOwnPassOrHidden(rt)) {
+            left = true;  // a full walk does not reach it either: it waits, marked
+            continue;
+        }
+        Rect childRect;
+        if (rt) {
+            if (t->uiMarks & Transform::kUiSelf) {
+                rt->ReconcileWith(self, rect);
+                t->uiMarks &= static_cast<std::uint8_t>(~Transform::kUiSelf);
+            }
+            childRect = rt->RectIn({rect.width, rect.height});
+        }
+        if (t->uiMarks & Transform::kUiBelow) ReconcileMarked(*child, childRect);
+        if (t->uiMarks) left = true;
+    }
+    if (left) self->uiMarks |= Transform::kUiBelow;
 }
 
 class Walker {
@@ -59,7 +98,7 @@ public:
         n.rect = rt->rect();
         // Groups above an overriding nested canvas still apply to it.
         for (GameObject* g = n.go->parentObject(); g; g = g->parentObject()) {
-            auto* prt = dynamic_cast<RectTransform*>(g->transform());
+            auto* prt = AsRect(g->transform());
             CanvasGroup* grp = prt ? prt->uiCanvasGroup.Get() : nullptr;
             if (!grp || !grp->enabled()) continue;
             n.alpha *= grp->alpha;
@@ -105,13 +144,8 @@ private:
     void Child(const UINode& parent, GameObject& child) {
         if (!child.activeSelf()) return;
         Transform* t = child.transform();
-        // Nearly every object in a canvas has exactly a RectTransform: compare the type before the full cast.
-        auto* rt =
-            typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : dynamic_cast<RectTransform*>(t);
-        if (rt && (rt->uiLinks & RectTransform::kLinkCanvas) && rt->uiCanvas) {
-            Canvas* cc = rt->uiCanvas.Get();
-            if (!cc->enabled() || cc->overrideSorting) return;  // hidden, or drawn in a pass of its own
-        }
+        RectTransform* rt = AsRect(t);
+        if (WalkedInOwnPassOrHidden(rt)) return;
         UINode n;
         n.go = &child;
         n.rt = rt;
@@ -122,6 +156,7 @@ private:
         n.clip = parent.clip;
         if (rt) {
             rt->ReconcileWith(parent.go->transform(), parent.rect);
+            rt->uiMarks &= static_cast<std::uint8_t>(~Transform::kUiSelf);
             n.rect = rt->RectIn({parent.rect.width, parent.rect.height});
         }
         const Vector3& lp = t->localPosition();
@@ -207,11 +242,8 @@ ScreenQuad ToScreen(const CanvasPass& pass, const UINode& node) {
     return q;
 }
 
-void UpdateCanvasRoots() {
-    for (Canvas* c : UIRegistry<Canvas>::Live()) c->UpdateRootRect();
-}
-
-std::vector<CanvasPass> SortedCanvasPasses(float screenHeight) {
+namespace {
+std::vector<CanvasPass> SortPasses(float screenHeight) {
     struct Entry {
         CanvasPass pass;
         bool overlay;
@@ -247,8 +279,111 @@ std::vector<CanvasPass> SortedCanvasPasses(float screenHeight) {
     return out;
 }
 
+// What the order of the passes depends on, besides the shape of the hierarchy: each enabled canvas's own settings
+// and its camera's, and the main camera.
+struct CanvasState {
+    std::int64_t canvas = 0;
+    bool active = false;
+    bool overrideSorting = false;
+    int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    std::int64_t camera = 0;
+    bool cameraActive = false;
+    bool operator==(const CanvasState&) const = default;
+};
+
+struct PassCache {
+    bool valid = false;
+    std::uint64_t hierarchy = 0;
+    float screenHeight = 0;
+    std::int64_t mainCamera = 0;
+    std::vector<CanvasState> canvases;
+    std::vector<CanvasPass> passes;
+    std::vector<Ref<Canvas>> roots;  // the enabled root canvases, in the order they were enabled
+};
+
+std::int64_t IdOf(const Object* o) {
+    return o ? o->GetInstanceID() : 0;
+}
+
+void ReadStates(std::vector<CanvasState>& out) {
+    out.clear();
+    UIRegistry<Canvas>::FindFirst([&](Canvas& c) {
+        CanvasState st;
+        st.canvas = c.GetInstanceID();
+        st.active = c.isActiveAndEnabled();
+        st.overrideSorting = c.overrideSorting;
+        st.sortingOrder = c.sortingOrder;
+        st.renderMode = c.renderMode;
+        if (Camera* cam = c.worldCamera.Get()) {
+            st.camera = cam->GetInstanceID();
+            st.cameraActive = cam->isActiveAndEnabled();
+        }
+        out.push_back(st);
+        return false;
+    });
+}
+}  // namespace
+
+static bool HoldsCanvas(const GameObject& go) {
+    const RectTransform* rt = AsRect(go.transform());
+    if (rt && (rt->uiLinks & RectTransform::kLinkCanvas)) return true;
+    for (const auto& child : go.children())
+        if (HoldsCanvas(*child)) return true;
+    return false;
+}
+
+namespace {
+// Sorting walks the hierarchy for every canvas, and so does finding the roots; most frames change nothing either
+// depends on.
+const PassCache& CurrentPasses(float screenHeight) {
+    static const bool hooked = [] {
+        MoveMayReorderCanvases() = &HoldsCanvas;
+        return true;
+    }();
+    (void)hooked;
+    static PassCache cache;
+    static std::vector<CanvasState> now;
+    ReadStates(now);
+    const std::int64_t mainCamera = IdOf(Camera::main());
+    if (cache.valid && cache.hierarchy == HierarchyChanges() && cache.screenHeight == screenHeight &&
+        cache.mainCamera == mainCamera && cache.canvases == now)
+        return cache;
+    cache.passes = SortPasses(screenHeight);
+    cache.roots.clear();
+    for (Canvas* c : UIRegistry<Canvas>::Live())
+        if (c->rectTransform() && c->isRootCanvas()) cache.roots.emplace_back(c);
+    cache.hierarchy = HierarchyChanges();
+    cache.screenHeight = screenHeight;
+    cache.mainCamera = mainCamera;
+    cache.canvases.swap(now);
+    cache.valid = true;
+    return cache;
+}
+}  // namespace
+
+std::vector<CanvasPass> SortedCanvasPasses(float screenHeight) {
+    return CurrentPasses(screenHeight).passes;
+}
+
 void WalkCanvas(const CanvasPass& pass, UIVisitor& visitor) {
     Walker(pass, visitor).Root();
+}
+
+void ReconcileCanvas(const CanvasPass& pass) {
+    RectTransform* rt = pass.canvas->rectTransform();
+    if (!rt) return;
+    rt->ForceUpdateRectTransforms();
+    rt->uiMarks &= static_cast<std::uint8_t>(~Transform::kUiSelf);
+    if (rt->uiMarks & Transform::kUiBelow) ReconcileMarked(*pass.canvas->gameObject(), rt->rect());
+}
+
+void UpdateCanvasRoots() {
+    // Only roots have a root rect to drive; the list is copied, as sizing a rect runs no callbacks but may be asked
+    // to again by a nested call.
+    const std::vector<Ref<Canvas>> roots = CurrentPasses(static_cast<float>(Screen::height())).roots;
+    for (const Ref<Canvas>& c : roots)
+        if (Canvas* canvas = c.Get()) canvas->UpdateRootRectOfRoot();
 }
 
 }  // namespace engine::detail

@@ -76,5 +76,8 @@ public:
 /// Depth first, parents before children, later siblings later; inactive objects and nested canvases that sort on
 /// their own are skipped.
 void WalkCanvas(const CanvasPass& pass, UIVisitor& visitor);
+/// What a walk does to the rects of the canvas (each brought into agreement with its parent's rect), without the
+/// rest of the walk: only the marked objects are visited.
+void ReconcileCanvas(const CanvasPass& pass);
 
 }  // namespace engine::detail

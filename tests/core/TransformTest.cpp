@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -77,6 +79,95 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivatesInHierarchy) {
     EXPECT_TRUE(a->activeSelf());
     EXPECT_FALSE(a->activeInHierarchy());
     EXPECT_EQ(off->transform()->Find("a"), a->transform());
+}
+
+// World values are kept once read; each way of changing an ancestor or the hierarchy must reach a kept descendant.
+struct KeptCase {
+    const char* name;
+    std::function<void(GameObject& root, GameObject& mid, GameObject& leaf)> change;
+};
+
+class KeptWorldTest : public TransformTest, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptWorldTest, AChangeAboveAKeptObjectIsSeenAtItsNextRead) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", mid->transform());
+    root->transform()->SetPosition({1, 2, 0});
+    mid->transform()->SetLocalPosition({3, 0, 0});
+    mid->transform()->SetLocalEulerAngles({0, 0, 30});
+    leaf->transform()->SetLocalPosition({0, 4, 0});
+    Transform* t = leaf->transform();
+    const Vector3 before = t->position();
+    const std::uint32_t version = t->worldVersion();
+    EXPECT_EQ(t->worldVersion(), version) << "reads alone change nothing";
+
+    GetParam().change(*root, *mid, *leaf);
+    // The same values from the locals, composed afresh along the chain.
+    Vector3 expected = leaf->transform()->localPosition();
+    Quaternion rot = leaf->transform()->localRotation();
+    Vector3 scale = leaf->transform()->localScale();
+    for (Transform* p = t->parent(); p; p = p->parent()) {
+        expected = p->localPosition() + p->localRotation() * Vector3::Scale(p->localScale(), expected);
+        rot = p->localRotation() * rot;
+        scale = Vector3::Scale(p->localScale(), scale);
+    }
+    ExpectNear(t->position(), expected);
+    ExpectNear(t->lossyScale(), scale);
+    ExpectNear(t->rotation() * Vector3::right(), rot * Vector3::right());
+    EXPECT_NE(t->worldVersion(), version);
+    EXPECT_GT((t->position() - before).magnitude(), 0.1f) << "the case moves the leaf";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptWorldTest,
+                         ::testing::Values(KeptCase{"RootMoves",
+                                                    [](GameObject& r, GameObject&, GameObject&) {
+                                                        r.transform()->SetPosition({-5, 0, 0});
+                                                    }},
+                                           KeptCase{"RootTurns",
+                                                    [](GameObject& r, GameObject&, GameObject&) {
+                                                        r.transform()->SetLocalEulerAngles({0, 0, 90});
+                                                    }},
+                                           KeptCase{"RootRotatesBy",
+                                                    [](GameObject& r, GameObject&, GameObject&) {
+                                                        r.transform()->Rotate({0, 0, 45});
+                                                    }},
+                                           KeptCase{"MidScales",
+                                                    [](GameObject&, GameObject& m, GameObject&) {
+                                                        m.transform()->SetLocalScale({2, 3, 1});
+                                                    }},
+                                           KeptCase{"MidTranslates",
+                                                    [](GameObject&, GameObject& m, GameObject&) {
+                                                        m.transform()->Translate({0, 7, 0});
+                                                    }},
+                                           KeptCase{"MidLeavesRoot",
+                                                    [](GameObject&, GameObject& m, GameObject&) {
+                                                        m.transform()->SetParent(nullptr, false);
+                                                    }},
+                                           KeptCase{"MidJoinsAnother",
+                                                    [](GameObject&, GameObject& m, GameObject&) {
+                                                        GameObject* other = GameObject::Create("other");
+                                                        other->transform()->SetPosition({0, -9, 0});
+                                                        m.transform()->SetParent(other->transform(), false);
+                                                    }}),
+                         [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TransformTest, AKeptObjectKeepsItsWorldAcrossAParentChangeThatKeepsIt) {
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetPosition({4, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("child", a->transform());
+    child->transform()->SetLocalPosition({1, 1, 0});
+    const Vector3 world = child->transform()->position();
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetPosition({-3, 0, 0});
+    child->transform()->SetParent(b->transform(), true);
+    ExpectNear(child->transform()->position(), world);
+    ExpectNear(child->transform()->lossyScale(), {2, 2, 2});
+    b->transform()->SetPosition({-2, 0, 0});  // the new parent's moves reach it
+    ExpectNear(child->transform()->position(), world + Vector3{1, 0, 0});
+    a->transform()->SetPosition({40, 0, 0});  // the old parent's no longer do
+    ExpectNear(child->transform()->position(), world + Vector3{1, 0, 0});
 }
 
 }  // namespace

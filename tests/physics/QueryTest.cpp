@@ -1,4 +1,6 @@
 // Raycasts and overlap queries: order, distance, layer masks, triggers, and when queries see moved transforms.
+#include <functional>
+
 #include "physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -191,6 +193,71 @@ TEST_F(OverlapTest, QueriesSeeMovedTransformsAtOnceUnlessAutoSyncIsOff) {
     StepFixed(1);  // each fixed step syncs as well
     EXPECT_EQ(Physics2D::OverlapPoint({-9, 0}), box);
 }
+
+// A resting collider skips its sync; whatever moves or reshapes it must still be seen by the next query.
+struct RestCase {
+    const char* name;
+    std::function<void(GameObject& parent, GameObject& child, BoxCollider2D& box)> change;
+    Vector2 hitAfter;   // inside the shape after the change
+    Vector2 missAfter;  // inside it before, outside after
+};
+
+class ResterTest : public OverlapTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(ResterTest, AChangeToARestingColliderIsSeenByTheNextQuery) {
+    GameObject* parent = At("Parent", {0, 0, 0});
+    GameObject* child = At("Child", {0, 0, 0});
+    child->transform()->SetParent(parent->transform(), true);
+    auto* box = Box(child, {1, 1});
+    for (int i = 0; i < 3; ++i) {  // at rest: the syncs of the queries and steps find nothing to do
+        EXPECT_EQ(Physics2D::OverlapPoint({0.4f, 0}), box);
+        StepFixed(1);
+    }
+    GetParam().change(*parent, *child, *box);
+    EXPECT_EQ(Physics2D::OverlapPoint(GetParam().hitAfter), box);
+    EXPECT_EQ(Physics2D::OverlapPoint(GetParam().missAfter), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ResterTest,
+                         ::testing::Values(RestCase{"ParentMoves",
+                                                    [](GameObject& p, GameObject&, BoxCollider2D&) {
+                                                        p.transform()->SetPosition({5, 0, 0});
+                                                    },
+                                                    {5, 0},
+                                                    {0.4f, 0}},
+                                           RestCase{"ParentScales",
+                                                    [](GameObject& p, GameObject&, BoxCollider2D&) {
+                                                        p.transform()->SetLocalScale({0.2f, 0.2f, 1});
+                                                    },
+                                                    {0.05f, 0},
+                                                    {0.4f, 0}},
+                                           RestCase{"ParentTurns",
+                                                    [](GameObject& p, GameObject&, BoxCollider2D&) {
+                                                        p.transform()->SetLocalEulerAngles({0, 0, 45});
+                                                    },
+                                                    {0.6f, 0},
+                                                    {0.45f, 0.45f}},
+                                           RestCase{"NewParent",
+                                                    [](GameObject&, GameObject& c, BoxCollider2D&) {
+                                                        GameObject* other = GameObject::Create("Other");
+                                                        other->transform()->SetPosition({-5, 0, 0});
+                                                        c.transform()->SetParent(other->transform(), false);
+                                                    },
+                                                    {-5, 0},
+                                                    {0.4f, 0}},
+                                           RestCase{"Resized",
+                                                    [](GameObject&, GameObject&, BoxCollider2D& b) {
+                                                        b.size = {0.2f, 0.2f};
+                                                    },
+                                                    {0.05f, 0},
+                                                    {0.4f, 0}},
+                                           RestCase{"Offset",
+                                                    [](GameObject&, GameObject&, BoxCollider2D& b) {
+                                                        b.offset = {3, 0};
+                                                    },
+                                                    {3, 0},
+                                                    {0.4f, 0}}),
+                         [](const ::testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
 
 TEST(LayerMaskTest, NamesMasksAndTheUserRange) {
     LayerMask::ResetLayerNames();
