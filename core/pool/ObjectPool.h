@@ -69,6 +69,9 @@ public:
             out_.pop_back();
         }
         if (callbacks_.onRelease) callbacks_.onRelease(obj);
+        // The release callback may have given the object back already (a handler of its deactivation, say): kept
+        // twice, it would be handed to two users.
+        if (Contains(obj)) return true;
         Prune();
         if (stack_.size() < maxSize_) {
             stack_.emplace_back(obj);

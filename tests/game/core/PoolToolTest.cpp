@@ -248,6 +248,28 @@ TEST_F(PoolToolTest, InUseCountsWhatIsOutAndAliveNotWhatWasReturnedOrDestroyedBy
     EXPECT_EQ(tool->CountInactive(), 0u);
 }
 
+// Gives its object back to the pool when switched off early, as a hit number does when its zombie goes.
+class ReturnsWhenDisabled : public Behaviour {
+public:
+    Ref<PoolTool> pool;
+    void OnDisable() override {
+        if (PoolTool* p = pool.Get(); p && !p->Keeps(gameObject())) p->ReturnObjectToPool(gameObject());
+    }
+};
+
+TEST_F(PoolToolTest, AnObjectThatReturnsItselfWhileBeingReturnedIsKeptOnceAndHandedToOneUser) {
+    PoolTool* tool = MakeTool("HurtTextPool", "PoolTest.Burger");
+    tool->ReBuildPools();
+    GameObject* first = tool->GetObjectFromPool();
+    first->AddComponent<ReturnsWhenDisabled>()->pool = tool;
+    tool->ReturnObjectToPool(first);
+    EXPECT_EQ(tool->CountInactive(), 1u);
+    GameObject* a = tool->GetObjectFromPool();
+    GameObject* b = tool->GetObjectFromPool();
+    EXPECT_EQ(a, first);
+    EXPECT_NE(b, first) << "one object handed to two users";
+}
+
 class PoolsManagerTest : public PoolToolTest {
 protected:
     void SetUp() override {
