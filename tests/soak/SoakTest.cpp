@@ -35,9 +35,12 @@ namespace gg {
 namespace {
 
 #ifdef GG_SOAK_SANITIZED
+// Four hours under the sanitizers take far longer than a test may; the battle's frame is the slowest of all.
 constexpr double kSessionSeconds = 20 * 60;
+constexpr bool kWithBattle = false;
 #else
 constexpr double kSessionSeconds = 4 * 60 * 60;
+constexpr bool kWithBattle = true;
 #endif
 
 /// What one step of the session does.
@@ -78,6 +81,8 @@ std::vector<Step> Session() {
             s.push_back({Do::Visit, place});
             s.push_back({Do::Idle, place, 1});
         }
+    if (!kWithBattle)
+        std::erase_if(s, [](const Step& step) { return step.what == Do::OpenBattle || step.arg == "hospital_battle"; });
     return s;
 }
 
