@@ -87,10 +87,11 @@ using namespace engine;
 const Color kDark{0.13f, 0.13f, 0.16f, 1};
 const Color kInk{0.16f, 0.12f, 0.10f, 1};
 
-// The star totals needed to leave each of the 12 star levels. They follow what a restaurant's panels and furniture
-// upgrades hold (the hospital 55 stars, the other two a few more): a restaurant played to its last panel
-// stands at level 11, the level that opens the next one once its battle is cleared.
-constexpr int kStarTargets[12] = {10, 20, 26, 30, 34, 38, 42, 46, 50, 54, 62, 70};
+// The star totals needed to leave each of the 12 star levels. They follow the hospital's guided start
+// (tools/gen_layouts.py): the panel whose stars reach a level is the one before what that level shows or visits
+// (a lock area, the toilet panel, an upgrade panel), and its last panel reaches level 12. The burger bar and the
+// factory hold at least the 60 stars of level 11, the level that opens the next restaurant once its battle is cleared.
+constexpr int kStarTargets[12] = {10, 20, 23, 26, 29, 37, 40, 48, 54, 60, 92, 110};
 
 struct Managers {
     AppEnter* appEnter = nullptr;

@@ -35,6 +35,17 @@ CELL = 0.05    # the reachability grid
 # Where the starting money pile lies: clear of the player's start, the first panel and every later piece.
 INIT_MONEY = (3.75, -3.4)
 
+def kind_of(name):
+    kind = name.split("-")[0]
+    if kind.startswith("Office"):
+        return "Office"
+    return kind
+
+
+def is_table(kind):
+    return "Table" in kind and kind not in ("PackTable",) or "Sofa" in kind
+
+
 # The furniture of the hospital and where it stands.
 HOSPITAL_FURNITURE = {
     "Door-01": (0.0, -5.2),
@@ -58,6 +69,12 @@ HOSPITAL_FURNITURE = {
     "PackCashDesk-01": (6.6, 1.0),
     # The shelf by the left wall; its customers queue in front of it toward larger x.
     "SelfPack-01": (-6.0, -0.5),
+    # The high tables: right of the desk's line, beside the pack table, below the offices, between the machines and
+    # the toilets.
+    "HighTable-01": (5.0, -0.7),
+    "HighTable-02": (-3.0, -0.5),
+    "HighTable-03": (-5.3, 1.5),
+    "HighTable-04": (3.5, 4.3),
 }
 
 # A build panel: its name, template, what it builds (also the object its step reveals first), price, stars,
@@ -73,63 +90,153 @@ def at(name, dy=0.0):
     return (x, round(y + dy, 1))
 
 
-# The hospital's guided start, in the order it is paid. The door's step reveals "Panel-CreateTableTwo01" by itself.
-HOSPITAL_PANELS = [
-    panel("Panel-CreateDoor", "Panel-Horizontal", "Door-01", 50, 1, "PanelCreateDoor", "Door-01", (0.0, -4.2)),
-    panel("Panel-CreateTableTwo01", "Panel-Horizontal", "TableTwo-01", 100, 1, "PanelCreateTableTwo01",
-          "Panel-CreateBurgerMachine01", at("TableTwo-01")),
-    panel("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 150, 2,
-          "PanelCreateBurgerMachine01", "Panel-CreateCash", at("HamburgerMachine-01")),
-    # The first four panels cost exactly what a new player holds (200 plus the 180 of the starting pile), so the
-    # desk that brings the first income can always be paid.
-    panel("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 80, 2, "PanelCreateCash", "Panel-CreateTableTwo02",
-          at("Cash-01")),
-    panel("Panel-CreateTableTwo02", "Panel-Horizontal", "TableTwo-02", 200, 2, "PanelCreateTableTwo02",
-          "Panel-CreateHROffice", at("TableTwo-02")),
-    panel("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 300, 3, "PanelCreateHROffice",
-          "Panel-CreateUpgradeOffice", at("OfficeHR")),
-    panel("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 300, 3, "PanelCreateUpgradeOffice",
-          "Panel-CreateDistrict", at("OfficeUpgrade")),
-    panel("Panel-CreateDistrict", "Panel-NewZone", "", 400, 3, "PanelCreateDistrict", "Panel-CreateTableTwo03",
-          (-5.5, 1.8)),
-    panel("Panel-CreateTableTwo03", "Panel-Horizontal", "TableTwo-03", 400, 2, "PanelCreateTableTwo03",
-          "Panel-CreateBurgerMachine02", at("TableTwo-03")),
-    panel("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 500, 3,
-          "PanelCreateBurgerMachine02", "Panel-CreateTableTwo04", at("HamburgerMachine-02")),
-    panel("Panel-CreateTableTwo04", "Panel-Horizontal", "TableTwo-04", 500, 2, "PanelCreateTableTwo04",
-          "Panel-Upgrade-HamburgerMachine-2", at("TableTwo-04")),
-    panel("Panel-Upgrade-HamburgerMachine-2", "Panel-Horizontal", "CounterUpgrade", 600, 3,
-          "PanelUpgradeBurgerMachine012", "Panel-CreateTableTwo05", at("HamburgerMachine-01", 1.5),
-          ("HamburgerMachine", "0")),
-    panel("Panel-CreateTableTwo05", "Panel-Horizontal", "TableTwo-05", 700, 2, "PanelCreateTableTwo05",
-          "Panel-CreateTableFour01", at("TableTwo-05")),
-    panel("Panel-CreateTableFour01", "Panel-Horizontal", "TableFour-01", 800, 3, "PanelCreateTableFour01",
-          "Panel-CreateTableTwo06", at("TableFour-01")),
-    panel("Panel-CreateTableTwo06", "Panel-Horizontal", "TableTwo-06", 900, 2, "PanelCreateTableTwo06",
-          "Panel-Upgrade-Cash-2", at("TableTwo-06")),
-    panel("Panel-Upgrade-Cash-2", "Panel-Horizontal", "CounterUpgrade", 1000, 3, "PanelUpgradeCash3",
-          "Panel-CreateToilet",
-          at("Cash-01", 1.2), ("Cash", "0")),
-    # Paying it opens the toilets to the customers.
-    panel("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 1200, 3, "PanelCreateToliet",
-          "Panel-CreatePackTable", at("Toilet-01", -2.0)),
-    panel("Panel-CreatePackTable", "Panel-Horizontal", "PackTable-01", 1400, 3, "PanelCreatePackTable",
-          "Panel-CreatePackCashDesk", at("PackTable-01")),
-    # Building it starts the cars.
-    panel("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 1600, 3, "PanelCreatePackCashDesk",
-          "Panel-CreateSelfPack", at("PackCashDesk-01")),
-    # Building it starts the pack customers.
-    panel("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 1800, 3, "PanelCreateSelfPack", "SelfPack-01",
-          at("SelfPack-01")),
-]
+# The hospital's guided start, in the order it is paid. Each panel's step reveals the next, but three panels are
+# revealed by star levels instead: level 3 shows "Panel-LockArea01" (and takes the "3" sign away), level 5
+# "Panel-LockArea03" and level 7 the toilet panel. The panel just before each of them ends its run on the piece it
+# built, and its stars are the ones that reach the level (the star table, `kStarTargets` in scenes/StartScene.cpp,
+# follows this chain), so exactly one panel is open at any time. The area stages rise in chain order, and each
+# level-up camera visit finds what it names just revealed: "Panel-LockArea02" (4), "Panel-LockArea04" (6, whose
+# visit shows the battle button), "Panel-LockArea05" (8), "Panel-Upgrade-Cash-3" (9), "Panel-Upgrade-HighTable04-2"
+# (10), "Panel-Upgrade-HighTable01-3" (11, the next restaurant). A furniture upgrade gives 3 stars of its own on top
+# of its panel's.
+#
+#   panel                              price stars  total  level reached / stage opened
+#   Panel-CreateDoor                      50   1      1
+#   Panel-CreateTableTwo01               100   1      2
+#   Panel-CreateBurgerMachine01          150   2      4
+#   Panel-CreateCash                      80   2      6
+#   Panel-CreateTableTwo02               200   2      8
+#   Panel-CreateHROffice                 300   3     11    level 2
+#   Panel-CreateUpgradeOffice            300   3     14    (shows the "3" sign)
+#   Panel-CreateDistrict                 400   3     17    stage 1
+#   Panel-CreateHighTable01              400   3     20    level 3: shows Panel-LockArea01
+#   Panel-LockArea01                     450   1     21    stage 2
+#   Panel-CreateTableTwo03               500   2     23    stage 3, level 4
+#   Panel-LockArea02                     550   1     24    stage 4
+#   Panel-CreateBurgerMachine02          600   2     26    level 5: shows Panel-LockArea03
+#   Panel-LockArea03                     650   1     27    stage 5
+#   Panel-CreateTableTwo04               700   2     29    level 6
+#   Panel-LockArea04                     750   1     30    stage 6
+#   Panel-CreateSkin                     800   1     31    stage 7
+#   Panel-Upgrade-Cash-2                1000   3+3   37    level 7: shows Panel-CreateToilet
+#   Panel-CreateToilet                  1200   3     40    stage 8, level 8
+#   Panel-LockArea05                    1300   1     41    stage 9
+#   Panel-CreateHighTable04             1400   1     42
+#   Panel-Upgrade-HighTable01-2         1500   3+3   48    level 9
+#   Panel-Upgrade-Cash-3                1600   3+3   54    level 10
+#   Panel-Upgrade-HighTable04-2         1700   3+3   60    level 11
+#   Panel-Upgrade-HighTable01-3         1800   3+3   66
+#   Panel-Upgrade-HamburgerMachine-2    1900   3+3   72
+#   Panel-CreateTableTwo05              2000   2     74
+#   Panel-CreateTableFour01             2200   3     77
+#   Panel-CreateTableTwo06              2400   2     79
+#   Panel-CreateHighTable02             2600   2     81
+#   Panel-CreateHighTable03             2800   2     83
+#   Panel-CreatePackTable               3000   3     86
+#   Panel-CreatePackCashDesk            3200   3     89
+#   Panel-CreateSelfPack                3400   3     92    level 12
+HOSPITAL_LEVEL_REVEALS = ["Panel-LockArea01", "Panel-LockArea03", "Panel-CreateToilet"]
 
-# Signs that the guided start shows and removes again: name, text, where they stand.
+def hospital_chain():
+    def piece(name, template, builds, price, stars, status, dy=0.0, upgrade=("", "")):
+        return [name, template, builds, price, stars, status, at(builds, dy), upgrade]
+
+    def zone(name, status, price, stars=1):
+        return [name, "Panel-NewZone", "", price, stars, status, HOSPITAL_ZONES[name], ("", "")]
+
+    # A table's upgrade panel stands on its serving side, or below it by the wall. Its index is the table's place
+    # among the tables in the order they are built, the order they register with the tables' save (filled in below).
+    def table_upgrade(name, table, price, status, dy=1.0):
+        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(table, dy), ("HighTable", table)]
+
+    def counter_upgrade(name, kind, of, dy, price, status):
+        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(of, dy), (kind, "0")]
+
+    steps = [
+        ["Panel-CreateDoor", "Panel-Horizontal", "Door-01", 50, 1, "PanelCreateDoor", (0.0, -4.2), ("", "")],
+        piece("Panel-CreateTableTwo01", "Panel-Horizontal", "TableTwo-01", 100, 1, "PanelCreateTableTwo01"),
+        piece("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 150, 2,
+              "PanelCreateBurgerMachine01"),
+        # The first four panels cost exactly what a new player holds (200 plus the 180 of the starting pile), so the
+        # desk that brings the first income can always be paid.
+        piece("Panel-CreateCash", "Panel-Horizontal", "Cash-01", 80, 2, "PanelCreateCash"),
+        piece("Panel-CreateTableTwo02", "Panel-Horizontal", "TableTwo-02", 200, 2, "PanelCreateTableTwo02"),
+        piece("Panel-CreateHROffice", "Panel-Horizontal", "OfficeHR", 300, 3, "PanelCreateHROffice"),
+        piece("Panel-CreateUpgradeOffice", "Panel-Horizontal", "OfficeUpgrade", 300, 3, "PanelCreateUpgradeOffice"),
+        zone("Panel-CreateDistrict", "PanelCreateDistrict", 400, 3),
+        piece("Panel-CreateHighTable01", "Panel-Horizontal", "HighTable-01", 400, 3, "PanelCreateHighTable01"),
+        zone("Panel-LockArea01", "PanelLockArea01", 450),
+        piece("Panel-CreateTableTwo03", "Panel-Horizontal", "TableTwo-03", 500, 2, "PanelCreateTableTwo03"),
+        zone("Panel-LockArea02", "PanelLockArea02", 550),
+        piece("Panel-CreateBurgerMachine02", "Panel-Vertical", "HamburgerMachine-02", 600, 2,
+              "PanelCreateBurgerMachine02"),
+        zone("Panel-LockArea03", "PanelLockArea03", 650),
+        piece("Panel-CreateTableTwo04", "Panel-Horizontal", "TableTwo-04", 700, 2, "PanelCreateTableTwo04"),
+        zone("Panel-LockArea04", "PanelLockArea04", 750),
+        # Stage 7 and the skin button.
+        zone("Panel-CreateSkin", "PanelCreateSkin", 800),
+        counter_upgrade("Panel-Upgrade-Cash-2", "Cash", "Cash-01", 1.2, 1000, "PanelUpgradeCash3"),
+        # Paying it opens the toilets to the customers.
+        piece("Panel-CreateToilet", "Panel-Horizontal", "Toilet-01", 1200, 3, "PanelCreateToliet", -2.0),
+        zone("Panel-LockArea05", "PanelLockArea05", 1300),
+        piece("Panel-CreateHighTable04", "Panel-Horizontal", "HighTable-04", 1400, 1, "PanelCreateHighTable04"),
+        table_upgrade("Panel-Upgrade-HighTable01-2", "HighTable-01", 1500, "PanelUpgradeHighTable012"),
+        # A third level adds no cashier (the panel's name holds "-3").
+        counter_upgrade("Panel-Upgrade-Cash-3", "Cash", "Cash-01", 1.2, 1600, "PanelUpgradeCash3"),
+        table_upgrade("Panel-Upgrade-HighTable04-2", "HighTable-04", 1700, "PanelUpgradeHighTable042", -1.0),
+        table_upgrade("Panel-Upgrade-HighTable01-3", "HighTable-01", 1800, "PanelUpgradeHighTable013"),
+        counter_upgrade("Panel-Upgrade-HamburgerMachine-2", "HamburgerMachine", "HamburgerMachine-01", 1.5, 1900,
+                        "PanelUpgradeBurgerMachine012"),
+        piece("Panel-CreateTableTwo05", "Panel-Horizontal", "TableTwo-05", 2000, 2, "PanelCreateTableTwo05"),
+        piece("Panel-CreateTableFour01", "Panel-Horizontal", "TableFour-01", 2200, 3, "PanelCreateTableFour01"),
+        piece("Panel-CreateTableTwo06", "Panel-Horizontal", "TableTwo-06", 2400, 2, "PanelCreateTableTwo06"),
+        piece("Panel-CreateHighTable02", "Panel-Horizontal", "HighTable-02", 2600, 2, "PanelCreateHighTable02"),
+        piece("Panel-CreateHighTable03", "Panel-Horizontal", "HighTable-03", 2800, 2, "PanelCreateHighTable03"),
+        piece("Panel-CreatePackTable", "Panel-Horizontal", "PackTable-01", 3000, 3, "PanelCreatePackTable"),
+        # Building it starts the cars.
+        piece("Panel-CreatePackCashDesk", "Panel-Horizontal", "PackCashDesk-01", 3200, 3, "PanelCreatePackCashDesk"),
+        # Building it starts the pack customers.
+        piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3400, 3, "PanelCreateSelfPack"),
+    ]
+    panels = []
+    tables = []
+    for k, (name, template, builds, price, stars, status, pos, upgrade) in enumerate(steps):
+        if is_table(kind_of(builds)):
+            tables.append(builds)
+        if upgrade[0] == "HighTable":
+            assert upgrade[1] in tables, (name, "upgrades a table not built yet")
+            upgrade = ("HighTable", str(tables.index(upgrade[1])))
+        following = steps[k + 1][0] if k + 1 < len(steps) else ""
+        if k == 0:
+            following = "Door-01"  # the door's step reveals the first table's panel by itself
+        elif following in HOSPITAL_LEVEL_REVEALS or not following:
+            # The run ends on what this panel built; a star level shows the next panel.
+            following = builds if builds != "CounterUpgrade" else upgrade_piece(upgrade, tables)
+        panels.append(panel(name, template, builds, price, stars, status, following, pos, upgrade))
+    return panels
+
+
+def upgrade_piece(upgrade, tables):
+    kind, index = upgrade
+    if kind == "HighTable":
+        return tables[int(index)]
+    return {"Cash": "Cash-01", "HamburgerMachine": "HamburgerMachine-01"}[kind]
+
+
+# The lock areas stand in the floor area their stage opens (the areas rise in rows of two from the door, right
+# before left), on free floor.
+HOSPITAL_ZONES = {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.6, -1.3), "Panel-LockArea02": (4.3, 0.4),
+                  "Panel-LockArea03": (-1.3, -0.3), "Panel-LockArea04": (3.5, 1.4), "Panel-CreateSkin": (-1.0, 2.6),
+                  "Panel-LockArea05": (-0.2, 3.5)}
+HOSPITAL_PANELS = hospital_chain()
+
+# Signs that the guided start shows and removes again: name, text, where they stand. The "3" stands where level 3
+# shows the first lock area.
 HOSPITAL_SIGNS = [
     ("Panel-UnLock02", "2", at("TableTwo-03")),
+    ("Panel-UnLock03", "3", HOSPITAL_ZONES["Panel-LockArea01"]),
     ("Panel-UnLock04", "4", at("TableTwo-05")),
 ]
-
-
 
 
 # A hamburger-map or factory piece's position, `dy` above it: the panels stand on what they build.
@@ -333,17 +440,6 @@ SPOTS["IceCreamMachine"] = SPOTS["HamburgerMachine"]
 SPOTS["ICash"] = SPOTS["Cash"]
 
 
-def kind_of(name):
-    kind = name.split("-")[0]
-    if kind.startswith("Office"):
-        return "Office"
-    return kind
-
-
-def is_table(kind):
-    return "Table" in kind and kind not in ("PackTable",) or "Sofa" in kind
-
-
 def footprint(name, pos):
     kind = kind_of(name)
     size = TABLE_FOOTPRINT if is_table(kind) else FOOTPRINTS.get(kind)
@@ -454,10 +550,58 @@ def check(map_name, layout):
         assert p["next"] == "" or p["next"] in names or p["next"] == p["builds"] or \
             p["next"] in furniture, (map_name, p["name"], p["next"])
     # Every panel is revealed by another (or is the first), so the chain reaches them all. The door's step reveals
-    # the first table's panel by its name.
-    revealed = {panels[0]["name"], "Panel-CreateTable01", "Panel-CreateTableTwo01"} | {p["next"] for p in panels}
+    # the first table's panel by its name, and the level-up panel shows the first and third lock areas (levels 3 and
+    # 5) and, in the hospital and the factory, the toilet panel (level 7).
+    revealed = {panels[0]["name"], "Panel-CreateTable01", "Panel-CreateTableTwo01", "Panel-LockArea01",
+                "Panel-LockArea03"} | {p["next"] for p in panels}
+    if map_name != "HamburgerScene":
+        revealed.add("Panel-CreateToilet")
     for p in panels:
         assert p["name"] in revealed, (map_name, p["name"], "nothing reveals it")
+    if map_name == "HospitalScene":
+        check_reveals_clear(map_name, layout)
+    # The area stages the steps open rise in the order the panels are paid: a later stage shown first would be
+    # taken back by an earlier one.
+    stages = [AREA_STAGES[p["status"]] for p in panels if p["status"] in AREA_STAGES]
+    assert stages == sorted(stages), (map_name, "area stages out of order", stages)
+
+
+# The panels' triggers by template, (width, height).
+PANEL_SIZES = {"Panel-Horizontal": (1.6, 1.0), "Panel-Vertical": (1.0, 1.6), "Panel-NewZone": (2.0, 2.0)}
+# How far from a piece's footprint the player may stand once it is built (pushed out of it by the navigation).
+PUSHED_OUT = RADIUS + 0.6
+
+
+def rect(centre, size, grow=0.0):
+    return (centre[0] - size[0] / 2 - grow, centre[0] + size[0] / 2 + grow,
+            centre[1] - size[1] / 2 - grow, centre[1] + size[1] / 2 + grow)
+
+
+def overlap(a, b):
+    return a[0] < b[1] and b[0] < a[1] and a[2] < b[3] and b[2] < a[3]
+
+
+def check_reveals_clear(map_name, layout):
+    """The panel paid next does not open where the player still stands on the one just paid (or beside the piece it
+    built): it would be paid at once, before its camera visit."""
+    panels = layout.panels
+    for before, after in zip(panels, panels[1:]):
+        stand = [rect(before["pos"], PANEL_SIZES[before["template"]])]
+        if before["builds"] and before["builds"] != "CounterUpgrade":
+            piece = footprint(before["builds"], layout.furniture[before["builds"]])
+            if piece:
+                stand.append((piece[0] - PUSHED_OUT, piece[1] + PUSHED_OUT, piece[2] - PUSHED_OUT,
+                              piece[3] + PUSHED_OUT))
+        opened = rect(after["pos"], PANEL_SIZES[after["template"]])
+        for where in stand:
+            assert not overlap(where, opened), (map_name, after["name"], "opens where the player paid",
+                                                before["name"])
+
+
+# The area stage each kind of step opens.
+AREA_STAGES = {"PanelCreateDistrict": 1, "PanelLockArea01": 2, "PanelCreateTable03": 3, "PanelCreateTableTwo03": 3,
+               "PanelLockArea02": 4, "PanelLockArea03": 5, "PanelLockArea04": 6, "PanelCreateSkin": 7,
+               "PanelCreateToliet": 8, "PanelLockArea05": 9}
 
 
 def panel_rows(panels, signs):

@@ -7,6 +7,7 @@
 #include "actors/WaiterManager.h"
 #include "actors/save/CustomerSave.h"
 #include "actors/save/WaiterSave.h"
+#include "battle/StartLevelManager.h"
 #include "game/HospitalWorld.h"
 #include "progression/MapManager.h"
 #include "progression/OffIceItem.h"
@@ -40,9 +41,10 @@ protected:
             if (c->mColliderActionType == type) return c->transform()->position();
         return {};
     }
-    /// Stars enough for the next level; the level-up panel opens when the bar has moved.
-    void NextLevel(int stars) {
-        Hud()->AddStartCount(stars, false);
+    /// Exactly the stars the star table asks for the next level; the level-up panel opens when the bar has moved.
+    void NextLevel() {
+        const int target = Hud()->startLevelManager->GetMaxStartCount(Hud()->currentStartLevel);
+        Hud()->AddStartCount(target - Hud()->currentStartCount, false);
         StepSeconds(1.2f);
     }
     /// What a sale at the first desk adds to its pile beyond its own value.
@@ -69,13 +71,13 @@ TEST_F(HospitalProgressionTest, FromAFreshStartToStarLevelFourWithBothOfficesAnd
     ASSERT_EQ(Global()->GetDiamond(), 0);
 
     // Level 2: two diamonds at the opening, two more with Get.
-    NextLevel(10);
+    NextLevel();
     ASSERT_EQ(Hud()->currentStartLevel, 2);
     ASSERT_TRUE(Hud()->upgradePanel->activeSelf());
     LevelUp()->btn_Get->Press();
     EXPECT_EQ(Global()->GetDiamond(), 4);
     // Level 3: two at the opening; the diamond offer hidden at level 2 stays hidden, Close shows after a moment.
-    NextLevel(10);
+    NextLevel();
     ASSERT_EQ(Hud()->currentStartLevel, 3);
     EXPECT_FALSE(LevelUp()->btn_Diamond->gameObject()->activeSelf());
     StepSeconds(UpgradePanelManager::kCloseDelay + 0.1f);
@@ -83,7 +85,7 @@ TEST_F(HospitalProgressionTest, FromAFreshStartToStarLevelFourWithBothOfficesAnd
     EXPECT_EQ(Global()->GetDiamond(), 4 + 2);
     EXPECT_FALSE(Hud()->upgradePanel->activeSelf());
     // Level 4: two at the opening and two for the video; the sign-in and the special customers open.
-    NextLevel(6);
+    NextLevel();
     ASSERT_EQ(Hud()->currentStartLevel, 4);
     LevelUp()->btn_Movie->Press();
     StepFrames(2);

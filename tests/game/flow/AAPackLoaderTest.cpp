@@ -28,7 +28,7 @@ namespace gg {
 namespace {
 
 /// Rows of the hospital's shipped layout.
-constexpr std::size_t kHospitalEntries = 40;
+constexpr std::size_t kHospitalEntries = 59;
 
 class AAPackLoaderTest : public testworld::GameWorldTest {
 protected:
@@ -53,11 +53,11 @@ TEST_F(AAPackLoaderTest, TheBarCountsThroughTheLoadListThenTheSceneBecomesPlayab
             }
             return Loader() && Loader()->isLoadingOver;
         },
-        3));
+        6));
     EXPECT_TRUE(loading) << "saves are held while the scene is built";
-    // The hospital's starter layout (tools/gen_layouts.py): its panels, the objects they build, two signs and the
-    // starting money, 40 entries.
-    for (const char* text : {"2.5%", "50.0%", "97.5%", "100.0%"})
+    // The hospital's starter layout (tools/gen_layouts.py): its panels, the objects they build, three signs and the
+    // starting money, 59 entries.
+    for (const char* text : {"1.7%", "50.8%", "98.3%", "100.0%"})
         EXPECT_TRUE(shown.count(text)) << text << " in " << ::testing::PrintToString(shown);
     EXPECT_FLOAT_EQ(Global()->processImg->fillAmount, 1.0f);
     EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), kHospitalEntries);
@@ -125,7 +125,7 @@ TEST_F(AAPackLoaderTest, AStartRightAfterLaunchWaitsForTheLayoutTables) {
     StepFrame();
     StepFrame();  // the start-up object's first frame: the tables are on their way
     PressStart();
-    ASSERT_TRUE(StepUntil([] { return Loader() && Loader()->isLoadingOver; }, 3));
+    ASSERT_TRUE(StepUntil([] { return Loader() && Loader()->isLoadingOver; }, 6));
     EXPECT_EQ(Loader()->allObjDataDetailsJson.size(), kHospitalEntries);
 }
 

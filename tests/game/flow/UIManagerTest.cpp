@@ -147,7 +147,7 @@ TEST_F(UIManagerTest, AtMostOneLevelIsGainedPerUpdate) {
     EXPECT_EQ(hud->currentStartLevel, 2);
     hud->UpdateStartSlider();
     EXPECT_EQ(hud->currentStartLevel, 3);
-    EXPECT_EQ(hud->startText->text, "100/26");
+    EXPECT_EQ(hud->startText->text, "100/23");
 }
 
 TEST_F(UIManagerTest, LevelTwelveIsTheLast) {
@@ -156,7 +156,7 @@ TEST_F(UIManagerTest, LevelTwelveIsTheLast) {
     hud->AddStartCount(100, true);
     StepSeconds(1.2f);
     EXPECT_EQ(hud->currentStartLevel, 12);
-    EXPECT_EQ(hud->startText->text, "400/70");
+    EXPECT_EQ(hud->startText->text, "400/110");
     EXPECT_EQ(hud->levelText->text, "12");
 }
 

@@ -125,35 +125,46 @@ TEST_F(HospitalLayoutTest, AFirstLaunchShowsOnlyTheDoorPanelAndTheStartingMoney)
     EXPECT_EQ(ActiveNames(), (std::vector<std::string>{"Panel-CreateDoor", "InitMoney"}));
 }
 
+// Three panels wait for a star level instead of the panel before them: with no level-up here, paying runs dry at
+// each of them until the level's own reveal (as the level-up panel does it) opens the next run.
 TEST_F(HospitalLayoutTest, PayingTheOpenPanelEachTimeBuildsTheRestaurantStepByStep) {
-    std::vector<std::string> paid = PayInOrder();
-
-    EXPECT_EQ(paid, (std::vector<std::string>{"Panel-CreateDoor",
-                                              "Panel-CreateTableTwo01",
-                                              "Panel-CreateBurgerMachine01",
-                                              "Panel-CreateCash",
-                                              "Panel-CreateTableTwo02",
-                                              "Panel-CreateHROffice",
-                                              "Panel-CreateUpgradeOffice",
-                                              "Panel-CreateDistrict",
-                                              "Panel-CreateTableTwo03",
-                                              "Panel-CreateBurgerMachine02",
-                                              "Panel-CreateTableTwo04",
-                                              "Panel-Upgrade-HamburgerMachine-2",
-                                              "Panel-CreateTableTwo05",
-                                              "Panel-CreateTableFour01",
-                                              "Panel-CreateTableTwo06",
-                                              "Panel-Upgrade-Cash-2",
-                                              "Panel-CreateToilet",
-                                              "Panel-CreatePackTable",
-                                              "Panel-CreatePackCashDesk",
-                                              "Panel-CreateSelfPack"}));
+    struct Run {
+        std::vector<std::string> paid;
+        const char* levelShows;  // what the next star level shows once this run is paid
+    };
+    const std::vector<Run> runs = {
+        {{"Panel-CreateDoor", "Panel-CreateTableTwo01", "Panel-CreateBurgerMachine01", "Panel-CreateCash",
+          "Panel-CreateTableTwo02", "Panel-CreateHROffice", "Panel-CreateUpgradeOffice", "Panel-CreateDistrict",
+          "Panel-CreateHighTable01"},
+         "Panel-LockArea01"},
+        {{"Panel-LockArea01", "Panel-CreateTableTwo03", "Panel-LockArea02", "Panel-CreateBurgerMachine02"},
+         "Panel-LockArea03"},
+        {{"Panel-LockArea03", "Panel-CreateTableTwo04", "Panel-LockArea04", "Panel-CreateSkin", "Panel-Upgrade-Cash-2"},
+         "Panel-CreateToilet"},
+        {{"Panel-CreateToilet", "Panel-LockArea05", "Panel-CreateHighTable04", "Panel-Upgrade-HighTable01-2",
+          "Panel-Upgrade-Cash-3", "Panel-Upgrade-HighTable04-2", "Panel-Upgrade-HighTable01-3",
+          "Panel-Upgrade-HamburgerMachine-2", "Panel-CreateTableTwo05", "Panel-CreateTableFour01",
+          "Panel-CreateTableTwo06", "Panel-CreateHighTable02", "Panel-CreateHighTable03", "Panel-CreatePackTable",
+          "Panel-CreatePackCashDesk", "Panel-CreateSelfPack"},
+         nullptr},
+    };
+    for (const Run& run : runs) {
+        EXPECT_EQ(PayInOrder(), run.paid);
+        if (!run.levelShows) break;
+        EXPECT_FALSE(Active(run.levelShows)) << run.levelShows << " waits for its level";
+        if (std::string(run.levelShows) == "Panel-LockArea01") {
+            EXPECT_TRUE(Active("Panel-UnLock03")) << "the sign stands where the level will open the area";
+            registry->RemoveNowObjectListWithName("Panel-UnLock03");
+        }
+        registry->SetGameObjectActive(run.levelShows, true);
+    }
     for (const char* built :
-         {"Door-01", "TableTwo-01", "HamburgerMachine-01", "Cash-01", "TableTwo-02", "OfficeHR", "OfficeUpgrade",
-          "TableTwo-03", "HamburgerMachine-02", "TableTwo-04", "TableTwo-05", "TableFour-01", "TableTwo-06",
-          "Toilet-01", "PackTable-01", "PackCashDesk-01", "SelfPack-01"})
+         {"Door-01",       "TableTwo-01",     "HamburgerMachine-01", "Cash-01",      "TableTwo-02",  "OfficeHR",
+          "OfficeUpgrade", "TableTwo-03",     "HamburgerMachine-02", "TableTwo-04",  "TableTwo-05",  "TableFour-01",
+          "TableTwo-06",   "HighTable-01",    "HighTable-02",        "HighTable-03", "HighTable-04", "Toilet-01",
+          "PackTable-01",  "PackCashDesk-01", "SelfPack-01"})
         EXPECT_TRUE(Active(built)) << built;
-    for (const char* gone : {"Panel-UnLock02", "Panel-UnLock04"})
+    for (const char* gone : {"Panel-UnLock02", "Panel-UnLock03", "Panel-UnLock04"})
         EXPECT_EQ(registry->ReturnNowObjActiveWithName(gone), nullptr) << gone << " was shown and taken away again";
     for (const auto& row : *AppConfig::Instance()->GetInitialDataDetailsJson(1))
         if (row.Name.find("Panel") != std::string::npos) EXPECT_EQ(row.IsDestroy, "1") << row.Name;

@@ -49,14 +49,14 @@ TEST_F(UIManagerSaveTest, RestoringPutsTheValuesBackWithTheirEffects) {
     DataCollection::UIManagerDataDetails record;
     record.TipText = "0003";
     record.CurrentStartLevel = 5;
-    record.CurrentStartCount = 32;
+    record.CurrentStartCount = 27;
     record.isOpenStarButton = true;
     record.isOpenStarPass = true;
     record.isOpenStaffOffice = true;
     save->RestoreData(Record(record));
     EXPECT_EQ(Hud()->tipMultilingualConfig->key, "0003");
     EXPECT_EQ(Hud()->currentStartLevel, 5);
-    EXPECT_EQ(Hud()->startText->text, "32/34");
+    EXPECT_EQ(Hud()->startText->text, "27/29");
     EXPECT_EQ(Hud()->starButton->onClick.GetListenerCount(), 1u);
     EXPECT_TRUE(Hud()->isOpenStarPass);
     EXPECT_TRUE(Hud()->isOpenStaffOffice);
