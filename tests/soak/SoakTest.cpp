@@ -16,11 +16,13 @@
 #include "actors/WaiterManager.h"
 #include "actors/save/WaiterSave.h"
 #include "engine/input/InputScript.h"
+#include "equipment/ResourceData.h"
 #include "flow/UIManager.h"
 #include "game/HospitalWorld.h"
 #include "progression/MapItem.h"
 #include "progression/MapItemDetailPanel.h"
 #include "progression/MapManager.h"
+#include "restaurant/money/MoneyCollider.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "scenes/Scenes.h"
 #include "soak/SoakWatch.h"
@@ -116,6 +118,12 @@ protected:
         return done();
     }
     double Now() const { return static_cast<double>(frames_) * kFrame; }
+    /// The player's money and what lies on the restaurant's piles.
+    static int Takings() {
+        int total = Money();
+        for (const MoneyCollider* pile : engine::FindObjectsOfType<MoneyCollider>()) total += pile->accumulatedMoney;
+        return total;
+    }
 
     /// From the start menu through the map into restaurant `place`; `unlock` opens its entry first.
     bool EnterThroughTheMap(const std::string& place, bool unlock) {
@@ -170,6 +178,12 @@ TEST_F(SoakTest, FourHoursAcrossTheThreeRestaurantsAndTheBattleKeepEveryInvarian
         switch (s.what) {
             case Do::Script:
                 ASSERT_GT(PlayScript(s.arg), 0) << s.arg;
+                if (s.arg == "hospital_battle") {
+                    EXPECT_EQ(ActiveIndex(), scenes::kHospitalScene) << "the battle's way back";
+                    EXPECT_FALSE(ResourceData::Instance()->isFirstEnter) << "the guided battle was played";
+                } else {
+                    EXPECT_TRUE(Built("Cash-01")) << s.arg << " built its desk";
+                }
                 break;
             case Do::FirstVisit:
                 watch_.BeginStretch("map to " + s.arg);
@@ -196,7 +210,10 @@ TEST_F(SoakTest, FourHoursAcrossTheThreeRestaurantsAndTheBattleKeepEveryInvarian
                 const double left = kSessionSeconds - Now() - otherSteps;
                 const double seconds = left > 0 ? left * s.weight / weights : 0;
                 watch_.BeginStretch(s.arg);
+                const int before = Takings();
                 Run(seconds);
+                EXPECT_EQ(ActiveIndex(), SceneOf(s.arg));
+                EXPECT_GT(Takings(), before) << "the staff served in " << s.arg << " from " << Now() - seconds << " s";
                 break;
             }
         }
