@@ -22,7 +22,10 @@
 #include "progression/MapItem.h"
 #include "progression/MapItemDetailPanel.h"
 #include "progression/MapManager.h"
+#include "restaurant/furniture/ProductionMachineCollider.h"
 #include "restaurant/money/MoneyCollider.h"
+#include "restaurant/transfer/PutDownBurgerToCashCollider.h"
+#include "rewards/RestPanelManager.h"
 #include "rewards/save/UIMapManagerSave.h"
 #include "scenes/Scenes.h"
 #include "soak/SoakWatch.h"
@@ -45,6 +48,8 @@ constexpr double kSessionSeconds = 4 * 60 * 60;
 constexpr bool kWithBattle = true;
 #endif
 
+constexpr double kRoundEvery = 5 * 60;
+
 /// What one step of the session does.
 enum class Do {
     Script,      // a relaunch, then tests/scripts/<arg>.input played from the start menu to its end
@@ -52,7 +57,7 @@ enum class Do {
     Visit,       // through the map into restaurant `arg` already built
     Hire,        // the staff office's waiters: two of capacity two
     OpenBattle,  // the star level that opens the Battle button, kept over a relaunch
-    Idle,        // the player stands by while the staff work: a share `weight` of the time left
+    Idle,        // the staff at work and the player on a round every five minutes: a share `weight` of the time left
 };
 struct Step {
     Do what;
@@ -101,6 +106,29 @@ std::optional<engine::InputScript> LoadScript(const std::string& name) {
 class SoakTest : public testworld::HospitalWorldTest {
 protected:
     static MapManager* Maps() { return UIMapManagerSave::Instance()->mapManager.Get(); }
+
+    void WalkFrame() override { Tick(); }
+    /// Where the player stands to use piece `piece`'s trigger `Part`; none when the piece is not built.
+    template <class Part>
+    static std::optional<engine::Vector3> Spot(const std::string& piece) {
+        if (Part* part = BuiltPart<Part>(piece)) return part->transform()->position();
+        return std::nullopt;
+    }
+    /// The player's own round, on the joystick: burgers from the first machine to the desk, then the desk's money.
+    void PlayerRound() {
+        // Five minutes without a touch bring up the rest panel over the floor; the player closes it first.
+        if (auto* rest = engine::FindObjectOfType<RestPanelManager>();
+            rest && rest->panel_Rest && rest->panel_Rest->activeSelf() && rest->btn_Close) {
+            rest->btn_Close->Press();
+            Run(1);
+        }
+        for (const auto& spot : {Spot<ProductionMachineCollider>("HamburgerMachine-01"),
+                                 Spot<PutDownBurgerToCashCollider>("Cash-01"), Spot<MoneyCollider>("Cash-01")}) {
+            if (!spot) continue;
+            WalkTo(*spot, 0.3f);
+            Run(3);
+        }
+    }
 
     /// One frame of the session; the watch looks once per second of game time.
     void Tick() {
@@ -211,7 +239,11 @@ TEST_F(SoakTest, FourHoursAcrossTheThreeRestaurantsAndTheBattleKeepEveryInvarian
                 const double seconds = left > 0 ? left * s.weight / weights : 0;
                 watch_.BeginStretch(s.arg);
                 const int before = Takings();
-                Run(seconds);
+                // Five minutes at a time, each ended by a round of the player's.
+                for (const double end = Now() + seconds; Now() < end;) {
+                    Run(std::min(kRoundEvery, end - Now()));
+                    if (Now() < end) PlayerRound();
+                }
                 EXPECT_EQ(ActiveIndex(), SceneOf(s.arg));
                 EXPECT_GT(Takings(), before) << "the staff served in " << s.arg << " from " << Now() - seconds << " s";
                 break;
