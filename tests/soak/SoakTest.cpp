@@ -65,7 +65,9 @@ struct Step {
     double weight = 0;
 };
 
-/// The session, in order. Idle stretches share whatever time the other steps leave of the session.
+/// The session, in order. Idle stretches share whatever time the other steps leave of the session. The steps up to
+/// the factory's first stretch bring a fresh player into each restaurant; a script that plays that whole way from the
+/// start menu can stand in for them ({Do::Script, name}, then a Hire and an Idle per restaurant).
 std::vector<Step> Session() {
     std::vector<Step> s = {
         {Do::Script, "hospital_first_day"},
