@@ -151,7 +151,7 @@ void AddWorldSprite(RenderList& out, const Camera& cam, const Rect& camPx, Sprit
     float tw = size.x / static_cast<float>(nx), th = size.y / static_cast<float>(ny);
     int segments = CircleSegments(0.5f * std::min(tw, th) * pxScale);
     std::vector<Vector2> outline = ShapeOutline(look.shape, tw, th, radius, segments);
-    const char32_t picture = look.known ? look.picture.code : 0;
+    const PictureCode picture = look.known ? look.picture.code : PictureCode{};
     for (int iy = 0; iy < ny; ++iy) {
         for (int ix = 0; ix < nx; ++ix) {
             float cx = -size.x / 2 + tw * (static_cast<float>(ix) + 0.5f);
@@ -176,7 +176,7 @@ void AddWorldSprite(RenderList& out, const Camera& cam, const Rect& camPx, Sprit
         label.unlessPicture = picture;
         out.items.push_back(std::move(label));
     }
-    if (picture != 0)
+    if (picture)
         AppendPicture(out, look, c, w, h, angle, sr.color, sr.color.a, sr.flipX != (scale.x < 0),
                       sr.flipY != (scale.y < 0), camPx);
 }
@@ -213,7 +213,7 @@ void AddUIItem(RenderList& out, const UIDrawItem& ui) {
     std::vector<Vector2> outline =
         ShapeOutline(used->shape, r.width, r.height, radius, CircleSegments(0.5f * std::min(r.width, r.height)));
     Vector2 c = r.center();
-    const char32_t picture = used->known ? used->picture.code : 0;
+    const PictureCode picture = used->known ? used->picture.code : PictureCode{};
     RenderItem item;
     item.color = color;
     item.clip = clip;
@@ -227,7 +227,7 @@ void AddUIItem(RenderList& out, const UIDrawItem& ui) {
         label.unlessPicture = picture;
         out.items.push_back(std::move(label));
     }
-    if (picture != 0) AppendPicture(out, *used, c, r.width, r.height, 0, ui.color, ui.color.a, false, false, clip);
+    if (picture) AppendPicture(out, *used, c, r.width, r.height, 0, ui.color, ui.color.a, false, false, clip);
 }
 
 }  // namespace

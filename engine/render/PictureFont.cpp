@@ -2,6 +2,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,8 @@ namespace {
 
 // Source pictures kept decoded; past this many the least needed are read again from the font.
 constexpr std::size_t kMaxSources = 256;
+// Shaped codes remembered; the sprite table names a few hundred.
+constexpr std::size_t kMaxGlyphs = 4096;
 
 struct Premultiplied {
     float a = 0, r = 0, g = 0, b = 0;
@@ -121,23 +125,54 @@ PictureFont::PictureFont(const std::filesystem::path& path) : path_(path) {
         FT_Done_Face(face);
         return;
     }
+    hb_font_t* shaper = hb_ft_font_create_referenced(face);
+    if (!shaper || shaper == hb_font_get_empty()) {
+        Log::Warn("Picture font {}: HarfBuzz could not read it: sprites with pictures keep their shape looks",
+                  path.string());
+        FT_Done_Face(face);
+        return;
+    }
     face_ = face;
+    shaper_ = shaper;
 }
 
 PictureFont::~PictureFont() {
+    if (shaper_) hb_font_destroy(shaper_);
     if (face_) FT_Done_Face(face_);
     if (library_) FT_Done_FreeType(library_);
 }
 
-bool PictureFont::Has(char32_t code) {
-    return face_ && FT_Get_Char_Index(face_, code) != 0;
+unsigned PictureFont::Glyph(const PictureCode& code) {
+    if (!shaper_ || code.empty()) return 0;
+    if (auto it = glyphs_.find(code); it != glyphs_.end()) return it->second;
+    if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
+    hb_buffer_t* buffer = hb_buffer_create();
+    // A variation selector the font does not map changes nothing in a colour font: dropped, not drawn as a space.
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    static_assert(sizeof(char32_t) == sizeof(std::uint32_t));
+    const auto pts = code.points();
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(pts.data()), static_cast<int>(pts.size()), 0,
+                        static_cast<int>(pts.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(shaper_, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    // Glyph 0 is the font's "missing" box; several glyphs are pictures the font does not join.
+    const unsigned glyph = count == 1 ? info[0].codepoint : 0;
+    hb_buffer_destroy(buffer);
+    glyphs_.emplace(code, glyph);
+    return glyph;
 }
 
-const PictureFont::Source& PictureFont::Load(char32_t code) {
+bool PictureFont::Has(const PictureCode& code) {
+    return Glyph(code) != 0;
+}
+
+const PictureFont::Source& PictureFont::Load(const PictureCode& code) {
     if (auto it = sources_.find(code); it != sources_.end()) return it->second;
     if (sources_.size() >= kMaxSources) sources_.clear();
     Source& s = sources_[code];
-    const FT_UInt glyph = face_ ? FT_Get_Char_Index(face_, code) : 0;
+    const unsigned glyph = Glyph(code);
     if (glyph == 0 || FT_Load_Glyph(face_, glyph, FT_LOAD_COLOR) != 0) return s;
     if (face_->glyph->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return s;
@@ -165,12 +200,12 @@ const PictureFont::Source& PictureFont::Load(char32_t code) {
     return s;
 }
 
-std::pair<int, int> PictureFont::NativeSize(char32_t code) {
+std::pair<int, int> PictureFont::NativeSize(const PictureCode& code) {
     const Source& s = Load(code);
     return {s.width, s.height};
 }
 
-PictureFont::Image PictureFont::Render(char32_t code, int width, int height) {
+PictureFont::Image PictureFont::Render(const PictureCode& code, int width, int height) {
     Image out;
     const Source& s = Load(code);
     if (s.pixels.empty() || width <= 0 || height <= 0) return out;

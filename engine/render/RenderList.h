@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PictureCode.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
@@ -31,15 +32,15 @@ struct RenderItem {
     /// Text: the font file the text asked for (empty: the backend's fonts in their order).
     std::string font;
 
-    // Picture: the colour picture of code point `picture`, fitted into `box` keeping its shape, tinted `color`,
+    // Picture: the colour picture named by `picture`, fitted into `box` keeping its shape, tinted `color`,
     // turned `angle` degrees clockwise about the box centre and mirrored as flipped.
-    char32_t picture = 0;
+    PictureCode picture;
     bool flipX = false;
     bool flipY = false;
     /// Drawn only when the backend cannot draw this picture: the shape look that stands in for it.
-    char32_t unlessPicture = 0;
+    PictureCode unlessPicture;
     /// Drawn only along with this picture (a label kept under it).
-    char32_t withPicture = 0;
+    PictureCode withPicture;
 };
 
 struct RenderList {

@@ -479,19 +479,19 @@ void SdlRenderBackend::DrawText(const RenderItem& item) {
     }
 }
 
-bool SdlRenderBackend::CanDrawPicture(char32_t code) {
-    if (!drawsPictures() || code == 0) return false;
+bool SdlRenderBackend::CanDrawPicture(const PictureCode& code) {
+    if (!drawsPictures() || code.empty()) return false;
     auto [it, added] = pictureKnown_.try_emplace(code, false);
     if (added) {
         it->second = pictures_->Has(code);
         if (!it->second)
-            Log::Warn("Picture font {} has no picture for U+{:04X}: its shape look is drawn",
-                      pictures_->path().string(), static_cast<std::uint32_t>(code));
+            Log::Warn("Picture font {} has no picture for {}{}: its shape look is drawn", pictures_->path().string(),
+                      code.ToString(), code.size() > 1 ? " (it does not join them into one)" : "");
     }
     return it->second;
 }
 
-const SdlRenderBackend::CachedText* SdlRenderBackend::PictureTexture(char32_t code, int width, int height) {
+const SdlRenderBackend::CachedText* SdlRenderBackend::PictureTexture(const PictureCode& code, int width, int height) {
     const auto key = std::make_tuple(code, width, height);
     if (auto it = pictureTextures_.find(key); it != pictureTextures_.end()) {
         it->second.lastUsed = frame_;
@@ -627,8 +627,8 @@ bool SdlRenderBackend::Render(const RenderList& frame, const std::filesystem::pa
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
-        if (item.unlessPicture != 0 && CanDrawPicture(item.unlessPicture)) continue;
-        if (item.withPicture != 0 && !CanDrawPicture(item.withPicture)) continue;
+        if (item.unlessPicture && CanDrawPicture(item.unlessPicture)) continue;
+        if (item.withPicture && !CanDrawPicture(item.withPicture)) continue;
         if (item.kind == RenderItem::Kind::Polygon)
             DrawPolygon(item);
         else if (item.kind == RenderItem::Kind::Text)

@@ -9,8 +9,9 @@
 // sizes and rendered glyph runs are cached, each cache bounded (least recently used first out), runs also by age.
 //
 // Pictures (colour pictures of a picture font, `engine/render/PictureFont.h`) are scaled to each whole-pixel size a
-// frame draws them at and cached as textures (bounded like glyph runs). Without the picture font, or for a code point
-// it lacks, the shape look standing in for the picture is drawn instead, and that is logged once.
+// frame draws them at and cached as textures (bounded like glyph runs). Without the picture font, or for a code the
+// font lacks or cannot join into one picture, the shape look standing in for the picture is drawn instead, and that is
+// logged once.
 //
 // The frame is always drawn at its own size (the Screen's). A window of another size (fitted to a smaller display, or
 // resized) shows it scaled uniformly and centred; screenshots keep the frame's size.
@@ -76,7 +77,7 @@ public:
     /// Whether pictures are drawn (the picture font opened).
     bool drawsPictures() const { return pictures_ && pictures_->open(); }
     /// Whether the picture of `code` is drawn (else its shape look stands in); a missing one is logged once.
-    bool CanDrawPicture(char32_t code);
+    bool CanDrawPicture(const PictureCode& code);
     std::size_t cachedPictureCount() const { return pictureTextures_.size(); }
     std::size_t cachedPictureBytes() const { return pictureBytes_; }
 
@@ -111,7 +112,7 @@ private:
     void DrawPolygon(const RenderItem& item);
     void DrawText(const RenderItem& item);
     void DrawPicture(const RenderItem& item);
-    const CachedText* PictureTexture(char32_t code, int width, int height);
+    const CachedText* PictureTexture(const PictureCode& code, int width, int height);
     bool SavePng(const std::filesystem::path& path, int width, int height);
     void EvictTexts();
     void EvictFonts();
@@ -136,8 +137,8 @@ private:
     std::map<std::string, CachedText> texts_;
     std::size_t textBytes_ = 0;
     std::unique_ptr<PictureFont> pictures_;
-    std::map<char32_t, bool> pictureKnown_;  // whether the font has each code point asked for
-    std::map<std::tuple<char32_t, int, int>, CachedText> pictureTextures_;
+    std::map<PictureCode, bool> pictureKnown_;  // whether the font has each code asked for
+    std::map<std::tuple<PictureCode, int, int>, CachedText> pictureTextures_;
     std::size_t pictureBytes_ = 0;
     std::vector<SDL_Rect> spans_;  // scratch rows of the polygon being filled
     long frame_ = 0;

@@ -1,7 +1,5 @@
 #include "engine/render/SpriteCatalog.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -33,26 +31,18 @@ Color ContrastColor(const Color& c) {
     return luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
 }
 
-// "U+1F354" or "1F354": a code point that can be drawn (not a control, a surrogate or past U+10FFFF).
-bool ParseCode(const std::string& s, char32_t& out) {
-    std::string hex = s.size() > 2 && (s[0] == 'U' || s[0] == 'u') && s[1] == '+' ? s.substr(2) : s;
-    if (hex.empty() || hex.size() > 6 ||
-        !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-        return false;
-    const unsigned long v = std::stoul(hex, nullptr, 16);
-    if (v < 0x20 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
-    out = static_cast<char32_t>(v);
-    return true;
-}
-
 SpritePicture ParsePicture(const std::string& name, const nlohmann::json& p, std::string_view source) {
     SpritePicture picture;
     const nlohmann::json* code = p.is_string() ? &p : nullptr;
     if (p.is_object())
         if (auto it = p.find("code"); it != p.end()) code = &*it;
-    if (!code || !code->is_string() || !ParseCode(code->get<std::string>(), picture.code)) {
-        Log::Warn("{}: sprite \"{}\" has a picture without a code point such as \"U+1F354\"; drawn as its shape",
-                  source, name);
+    std::string error = code ? "the code is not text" : "no code";
+    if (code && code->is_string()) picture.code = PictureCode::Parse(code->get<std::string>(), error);
+    if (picture.code.empty()) {
+        Log::Warn(
+            "{}: sprite \"{}\" has a picture code that is not one or more code points such as \"U+1F354\" or "
+            "\"U+1F9D1 U+200D U+1F373\" ({}); drawn as its shape",
+            source, name, error);
         return {};
     }
     if (!p.is_object()) return picture;

@@ -7,10 +7,13 @@
 // at the centre, in labelColor (optional; black or white by contrast). Keys starting with "_" are notes and skipped.
 // A look may also name a colour picture, drawn from the picture font where the backend has it:
 //   "picture": { "code": "U+1F354", "size": 0.9, "tint": "#FFFFFF", "backing": true, "label": true }
-// (or just "picture": "U+1F354"). The picture fits `size` (a share, 1 by default) of the sprite's box keeping its
-// shape, tinted `tint` (white by default); `backing` keeps the shape drawn behind it (off by default), and `label`
-// keeps the label, under the picture (off by default). Without the font the shape and label are drawn as before.
-// The file is read once per engine, on the first lookup. An unknown name answers a magenta box, logged once per name.
+// (or just "picture": "U+1F354"). A picture made of several code points names them in order, separated by spaces:
+// "U+1F9D1 U+200D U+1F373" (the cook: a person, a joiner, a frying pan); it is drawn where the font joins them into
+// one picture, and as the shape where it does not. The picture fits `size` (a share, 1 by default) of the sprite's box
+// keeping its shape, tinted `tint` (white by default); `backing` keeps the shape drawn behind it (off by default), and
+// `label` keeps the label, under the picture (off by default). Without the font the shape and label are drawn as
+// before. The file is read once per engine, on the first lookup. An unknown name answers a magenta box, logged once per
+// name.
 #include <map>
 #include <set>
 #include <string>
@@ -18,14 +21,15 @@
 
 #include "engine/core/Math.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/PictureCode.h"
 
 namespace engine {
 
 enum class SpriteShape { Rect, RoundRect, Circle, Ellipse, Triangle, Diamond, Capsule };
 
 struct SpritePicture {
-    char32_t code = 0;  // 0: no picture
-    float size = 1;     // the share of the sprite's box it fits
+    PictureCode code;  // empty: no picture
+    float size = 1;    // the share of the sprite's box it fits
     Color tint = Color::white();
     bool backing = false;  // the shape is drawn behind the picture
     bool label = false;    // the label is kept, under the picture

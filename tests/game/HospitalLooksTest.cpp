@@ -1,9 +1,12 @@
 // The hospital drawn by the software renderer (SDL's dummy driver, pixels read back): the player shows over the
-// floor's area zones and the "Soon" barriers, which lie on the layers under the characters.
+// floor's area zones and the "Soon" barriers, which lie on the layers under the characters, and is drawn as the cook
+// the colour font joins from several code points.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/platform/Log.h"
+#include "engine/render/PictureFont.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteCatalog.h"
@@ -12,6 +15,7 @@
 #include "progression/HospitalArea.h"
 #include "progression/save/AreaSave.h"
 #include "render/PngImage.h"
+#include "support/Screenshots.h"
 
 namespace gg {
 namespace {
@@ -74,6 +78,40 @@ TEST_F(HospitalLooksTest, ThePlayerIsDrawnOverTheAreaZonesAndTheSoonBarriers) {
                                << "); below its label: " << shot.At(x, y + 18);
         k.under->SetActive(false);
     }
+}
+
+TEST_F(HospitalLooksTest, ThePlayerIsTheCookJoinedFromSeveralCodePointsByTheColourFont) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(engine::PictureFont::DefaultPath(), ec))
+        GTEST_SKIP() << "fonts-noto-color-emoji is not installed (tools/setup installs it)";
+    ASSERT_TRUE(StartGame(1));
+    auto* player = PlayerController::Instance()->playerSkeleton->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(player, nullptr);
+    const engine::PictureCode code = engine::SpriteCatalog::Current().Find(player->sprite).picture.code;
+    EXPECT_EQ(code.ToString(), "U+1F9D1 U+200D U+1F373") << player->sprite << ": a person, a joiner, a frying pan";
+    StepFrames(30);  // the camera settles on the player
+    const engine::Vector2 at = Screen(PlayerTransform()->position());
+    // The cook's white hat over the top of the player's box (about 40 x 55 pixels around its centre).
+    auto hat = [&](const PngImage& shot) {
+        const int x = static_cast<int>(at.x), y = shot.height - static_cast<int>(at.y);
+        return shot.Count(x - 20, y - 22, x + 20, y - 6, [](Rgba p) { return p.r > 215 && p.g > 215 && p.b > 215; });
+    };
+
+    ASSERT_TRUE(testsupport::UseOffscreenBackend());  // the program's backend options, with the picture font
+    auto& backend = dynamic_cast<engine::SdlRenderBackend&>(engine::RenderSystem::Current().backend());
+    ASSERT_TRUE(backend.drawsPictures());
+    engine::LogCapture log;
+    const PngImage cook = Shoot("player-cook.png");
+    EXPECT_TRUE(backend.CanDrawPicture(code)) << "the font joins the sequence into one picture";
+    EXPECT_EQ(log.Count("no picture for", engine::LogLevel::Warn), 0) << "every picture of the frame was drawn";
+
+    engine::SdlBackendOptions shapes;
+    shapes.width = 540;
+    shapes.height = 960;
+    shapes.offscreen = true;
+    engine::RenderSystem::Current().SetBackend(engine::SdlRenderBackend::Create(shapes));
+    const PngImage plain = Shoot("player-shape.png");
+    EXPECT_GT(hat(cook), hat(plain) + 60) << "the hat is drawn where the shape look would be";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ using namespace engine;
 
 namespace {
 
+const PictureCode kFries{0x1F35F};
+
 // 200 x 200 pixels, camera size 5 at the origin: world (x, y) is pixel (100 + 20x, 100 - 20y).
 class FrameBuilderTest : public testsupport::EngineTest {
 protected:
@@ -25,7 +27,7 @@ protected:
             "Tag": {"shape": "rect", "size": [2, 1], "label": "Hi"},
             "Fries": {"shape": "rect", "color": "#FF0000", "size": [2, 1], "label": "F", "picture": "U+1F35F"},
             "Stall": {"shape": "rect", "size": [2, 2], "label": "Stall",
-                      "picture": {"code": "U+1F35F", "size": 0.5, "tint": "#00FF00", "backing": true, "label": true}}
+                      "picture": {"code": "U+1F9D1 U+200D U+1F373", "size": 0.5, "tint": "#00FF00", "backing": true, "label": true}}
         })",
                                               "test");
         GameObject* camObj = GameObject::Create("Main Camera");
@@ -133,12 +135,12 @@ TEST_F(FrameBuilderTest, APictureGoesWithTheShapeLookThatStandsInForIt) {
     fries->transform()->SetEulerAngles({0, 0, 30});
     RenderList f = RenderSystem::Current().BuildFrame();
     ASSERT_EQ(f.items.size(), 4u) << "background, shape, label, picture";
-    EXPECT_EQ(f.items[1].unlessPicture, 0x1F35Fu) << "the shape is drawn only where the picture cannot be";
-    EXPECT_EQ(f.items[2].unlessPicture, 0x1F35Fu) << "and so is its label";
+    EXPECT_EQ(f.items[1].unlessPicture, kFries) << "the shape is drawn only where the picture cannot be";
+    EXPECT_EQ(f.items[2].unlessPicture, kFries) << "and so is its label";
     const RenderItem& p = f.items[3];
     ASSERT_EQ(p.kind, RenderItem::Kind::Picture);
-    EXPECT_EQ(p.picture, 0x1F35Fu);
-    EXPECT_EQ(p.unlessPicture, 0u);
+    EXPECT_EQ(p.picture, kFries);
+    EXPECT_TRUE(p.unlessPicture.empty());
     EXPECT_NEAR(p.box.center().x, 80, 1e-3);
     EXPECT_NEAR(p.box.center().y, 100, 1e-3);
     EXPECT_NEAR(p.box.width, 40, 1e-3) << "the sprite's whole box (the picture keeps its shape inside it)";
@@ -151,13 +153,17 @@ TEST_F(FrameBuilderTest, APictureGoesWithTheShapeLookThatStandsInForIt) {
     Sprite("Stall", {0, 0, 0});
     f = RenderSystem::Current().BuildFrame();
     ASSERT_EQ(f.items.size(), 5u) << "background, shape, label alone, label with the picture, picture";
-    EXPECT_EQ(f.items[1].unlessPicture, 0u) << "a backing is drawn either way";
-    EXPECT_EQ(f.items[2].unlessPicture, 0x1F35Fu) << "the centred label belongs to the shape look";
+    EXPECT_TRUE(f.items[1].unlessPicture.empty()) << "a backing is drawn either way";
+    std::string error;
+    const PictureCode cook = PictureCode::Parse("U+1F9D1 U+200D U+1F373", error);
+    ASSERT_EQ(cook.size(), 3u) << error;
+    EXPECT_EQ(f.items[2].unlessPicture, cook) << "the centred label belongs to the shape look";
     const RenderItem& kept = f.items[3];
-    EXPECT_EQ(kept.withPicture, 0x1F35Fu);
+    EXPECT_EQ(kept.withPicture, cook) << "a sequence travels whole";
     EXPECT_EQ(kept.runs.at(0).text, "Stall");
     EXPECT_NEAR(kept.box.yMax(), 120, 1e-3) << "the kept label sits at the bottom of the box";
     const RenderItem& pic = f.items[4];
+    EXPECT_EQ(pic.picture, cook);
     EXPECT_EQ(pic.color, (Color{0, 1, 0, 1})) << "the picture's own tint";
     EXPECT_NEAR(pic.box.height, 0.5f * 0.7f * 40, 1e-3) << "its share of the room above the label";
     EXPECT_LT(pic.box.center().y, 100) << "above the label";

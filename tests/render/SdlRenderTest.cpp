@@ -28,7 +28,10 @@ constexpr const char* kLooks = R"({
   "Burger": { "shape": "rect", "color": "#FF0000", "size": [2, 2], "label": "Burger", "picture": "U+1F354" },
   "Menu": { "shape": "rect", "color": "#0000FF", "size": [3, 3], "label": "Menu", "labelColor": "#FFFFFF",
             "picture": { "code": "U+1F354", "size": 0.9, "backing": true, "label": true } },
-  "NotAPicture": { "shape": "rect", "color": "#00FF00", "size": [2, 2], "picture": "U+4E2D" }
+  "NotAPicture": { "shape": "rect", "color": "#00FF00", "size": [2, 2], "picture": "U+4E2D" },
+  "Person": { "shape": "rect", "color": "#FF0000", "size": [2, 2], "picture": "U+1F9D1" },
+  "Cook": { "shape": "rect", "color": "#FF0000", "size": [2, 2], "picture": "U+1F9D1 U+200D U+1F373" },
+  "Unjoined": { "shape": "rect", "color": "#00FF00", "size": [2, 2], "picture": "U+1F9D1 U+200D U+1F354" }
 })";
 
 bool PictureFontInstalled() {
@@ -207,6 +210,29 @@ TEST_F(SdlRenderTest, APictureComesFromTheColourFontAndItsShapeLookStandsInWitho
     EXPECT_EQ(Warm(img, 0, 0, 200, 28) + Warm(img, 0, 72, 120, 200), 0) << "nothing drawn outside its box";
     EXPECT_EQ(Exactly(img, 130, 130, 170, 170, green), 1600) << "a code point the font lacks keeps its shape";
     EXPECT_EQ(log.Count("no picture for U+4E2D", LogLevel::Warn), 1) << "told once";
+    EXPECT_EQ(log.Count("", LogLevel::Warn), 1);
+}
+
+TEST_F(SdlRenderTest, ASequenceTheFontJoinsIsDrawnAsOnePictureAndOneItCannotJoinKeepsItsShape) {
+    if (!PictureFontInstalled()) GTEST_SKIP() << "fonts-noto-color-emoji is not installed (tools/setup installs it)";
+    // The cook covers pixels 30..70 x 30..70, the person alone 130..170 x 30..70, the person joined to a burger (no
+    // such picture) 130..170 x 130..170.
+    Sprite("Cook", {-2.5f, 2.5f, 0}, Color::white());
+    Sprite("Person", {2.5f, 2.5f, 0}, Color::white());
+    Sprite("Unjoined", {2.5f, -2.5f, 0}, Color::white());
+    LogCapture log;
+    UseSdl({}, 200, PictureFont::DefaultPath());
+    Shoot("sequence-1.png");
+    PngImage img = Shoot("sequence-2.png");
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    auto hatWhite = [](Rgba c) { return c.r > 215 && c.g > 215 && c.b > 215; };
+    EXPECT_EQ(Exactly(img, 30, 30, 70, 70, red), 0) << "the joined picture, not its stand-in";
+    EXPECT_GT(img.Count(30, 30, 70, 43, hatWhite), 60) << "the cook's white hat: the one joined picture";
+    EXPECT_GT(Warm(img, 130, 30, 170, 70), 300) << "the person alone is drawn too";
+    EXPECT_EQ(img.Count(130, 30, 170, 43, hatWhite), 0) << "and wears no hat";
+    EXPECT_EQ(Exactly(img, 130, 130, 170, 170, green), 1600) << "a sequence the font does not join keeps its shape";
+    EXPECT_EQ(log.Count("no picture for U+1F9D1 U+200D U+1F354 (it does not join them into one)", LogLevel::Warn), 1)
+        << "told once";
     EXPECT_EQ(log.Count("", LogLevel::Warn), 1);
 }
 

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PictureCase {
     const char* name;
     const char* picture;
-    char32_t code;
+    const char* code;  // as written back; "": no picture
     float size;
     Color tint;
     bool backing;
@@ -110,7 +110,7 @@ TEST_P(SpritePictureTest, PicturesAreReadDefensively) {
     SpriteCatalog& c = SpriteCatalog::Current();
     c.LoadFromText(std::string(R"({"S": {"shape": "circle", "label": "B", "picture": )") + k.picture + "}}", "case");
     const SpriteLook& look = c.Find("S");
-    EXPECT_EQ(look.picture.code, k.code);
+    EXPECT_EQ(look.picture.code.ToString(), k.code);
     EXPECT_FLOAT_EQ(look.picture.size, k.size);
     EXPECT_EQ(look.picture.tint, k.tint);
     EXPECT_EQ(look.picture.backing, k.backing);
@@ -125,22 +125,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PictureCase{"Complete",
                     R"({"code": "U+1F354", "size": 0.8, "tint": "#FF000080", "backing": true, "label": true})",
-                    0x1F354,
+                    "U+1F354",
                     0.8f,
                     {1, 0, 0, 128 / 255.0f},
                     true,
                     true,
                     false},
-        PictureCase{"CodeAlone", R"("U+1F9DF")", 0x1F9DF, 1, Color::white(), false, false, false},
-        PictureCase{"BareHex", R"({"code": "2b50"})", 0x2B50, 1, Color::white(), false, false, false},
-        PictureCase{"NoCode", R"({"size": 2})", 0, 1, Color::white(), false, false, true},
-        PictureCase{"CodeNotHex", R"({"code": "U+BURGER"})", 0, 1, Color::white(), false, false, true},
-        PictureCase{"Surrogate", R"({"code": "U+D83C"})", 0, 1, Color::white(), false, false, true},
-        PictureCase{"PastUnicode", R"({"code": "U+110000"})", 0, 1, Color::white(), false, false, true},
-        PictureCase{"Control", R"({"code": "U+0007"})", 0, 1, Color::white(), false, false, true},
-        PictureCase{"CodeANumber", R"({"code": 127828})", 0, 1, Color::white(), false, false, true},
-        PictureCase{"BadSize", R"({"code": "U+1F354", "size": -1})", 0x1F354, 1, Color::white(), false, false, true},
-        PictureCase{"BadTint", R"({"code": "U+1F354", "tint": "green"})", 0x1F354, 1, Color::white(), false, false,
+        PictureCase{"CodeAlone", R"("U+1F9DF")", "U+1F9DF", 1, Color::white(), false, false, false},
+        PictureCase{"BareHex", R"({"code": "2b50"})", "U+2B50", 1, Color::white(), false, false, false},
+        PictureCase{"NoCode", R"({"size": 2})", "", 1, Color::white(), false, false, true},
+        PictureCase{"CodeNotHex", R"({"code": "U+BURGER"})", "", 1, Color::white(), false, false, true},
+        PictureCase{"Surrogate", R"({"code": "U+D83C"})", "", 1, Color::white(), false, false, true},
+        PictureCase{"PastUnicode", R"({"code": "U+110000"})", "", 1, Color::white(), false, false, true},
+        PictureCase{"Control", R"({"code": "U+0007"})", "", 1, Color::white(), false, false, true},
+        PictureCase{"CodeANumber", R"({"code": 127828})", "", 1, Color::white(), false, false, true},
+        PictureCase{"BadSize", R"({"code": "U+1F354", "size": -1})", "U+1F354", 1, Color::white(), false, false, true},
+        PictureCase{"BadTint", R"({"code": "U+1F354", "tint": "green"})", "U+1F354", 1, Color::white(), false, false,
+                    true},
+        // Sequences: the code points in order, separated by spaces.
+        PictureCase{"Sequence", R"({"code": "U+1F9D1 U+200D U+1F373", "backing": true})", "U+1F9D1 U+200D U+1F373", 1,
+                    Color::white(), true, false, false},
+        PictureCase{"SequenceAlone", R"("U+1F9D1 U+1F3FD U+200D U+1F373")", "U+1F9D1 U+1F3FD U+200D U+1F373", 1,
+                    Color::white(), false, false, false},
+        PictureCase{"SequenceLooselySpaced", R"({"code": "  1f468\t200d  U+1F4BB "})", "U+1F468 U+200D U+1F4BB", 1,
+                    Color::white(), false, false, false},
+        PictureCase{"TenCodePoints", R"("U+1F9D1 U+1F3FB U+200D U+2764 U+FE0F U+200D U+1F48B U+200D U+1F9D1 U+1F3FC")",
+                    "U+1F9D1 U+1F3FB U+200D U+2764 U+FE0F U+200D U+1F48B U+200D U+1F9D1 U+1F3FC", 1, Color::white(),
+                    false, false, false},
+        PictureCase{"ElevenCodePoints",
+                    R"("U+1F9D1 U+1F3FB U+200D U+2764 U+FE0F U+200D U+1F48B U+200D U+1F9D1 U+1F3FC U+FE0F")", "", 1,
+                    Color::white(), false, false, true},
+        PictureCase{"OneBadPointInASequence", R"("U+1F9D1 U+200D U+PAN")", "", 1, Color::white(), false, false, true},
+        PictureCase{"ControlInASequence", R"("U+1F9D1 U+0007 U+1F373")", "", 1, Color::white(), false, false, true},
+        PictureCase{"CommasBetween", R"("U+1F9D1,U+200D,U+1F373")", "", 1, Color::white(), false, false, true},
+        PictureCase{"JoinerFirst", R"("U+200D U+1F373")", "", 1, Color::white(), false, false, true},
+        PictureCase{"JoinerLast", R"("U+1F9D1 U+200D")", "", 1, Color::white(), false, false, true},
+        PictureCase{"JoinerAlone", R"("U+200D")", "", 1, Color::white(), false, false, true},
+        PictureCase{"JoinersDoubled", R"("U+1F9D1 U+200D U+200D U+1F373")", "", 1, Color::white(), false, false, true},
+        PictureCase{"OnlySpaces", R"("   ")", "", 1, Color::white(), false, false, true},
+        PictureCase{"AList", R"({"code": ["U+1F9D1", "U+200D", "U+1F373"]})", "", 1, Color::white(), false, false,
                     true}),
     [](const auto& p) { return std::string(p.param.name); });
 
