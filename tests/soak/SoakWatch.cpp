@@ -31,7 +31,7 @@ constexpr std::size_t kMaxWarningKinds = 40;
 /// Within a stretch: the first fifth is the restaurant filling up, the rest is cut in four windows.
 constexpr double kWarmUp = 0.2;
 constexpr int kWindows = 4;
-/// A stretch shorter than this (in samples) says nothing about growth on its own.
+/// A stretch shorter than this (in samples) says nothing about growth, on its own or against other visits.
 constexpr std::size_t kShortestStretch = 120;
 
 double Slack(std::size_t kind, double level) {
@@ -196,7 +196,8 @@ void SoakWatch::FinishGrowthChecks() {
         for (const std::string& name : names) {
             std::vector<double> visits;
             for (const Stretch& s : stretches_) {
-                if (s.name != name) continue;
+                // A short visit is the restaurant still filling up (its piles are laid again from the save, say).
+                if (s.name != name || s.samples[k].size() < kShortestStretch) continue;
                 const std::vector<double> floors = WindowFloors(s.samples[k], 1, kWarmUp);
                 if (!floors.empty()) visits.push_back(floors.front());
             }
