@@ -130,6 +130,13 @@ void EventBus::ListenerList::Clear() {
     if (firing_ == 0) mEventList.clear();
 }
 
+std::size_t EventBus::ListenerCount() const {
+    std::size_t n = 0;
+    for (const auto& [key, list] : mAllListenerMap)
+        if (list) n += list->Count();
+    return n;
+}
+
 std::size_t EventBus::ListenerList::Count() const {
     return static_cast<std::size_t>(
         std::count_if(mEventList.begin(), mEventList.end(), [](const auto& e) { return !e->removed; }));

@@ -61,6 +61,8 @@ public:
     /// Drops every subscription of one layer.
     void CleanUp(EventLayer layer);
     void CleanUpAll();
+    /// Listeners subscribed over every layer and key.
+    std::size_t ListenerCount() const;
     void InitModule() {}
 
     /// The composite key, or -1 when the value is out of range.

@@ -62,6 +62,8 @@ public:
 
     /// Objects the pool keeps, ready to hand out.
     std::size_t CountInactive() const { return pool ? pool->CountInactive() : 0; }
+    /// Objects handed out and neither returned nor destroyed.
+    std::size_t CountInUse() const { return pool ? pool->CountInUse() : 0; }
     bool Keeps(const engine::GameObject* obj) const { return pool && pool->Contains(obj); }
 
     /// Returned objects kept at most; a return beyond that destroys the object.

@@ -133,7 +133,11 @@ public:
     }
     void Update(Customer& c) override {
         if (!c.ReachedDestination()) return;
-        const bool atDesk = c.cashDeskTransform &&
+        // Only the head orders: the factory's second place is within the serving point's reach, and a second
+        // customer ordering there would take the desk from the first one.
+        const bool head = !c.customerSpawner || (!c.customerSpawner->customerList.empty() &&
+                                                 c.customerSpawner->customerList.front().Get() == &c);
+        const bool atDesk = head && c.cashDeskTransform &&
                             Customer::Distance(c.transform()->position(), c.cashDeskTransform->position()) < 0.595f;
         if (!atDesk || c.foodCount <= 0) {
             Change(CustomerState::CashDeskLineUp);

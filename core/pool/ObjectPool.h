@@ -47,6 +47,12 @@ public:
             ++countAll_;
         }
         if (callbacks_.onGet) callbacks_.onGet(obj);
+        // Handed-out objects destroyed by their users (not returned) drop out now and then, so this stays small.
+        if (out_.size() >= outPruneAt_) {
+            std::erase_if(out_, [](const engine::Ref<T>& r) { return !r; });
+            outPruneAt_ = std::max<std::size_t>(kOutPruneMinimum, out_.size() * 2);
+        }
+        out_.emplace_back(obj);
         return obj;
     }
 
@@ -57,7 +63,15 @@ public:
             engine::Log::Warn("pool: '{}' was returned while the pool already keeps it; ignored", obj->name());
             return false;
         }
+        if (auto it = std::find_if(out_.begin(), out_.end(), [obj](const engine::Ref<T>& r) { return r.Get() == obj; });
+            it != out_.end()) {
+            *it = out_.back();
+            out_.pop_back();
+        }
         if (callbacks_.onRelease) callbacks_.onRelease(obj);
+        // The release callback may have given the object back already (a handler of its deactivation, say): kept
+        // twice, it would be handed to two users.
+        if (Contains(obj)) return true;
         Prune();
         if (stack_.size() < maxSize_) {
             stack_.emplace_back(obj);
@@ -85,8 +99,13 @@ public:
         return static_cast<std::size_t>(
             std::count_if(stack_.begin(), stack_.end(), [](const engine::Ref<T>& r) { return r.Get() != nullptr; }));
     }
-    /// Objects created and not discarded since the last Clear.
+    /// Objects created and not discarded since the last Clear (one its user destroyed still counts).
     std::size_t CountAll() const { return countAll_; }
+    /// Objects handed out, not returned, and still alive.
+    std::size_t CountInUse() const {
+        return static_cast<std::size_t>(
+            std::count_if(out_.begin(), out_.end(), [](const engine::Ref<T>& r) { return r.Get() != nullptr; }));
+    }
     std::size_t maxSize() const { return maxSize_; }
 
 private:
@@ -99,6 +118,9 @@ private:
     std::size_t maxSize_;
     std::vector<engine::Ref<T>> stack_;
     std::size_t countAll_ = 0;
+    static constexpr std::size_t kOutPruneMinimum = 64;
+    std::vector<engine::Ref<T>> out_;
+    std::size_t outPruneAt_ = kOutPruneMinimum;
 };
 
 }  // namespace gg

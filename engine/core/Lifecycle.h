@@ -81,6 +81,8 @@ public:
     /// Runs the OnDestroy of everything destroyed this frame and frees it; repeats while callbacks destroy more.
     void FlushDestroys();
     std::size_t pendingDestroyCount() const { return deadObjects_.size() + deadComponents_.size(); }
+    /// Destroys waiting for their time (`Destroy(obj, seconds)`).
+    std::size_t delayedDestroyCount() const { return delayed_.size(); }
 
     /// Calls `f` on every awake behaviour of active objects under `roots`, depth first (application events).
     void Broadcast(const std::vector<GameObject*>& roots, const char* what, const std::function<void(Behaviour&)>& f);

@@ -61,6 +61,9 @@ protected:
         return {s.x, s.y};
     }
 
+    /// One frame of a walk; a test that keeps its own clock steps it there.
+    virtual void WalkFrame() { StepFrame(); }
+
     /// Walks the player to `target` with the joystick: a press under the player, then a knob held along the floor's
     /// path to the target every frame (around the furniture), then the release. True when the player got within
     /// `tolerance`.
@@ -71,7 +74,7 @@ protected:
         Joystick* stick = Joystick::Instance();
         if (!player || !stick || !engine::Camera::main()) return false;
         engine::Input::FeedPointerDown(press ? *press : Screen(player->position()));
-        StepFrame();
+        WalkFrame();
         const float limit = stick->center->sizeDelta().x * stick->range;
         bool arrived = false;
         for (float t = 0; t < maxSeconds; t += kFrame) {
@@ -96,10 +99,10 @@ protected:
             // The player walks at full speed whatever the knob's travel; a frame's step is well under the tolerance.
             const engine::Vector3 knob = stick->center->position() + aim.normalized() * limit;
             engine::Input::FeedPointer(Screen(knob));
-            StepFrame();
+            WalkFrame();
         }
         engine::Input::FeedPointerUp(Screen(stick->center->position()));
-        StepFrame();
+        WalkFrame();
         return arrived;
     }
 

@@ -286,6 +286,45 @@ TEST_F(CustomerTest, AQueuePlaceAwayFromTheDeskMeansLiningUpUntilTheQueueMovesUp
     EXPECT_EQ(desk->customer.Get(), second);
 }
 
+// Queue places lie closer together on some maps (the factory's 0.5) than the reach of the desk's serving point
+// (0.595), so the second place is within it: only the head of the queue may order there, or the second customer
+// takes the desk from the first, whose place the next departure then gives away, leaving it stranded at the desk.
+class QueueHeadTest : public CustomerWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QueueHeadTest, TheSecondInTheQueueLinesUpWhileTheFirstWaitsAtTheDesk) {
+    EnterFloor(GetParam());
+    const std::string map = GetParam() == 3 ? "Factory" : "Hamburger";
+    CashDesk* desk = Build<CashDesk>(map + "Cash", {0, 0, 0});
+    Build<Table>(map + "TableTwo", {3, 3, 0});
+    engine::GameObject* holder = engine::GameObject::Create("CustomerSpawner");
+    auto* spawner = holder->AddComponent<CustomerSpawner>();
+    spawner->createPoint = engine::GameObject::Create("CreatePoint", holder->transform());
+    StepFrame();
+    Customer* first = spawner->SpawnOneCustomer();
+    ASSERT_TRUE(StepUntil([&] { return first->customerState == CustomerState::WaitingFood; }, 10));
+    Customer* second = spawner->SpawnOneCustomer();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return second->customerState == CustomerState::CashDeskLineUp ||
+                   second->customerState == CustomerState::WaitingFood;
+        },
+        10));
+    EXPECT_EQ(second->customerState, CustomerState::CashDeskLineUp);
+    EXPECT_EQ(desk->customer.Get(), first) << "the head keeps the desk";
+
+    // Served, the head leaves the queue and the second moves up and orders in its turn.
+    desk->AddHamburger(Item("Hamburger")->transform());
+    desk->CustomerTakeFood();
+    ASSERT_TRUE(StepUntil([&] { return second->customerState == CustomerState::WaitingFood; }, 10));
+    EXPECT_EQ(desk->customer.Get(), second);
+    ASSERT_EQ(spawner->customerList.size(), 1u);
+    EXPECT_EQ(spawner->customerList.front().Get(), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, QueueHeadTest, ::testing::Values(2, 3), [](const ::testing::TestParamInfo<int>& info) {
+    return info.param == 3 ? std::string("Factory") : std::string("Hamburger");
+});
+
 TEST_F(CustomerTest, WithoutAFreeChairTheCustomerWaitsAtTheDeskAndBlocksIt) {
     Customer* c = spawner->SpawnOneCustomer();
     desk->AddHamburger(Item("Hamburger")->transform());

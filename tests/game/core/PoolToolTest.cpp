@@ -231,6 +231,45 @@ TEST_F(PoolToolTest, AKeptObjectDestroyedFromOutsideIsNotHandedOut) {
     EXPECT_EQ(g_built, 2);
 }
 
+TEST_F(PoolToolTest, InUseCountsWhatIsOutAndAliveNotWhatWasReturnedOrDestroyedByItsUser) {
+    PoolTool* tool = MakeTool("BurgerPool", "PoolTest.Burger");
+    tool->ReBuildPools();
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 200; ++i) out.push_back(tool->GetObjectFromPool());
+    EXPECT_EQ(tool->CountInUse(), 200u);
+    for (int i = 0; i < 50; ++i) tool->ReturnObjectToPool(out[static_cast<std::size_t>(i)]);
+    for (int i = 50; i < 150; ++i) Destroy(out[static_cast<std::size_t>(i)]);  // a banknote collected, say
+    EXPECT_EQ(tool->CountInUse(), 50u);
+    EXPECT_EQ(tool->CountInactive(), 50u);
+    EXPECT_EQ(tool->pool->CountAll(), 200u) << "the created count never learns of the destroyed ones";
+    // Handed out again: the returned ones first, then new ones; the destroyed never come back.
+    for (int i = 0; i < 60; ++i) tool->GetObjectFromPool();
+    EXPECT_EQ(tool->CountInUse(), 110u);
+    EXPECT_EQ(tool->CountInactive(), 0u);
+}
+
+// Gives its object back to the pool when switched off early, as a hit number does when its zombie goes.
+class ReturnsWhenDisabled : public Behaviour {
+public:
+    Ref<PoolTool> pool;
+    void OnDisable() override {
+        if (PoolTool* p = pool.Get(); p && !p->Keeps(gameObject())) p->ReturnObjectToPool(gameObject());
+    }
+};
+
+TEST_F(PoolToolTest, AnObjectThatReturnsItselfWhileBeingReturnedIsKeptOnceAndHandedToOneUser) {
+    PoolTool* tool = MakeTool("HurtTextPool", "PoolTest.Burger");
+    tool->ReBuildPools();
+    GameObject* first = tool->GetObjectFromPool();
+    first->AddComponent<ReturnsWhenDisabled>()->pool = tool;
+    tool->ReturnObjectToPool(first);
+    EXPECT_EQ(tool->CountInactive(), 1u);
+    GameObject* a = tool->GetObjectFromPool();
+    GameObject* b = tool->GetObjectFromPool();
+    EXPECT_EQ(a, first);
+    EXPECT_NE(b, first) << "one object handed to two users";
+}
+
 class PoolsManagerTest : public PoolToolTest {
 protected:
     void SetUp() override {
