@@ -138,23 +138,38 @@ def at(name, dy=0.0):
 #   Panel-CreateSelfPack                3400   3     90    level 12
 HOSPITAL_LEVEL_REVEALS = ["Panel-LockArea01", "Panel-LockArea03", "Panel-CreateToilet"]
 
+# The save lists an upgrade finds its piece in; a piece's index there is its place among the list's pieces in the
+# order they are built, which is also the order a relaunch wakes them in.
+SAVE_LISTS = [("TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa", "IceHighTable"),
+              ("Cash", "ICash"), ("HamburgerMachine", "IceCreamMachine")]
+
+
+def upgrade_of(target, built):
+    """The kind and save-list index of the upgrade of `target`, built before it."""
+    assert target in built, (target, "is upgraded before it is built")
+    kind = target.split("-")[0]
+    group = next(g for g in SAVE_LISTS if kind in g)
+    index = [b for b in built if b.split("-")[0] in group].index(target)
+    return (kind, str(index))
+
+
 def hospital_chain():
-    def piece(name, template, builds, price, stars, status, dy=0.0, upgrade=("", "")):
-        return [name, template, builds, price, stars, status, at(builds, dy), upgrade]
+    def piece(name, template, builds, price, stars, status, dy=0.0):
+        return [name, template, builds, price, stars, status, at(builds, dy), ""]
 
     def zone(name, status, price, stars=1):
-        return [name, "Panel-NewZone", "", price, stars, status, HOSPITAL_ZONES[name], ("", "")]
+        return [name, "Panel-NewZone", "", price, stars, status, HOSPITAL_ZONES[name], ""]
 
-    # A table's upgrade panel stands on its serving side, or below it by the wall. Its index is the table's place
-    # among the tables in the order they are built, the order they register with the tables' save (filled in below).
+    # A table's upgrade panel stands on its serving side, or below it by the wall. An upgrade names the piece it
+    # raises; its save-list index is filled in below.
     def table_upgrade(name, table, price, status, dy=1.0):
-        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(table, dy), ("HighTable", table)]
+        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(table, dy), table]
 
     def counter_upgrade(name, kind, of, dy, price, status):
-        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(of, dy), (kind, "0")]
+        return [name, "Panel-Horizontal", "CounterUpgrade", price, 3, status, at(of, dy), of]
 
     steps = [
-        ["Panel-CreateDoor", "Panel-Horizontal", "Door-01", 50, 1, "PanelCreateDoor", (0.0, -4.2), ("", "")],
+        ["Panel-CreateDoor", "Panel-Horizontal", "Door-01", 50, 1, "PanelCreateDoor", (0.0, -4.2), ""],
         piece("Panel-CreateTableTwo01", "Panel-Horizontal", "TableTwo-01", 100, 1, "PanelCreateTableTwo01"),
         piece("Panel-CreateBurgerMachine01", "Panel-Vertical", "HamburgerMachine-01", 150, 2,
               "PanelCreateBurgerMachine01"),
@@ -202,28 +217,23 @@ def hospital_chain():
         piece("Panel-CreateSelfPack", "Panel-Horizontal", "SelfPack-01", 3400, 3, "PanelCreateSelfPack"),
     ]
     panels = []
-    tables = []
-    for k, (name, template, builds, price, stars, status, pos, upgrade) in enumerate(steps):
-        if is_table(kind_of(builds)):
-            tables.append(builds)
-        if upgrade[0] == "HighTable":
-            assert upgrade[1] in tables, (name, "upgrades a table not built yet")
-            upgrade = ("HighTable", str(tables.index(upgrade[1])))
+    built = []
+    for k, (name, template, builds, price, stars, status, pos, target) in enumerate(steps):
+        upgrade = ("", "")
+        if builds == "CounterUpgrade":
+            upgrade = upgrade_of(target, built)
+        elif builds:
+            built.append(builds)
         following = steps[k + 1][0] if k + 1 < len(steps) else ""
         if k == 0:
             following = "Door-01"  # the door's step reveals the first table's panel by itself
         elif following in HOSPITAL_LEVEL_REVEALS or not following:
             # The run ends on what this panel built; a star level shows the next panel.
-            following = builds if builds != "CounterUpgrade" else upgrade_piece(upgrade, tables)
+            following = builds if builds != "CounterUpgrade" else target
         panels.append(panel(name, template, builds, price, stars, status, following, pos, upgrade))
+        if builds == "CounterUpgrade":
+            panels[-1]["target"] = target
     return panels
-
-
-def upgrade_piece(upgrade, tables):
-    kind, index = upgrade
-    if kind == "HighTable":
-        return tables[int(index)]
-    return {"Cash": "Cash-01", "HamburgerMachine": "HamburgerMachine-01"}[kind]
 
 
 # The lock areas stand in the floor area their stage opens (the areas rise in rows of two from the door, right
@@ -341,21 +351,6 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, after_loc
         if builds == "CounterUpgrade":
             panels[-1]["target"] = step[7]
     return panels
-
-
-# The save lists an upgrade finds its piece in; a piece's index there is its place among the list's pieces in the
-# order they are built, which is also the order a relaunch wakes them in.
-SAVE_LISTS = [("TableTwo", "TableFour", "Sofa", "HighTable", "IceTableTwo", "IceTableFour", "IceSofa", "IceHighTable"),
-              ("Cash", "ICash"), ("HamburgerMachine", "IceCreamMachine")]
-
-
-def upgrade_of(target, built):
-    """The kind and save-list index of the upgrade of `target`, built before it."""
-    assert target in built, (target, "is upgraded before it is built")
-    kind = target.split("-")[0]
-    group = next(g for g in SAVE_LISTS if kind in g)
-    index = [b for b in built if b.split("-")[0] in group].index(target)
-    return (kind, str(index))
 
 
 # The burger bar: the hospital's kitchen and pack line, its tables in the lower half, and an ice-cream corner at the
