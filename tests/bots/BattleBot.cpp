@@ -17,6 +17,7 @@
 #include "data/AppConfig.h"
 #include "data/GlobalData.h"
 #include "data/PlayerPrefsKeys.h"
+#include "data/config/ConfigText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/platform/Application.h"
@@ -28,8 +29,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
+#include "equipment/BattleInstitute.h"
+#include "equipment/BattleInstituteItem.h"
+#include "equipment/BattleInstituteManager.h"
 #include "equipment/EquipSelectItem.h"
 #include "equipment/EquipSelectItemContent.h"
+#include "equipment/InstituteItemAttributePanel.h"
 #include "equipment/ResourceData.h"
 #include "equipment/SynthesisEquipmentManager.h"
 #include "flow/AAPackLoader.h"
@@ -90,6 +95,22 @@ bool OnScreen(Vector2 p) {
            p.y < static_cast<float>(engine::Screen::height());
 }
 
+/// What a scroll list shows through: its viewport, or the list's own rect without one.
+const engine::RectTransform* ViewportOf(const engine::ScrollRect* scroll) {
+    if (!scroll) return nullptr;
+    if (const engine::RectTransform* viewport = scroll->viewport.Get()) return viewport;
+    return dynamic_cast<const engine::RectTransform*>(scroll->transform());
+}
+
+/// On screen and, with a scroll list's viewport, well inside it.
+bool Within(const engine::RectTransform* viewport, Vector2 p) {
+    if (!OnScreen(p)) return false;
+    if (!viewport) return true;
+    Vector2 corners[4];
+    engine::RectTransformUtility::GetScreenCorners(viewport, corners);
+    return p.x > corners[0].x && p.y > corners[0].y + 20 && p.x < corners[2].x && p.y < corners[2].y - 20;
+}
+
 SynthesisEquipmentManager* Run() {
     return SynthesisEquipmentManager::Instance();
 }
@@ -146,6 +167,35 @@ std::vector<BattleItem*> GridItems() {
             if (BattleItem* item = cell->item.Get(); item && item->isActiveAndEnabled() && !item->isDragging)
                 items.push_back(item);
     return items;
+}
+
+int TechnologyPoints() {
+    const ResourceData* resources = ResourceData::Instance();
+    return resources ? resources->GetRewardDataCount(InstituteItemAttributePanel::kTechnologyPoints) : 0;
+}
+
+/// An institute node open to the refuge's grade, not bought, whose technology-point price is held: the cheapest.
+BattleInstituteItem* AffordableNode() {
+    const BattleInstituteManager* manager = BattleInstituteManager::Instance();
+    const BattleInstitute* institute = manager ? manager->battleInstitute.Get() : nullptr;
+    const ResourceData* resources = ResourceData::Instance();
+    if (!institute || !resources) return nullptr;
+    BattleInstituteItem* best = nullptr;
+    int bestPrice = 0;
+    for (const auto& ref : institute->normalInstituteItemList) {
+        BattleInstituteItem* node = ref.Get();
+        const InstituteItemAttributePanel* sheet = node ? node->attributePanelScript.Get() : nullptr;
+        if (!sheet || !sheet->technologyTree || node->isActivated || sheet->technologyTree->IsActivated != "0" ||
+            resources->currentGradeID < node->unlockNeedGrade)
+            continue;
+        const int price = config_text::IntPart(sheet->technologyTree->Price, 1).value_or(0);
+        if (price <= 0 || price > TechnologyPoints()) continue;
+        if (!best || price < bestPrice) {
+            best = node;
+            bestPrice = price;
+        }
+    }
+    return best;
 }
 
 class Bot {
@@ -205,6 +255,8 @@ private:
     /// One decision of the running battle; false when nothing was done.
     bool Act();
     bool LeaveForRestaurant();
+    /// The institute's panel from the battle screen: every node held in technology points bought, then closed.
+    void VisitInstitute();
 
     ScriptRecorder& rec_;
     const Stepper& step_;
@@ -241,14 +293,7 @@ bool Bot::Deploy() {
     if (!list) return false;
     // The strongest kinds: the rows' combat power decides; the list is scrolled by a drag to a row out of sight.
     const engine::ScrollRect* scroll = list->scrollToPosition.Get();
-    const engine::RectTransform* viewport = scroll ? scroll->viewport.Get() : nullptr;
-    auto visible = [viewport](Vector2 p) {
-        if (!OnScreen(p)) return false;
-        if (!viewport) return true;
-        Vector2 corners[4];
-        engine::RectTransformUtility::GetScreenCorners(viewport, corners);
-        return p.x > corners[0].x && p.y > corners[0].y + 20 && p.x < corners[2].x && p.y < corners[2].y - 20;
-    };
+    const engine::RectTransform* viewport = ViewportOf(scroll);
     for (int guard = 0; guard < 16 && !deployment->CheckEquipmentIsMaxQuantity(); ++guard) {
         EquipSelectItem* best = nullptr;
         for (const auto& ref : list->equipSelectItemList) {
@@ -258,7 +303,7 @@ bool Bot::Deploy() {
         }
         if (!best) break;
         const Vector2 at = PointOf(best->btnCarry->transform());
-        if (visible(at)) {
+        if (Within(viewport, at)) {
             rec_.Comment(fmt::format("carry {}", best->equipmentID));
             Tap(best->btnCarry.Get());
             continue;
@@ -278,7 +323,10 @@ bool Bot::Deploy() {
     for (int attempt = 0; attempt < 4; ++attempt) {
         Wait(FadeGone, 2);
         Tap(deployment->btn_StartBattle.Get());
-        if (Wait([] { return Run() && Run()->isAccumulateBattleTime; }, 6)) return true;
+        if (Wait([] { return Run() && Run()->isAccumulateBattleTime; }, 6)) {
+            VisitInstitute();
+            return true;
+        }
     }
     return false;
 }
@@ -390,6 +438,38 @@ bool Bot::Fight() {
     }
     current_->toLevel = StoredLevel();
     return true;
+}
+
+void Bot::VisitInstitute() {
+    SynthesisEquipmentManager* run = Run();
+    BattleInstituteManager* manager = BattleInstituteManager::Instance();
+    if (!run || !manager || !Shown(run->btn_Institute) || !AffordableNode()) return;
+    rec_.Comment("the institute");
+    Tap(run->btn_Institute.Get(), 20);
+    if (!Shown(manager->institutePanel.Get())) return;
+    const engine::ScrollRect* scroll = manager->normalScrollRect.Get();
+    const engine::RectTransform* viewport = ViewportOf(scroll);
+    for (int guard = 0; guard < 40; ++guard) {
+        BattleInstituteItem* node = AffordableNode();
+        if (!node || !Shown(node->btn_AttributeDetails)) break;
+        const Vector2 at = PointOf(node->btn_AttributeDetails->transform());
+        if (!Within(viewport, at)) {
+            if (!viewport) break;
+            const Vector2 middle = CentreOf(viewport);
+            rec_.Comment("scroll the institute");
+            Drag(middle, {middle.x, middle.y + (at.y < middle.y ? 150.0f : -150.0f)});
+            Frames(30);
+            continue;
+        }
+        rec_.Comment(fmt::format("institute node {}", node->id));
+        Tap(node->btn_AttributeDetails.Get());
+        InstituteItemAttributePanel* sheet = node->attributePanelScript.Get();
+        if (!sheet || !Shown(sheet->btn_AttributeActive)) break;
+        Tap(sheet->btn_AttributeActive.Get());
+        if (!node->isActivated) break;
+        ++current_->instituteNodes;
+    }
+    if (Shown(manager->btn_Close)) Tap(manager->btn_Close.Get(), 20);
 }
 
 bool Bot::LeaveForRestaurant() {

@@ -37,6 +37,8 @@ struct BattleRecord {
     int itemsAdded = 0;
     int merges = 0;
     int gunFeeds = 0;
+    /// Institute nodes bought at the battle's start.
+    int instituteNodes = 0;
 };
 
 struct BattleResult {

@@ -110,7 +110,16 @@ TEST_F(BattleBotTest, TheBurgerBarsLevelsAreWonOverSeveralBattlesAndItsClearance
     ASSERT_TRUE(Travel(1, scenes::kHamburgerScene));
     GrantRestaurantProgress();
 
-    const bots::BattleResult result = Play(rec, {.untilLevel = 30070, .maxBattles = 40, .maxGameSeconds = 6000});
+    // One battle lost, then the deployment panel's back button to the restaurant.
+    const bots::BattleResult first = Play(rec, {.untilLevel = 30070, .maxBattles = 1, .maxGameSeconds = 900});
+    ASSERT_EQ(first.battles.size(), 1u);
+    EXPECT_FALSE(first.battles[0].won);
+    EXPECT_GT(first.level, 30021) << "the levels cleared before the defeat are kept";
+    EXPECT_TRUE(first.backInRestaurant);
+    EXPECT_EQ(ActiveIndex(), scenes::kHamburgerScene);
+    EXPECT_TRUE(BattleButtonShown());
+
+    const bots::BattleResult result = Play(rec, {.untilLevel = 30070, .maxBattles = 80, .maxGameSeconds = 8000});
     ASSERT_TRUE(result.reachedUntilLevel)
         << result.level << " after " << result.battles.size() << " battles: " << result.stoppedBecause;
     ASSERT_GT(result.battles.size(), 1u);
@@ -120,7 +129,11 @@ TEST_F(BattleBotTest, TheBurgerBarsLevelsAreWonOverSeveralBattlesAndItsClearance
         EXPECT_GE(lost.toLevel, lost.fromLevel) << "a lost battle keeps the progress made";
         EXPECT_EQ(result.battles[i + 1].fromLevel, lost.toLevel) << "the next battle goes on from there";
     }
+    EXPECT_EQ(result.battles.front().fromLevel, first.level);
     EXPECT_TRUE(result.battles.back().won);
+    int nodes = 0;
+    for (const bots::BattleRecord& battle : result.battles) nodes += battle.instituteNodes;
+    EXPECT_GT(nodes, 0) << "the technology points the battles brought were spent at the institute";
     EXPECT_TRUE(result.backInRestaurant);
     EXPECT_EQ(ActiveIndex(), scenes::kHamburgerScene);
     EXPECT_EQ(StoredLevel(), 30071);
