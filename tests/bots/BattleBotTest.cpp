@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "equipment/ResourceData.h"
 #include "flow/BtnManager.h"
@@ -139,6 +140,21 @@ TEST_F(BattleBotTest, TheBurgerBarsLevelsAreWonOverSeveralBattlesAndItsClearance
     EXPECT_EQ(StoredLevel(), 30071);
     EXPECT_TRUE(Maps()->Item(1)->isClearanceBattle);
     EXPECT_FALSE(Maps()->Item(2)->isLocked) << "the factory is open";
+}
+
+// Money the restaurant needs stays in the purse: the battle buys nothing with it, and the free additions still come.
+TEST_F(BattleBotTest, APurseKeptForTheRestaurantPaysForNoGridItem) {
+    ASSERT_TRUE(StartGame(scenes::kHospitalScene));
+    GrantRestaurantProgress();
+    Global()->SetMoney(5'000 - Money());
+    const int free = engine::PlayerPrefs::GetInt(ResourceData::kFreeAddBattleItemCountKey, 0);
+    bots::ScriptRecorder rec(kFrame);
+    const bots::BattleResult result = Play(rec, {.untilLevel = 30020, .maxBattles = 1, .keepMoney = 1'000'000});
+    ASSERT_EQ(result.battles.size(), 1u);
+    EXPECT_GT(result.battles[0].itemsAdded, 0);
+    // The guided first battle's three items cost nothing either.
+    EXPECT_LE(result.battles[0].itemsAdded, free + 3);
+    EXPECT_GE(Money(), 5'000) << "only drops and sales came in";
 }
 
 // A map whose battle was cleared hides the Battle button itself; a map visited afterwards whose star level offers
