@@ -1,0 +1,34 @@
+#pragma once
+// Where a test-side player puts its finger: screen pixels (bottom-left origin) of world points, UI rects and the
+// script's reference points.
+#include "engine/core/Math.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace gg::bots {
+
+/// The screen point of a world point through the main camera (the origin when there is none).
+inline engine::Vector2 ScreenOf(const engine::Vector3& world) {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {};
+    const engine::Vector3 s = cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+/// The centre of a UI rect on the screen, through whatever camera sees its canvas.
+inline engine::Vector2 CentreOf(const engine::RectTransform* rect) {
+    engine::Vector2 corners[4];
+    engine::RectTransformUtility::GetScreenCorners(rect, corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+/// A point of the script's reference screen (540 x 960, top-left origin) in screen pixels.
+inline engine::Vector2 ScreenOfReference(engine::Vector2 reference) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    return {reference.x * w / 540.0f, h - reference.y * h / 960.0f};
+}
+
+}  // namespace gg::bots
