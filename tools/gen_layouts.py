@@ -625,7 +625,7 @@ CAR_LOADING = (FLOOR[1] + WALL + 0.9, 1.0)
 CAR_STEP = {"HospitalScene": (5.5, 0.0), "HamburgerScene": (0.0, 3.5), "FactoryScene": (5.5, 0.0)}
 
 
-def queue_places(map_name, layout, placed):
+def queue_places(layout, placed):
     """Every place a line can hold on the map, as (who, place): the desks', the shelf's and the toilet's."""
     places = []
     for name, pos in placed:
@@ -637,11 +637,12 @@ def queue_places(map_name, layout, placed):
             else:
                 marker, step = (-0.7, -1.0), (-DESK_STEP if layout.reverse else DESK_STEP, 0.0)
             for k in range(1, DESK_QUEUE + 1):
-                places.append(("%s queue place %d" % (name, k),
-                               (round(pos[0] + marker[0] + k * step[0], 2), round(pos[1] + marker[1] + k * step[1], 2))))
+                place = (round(pos[0] + marker[0] + k * step[0], 2), round(pos[1] + marker[1] + k * step[1], 2))
+                places.append(("%s queue place %d" % (name, k), place))
         elif kind == "SelfPack":
             for k in range(PACK_QUEUE):
-                places.append(("%s pack queue place %d" % (name, k + 1), (round(pos[0] + PACK_STEP * k, 2), pos[1] - 0.9)))
+                place = (round(pos[0] + PACK_STEP * k, 2), pos[1] - 0.9)
+                places.append(("%s pack queue place %d" % (name, k + 1), place))
         elif kind == "Toilet":
             # The line's marker stands 0.7 below the block, and each newcomer takes a step down from it.
             for k in range(1, TOILET_QUEUE + 1):
@@ -680,7 +681,7 @@ def check(map_name, layout):
             [("toilet exit change point", TOILET_EXIT[map_name])]:
         assert floor.reaches(at_), (map_name, who, at_, "cannot be reached")
     assert floor.stands(INIT_MONEY), (map_name, "the starting money", INIT_MONEY, "is not free floor")
-    for who, place in queue_places(map_name, layout, placed):
+    for who, place in queue_places(layout, placed):
         assert floor.stands(place), (map_name, who, place, "is not free floor")
     for k, place in enumerate(car_places(map_name), 1):
         assert place[0] > FLOOR[1] + WALL, (map_name, "car queue place", k, place, "is inside the room")
