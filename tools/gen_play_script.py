@@ -414,9 +414,11 @@ def staff_office(r, name):
     its panel opens at once. The first hire is free; the first close, with the panel's button, ends its first-use
     mode and starts a camera visit, and uncovers the level-up panel the office's stars opened."""
     x, y = r.at[name]
-    stand = (x, y - PANEL_HALF["Panel-Horizontal"][1] - EDGE)
+    # A little below the panel's edge: a walk that ends past its mark would leave the player inside the office's
+    # footprint, from which it is pushed out along the wall.
+    stand = (x, y - PANEL_HALF["Panel-Horizontal"][1] - EDGE - 0.05)
     r.go(r.floor.nearest_free((x, y - 1.7)), 0.0, "toward " + name)
-    r.w.walk(stand, 4.0, "pay the office's panel")
+    r.w.walk(stand, 7.0, "pay the office's panel")
     r.tap(OFFICE_ROW_MONEY[0], "hire the first waiter", 1.0)
     r.tap(OFFICE_CLOSE, "close the office's panel", 8.0)
     r.take_panels()
@@ -452,7 +454,7 @@ class Purse:
 # What a round earns, by the number of tables standing: cautious figures from playing the run.
 HAND_ROUND = 7
 STAFF_ROUND_PER_TABLE = 5
-SAFETY = 1.3
+SAFETY = 1.6
 # How far along the hospital's chain the run plays. Beyond it the open-loop walks lose the player: pick-ups on the
 # floor change the walking speed and the offices' areas, once they stand, hold the stick.
 LAST_PANEL = "Panel-CreateDistrict"
