@@ -39,7 +39,7 @@ TEST_F(LongRunScriptTest, TheRecordedPlayReplaysToTheHospitalsFirstDistrictFromI
     ASSERT_TRUE(script);
     int firstMoney = -1;
     int mostMoney = 0;
-    for (float t = 0; !script->finished() || t < script->endTime() + 2; t += kFrame) {
+    for (double t = 0; !script->finished() || t < script->endTime() + 2; t += kFrame) {
         script->FeedNextFrame(kFrame);
         StepFrame();
         if (ActiveIndex() != scenes::kHospitalScene) continue;
