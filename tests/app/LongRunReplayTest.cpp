@@ -32,6 +32,7 @@ protected:
 
     Reading ReadAfterRelaunch() {
         EXPECT_TRUE(StartGame(scenes::kHospitalScene));
+        EXPECT_TRUE(bots::HospitalDistrictDone(scenes::kHospitalScene)) << "the run's milestone is in its save";
         return {Hud()->currentStartLevel, Hud()->currentStartCount, Money(), bots::WaiterCount()};
     }
 };

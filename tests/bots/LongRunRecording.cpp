@@ -67,7 +67,12 @@ TEST_F(LongRunRecording, DISABLED_AFreshGamePlayedByTheClosedLoopPlayer) {
     ASSERT_GE(bots::WaiterCount(), 1) << "the staff office's free hire";
     ASSERT_GE(bots::StarLevel(), 2);
     bot.Reset();
-    for (int i = 0; i < 120; ++i) Step();
+    // A payment goes on after the last touch: the script ends with a hover once the game has settled, so a replay,
+    // which runs to its last event and two seconds beyond, sees the milestones too.
+    for (int i = 0; i < 300; ++i) Step();
+    rec.Comment("the end");
+    rec.Move(bots::ScreenOfReference({270, 480}));
+    Step();
     std::printf("recorded %.0f s of game time\n", seconds);
     if (out) ASSERT_TRUE(rec.Save(out)) << out;
 }
