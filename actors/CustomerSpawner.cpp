@@ -162,25 +162,32 @@ Customer* CustomerSpawner::SpawnOneCustomer() {
     return c;
 }
 
-void CustomerSpawner::MoveMarker(float sign) {
+engine::Vector3 CustomerSpawner::MoveMarker(float sign) {
     engine::Transform* marker = customerWaitingArea.Get();
     const AppConfig* cfg = AppConfig::Instance();
-    if (!marker || !cfg) return;
+    if (!marker || !cfg) return {};
+    // The scatter is drawn at every move but only sets the newcomer's place apart: kept on the marker it would add
+    // up move after move, and after a few hundred customers the line would start out of the desk's reach.
     const float j = engine::Random::Range(-0.03f, 0.03f);
     engine::Vector3 p = marker->position();
+    engine::Vector3 scatter{};
     if (cfg->isMap_Hamburger || cfg->isMap_Hospital) {
-        p = {p.x + sign * (isReverse ? -kQueueStep : kQueueStep), p.y + j, 0};
+        p = {p.x + sign * (isReverse ? -kQueueStep : kQueueStep), p.y, 0};
+        scatter.y = j;
     } else if (cfg->isMap_Factory) {
-        p = {p.x + j, p.y - sign * kFactoryQueueStep, 0};
+        p = {p.x, p.y - sign * kFactoryQueueStep, 0};
+        scatter.x = j;
     }
     marker->SetPosition(p);
+    return scatter;
 }
 
 void CustomerSpawner::UpdateWaitingTransform(Customer* customer) {
     if (!customer) return;
-    MoveMarker(1);
+    const engine::Vector3 scatter = MoveMarker(1);
     customer->waitingTransform = customerWaitingArea;
-    const engine::Vector3 place = customerWaitingArea ? customerWaitingArea->position() : transform()->position();
+    const engine::Vector3 place =
+        (customerWaitingArea ? customerWaitingArea->position() : transform()->position()) + scatter;
     customer->SetAgentDestination(place);
     customer->customerSpawner = this;
     customer->chairExitToDoorTransform = chairExitToDoorTransform;

@@ -131,7 +131,8 @@ private:
     /// The desk registered at `index` with `cashSave`, or null.
     CashDesk* RegisteredDesk(int index);
     int DrawSkin();
-    void MoveMarker(float sign);
+    /// Moves the end-of-queue marker one place (`sign` 1) or back one (-1); returns the scatter for a newcomer's place.
+    engine::Vector3 MoveMarker(float sign);
     engine::ActionController spawnLoop_;
 };
 

@@ -100,6 +100,9 @@ engine::GameObject* BtnManager::ButtonObject(Family family) const {
 void BtnManager::OpenButton(Family family, bool open) {
     Flag(family) = open;
     if (engine::GameObject* button = ButtonObject(family)) button->SetActive(open);
+    // The Battle family is the group; a cleared map's battle hid the button inside it, which another map reopens.
+    if (family == Family::Battle && open)
+        if (engine::GameObject* battle = ObjectOf(btn_MapBattle)) battle->SetActive(true);
 }
 
 void BtnManager::OnShareClick() {

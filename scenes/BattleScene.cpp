@@ -46,6 +46,7 @@ void BuildBattleScene(Scene& /*scene*/) {
     BuildBattleDeployment(roots);
     BuildEquipmentPanels(roots.canvas);
     BuildBattleDeploymentTabs(roots);
+    RaiseSupplyResults(roots.canvas);
     BuildBattleKillTips(roots);
     BuildBattleAirdrops(roots);
     BuildBattleEndPanels(roots);

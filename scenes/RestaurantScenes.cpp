@@ -69,7 +69,7 @@ MapLook LookOf(int buildIndex) {
         case kHamburgerScene:
             return {"Floor_Hamburger",
                     "Hamburger",
-                    {{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {4.0f, -1.9f, 0}},
+                    {{0.8f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {-0.6f, -0.3f, 0}},
                     {{-6.6f, -3.6f, 0}, {3.5f, 4.6f, 0}},
                     {5.6f, 3.2f, 0}};
         case kFactoryScene:
@@ -81,7 +81,7 @@ MapLook LookOf(int buildIndex) {
         default:
             return {"Floor_Hospital",
                     "Hospital",
-                    {{1.5f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.7f, 2.6f, 0}},
+                    {{0.8f, 2.6f, 0}, {5.35f, 0.8f, 0}, {-3.75f, 1.4f, 0}, {2.0f, 2.6f, 0}},
                     {{6.5f, -3.8f, 0}},
                     {5.6f, 3.2f, 0}};
     }

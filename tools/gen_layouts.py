@@ -9,9 +9,9 @@ first panel; each paid panel builds its object and its step reveals the next pan
 Every floor spans x -7.5..7.5 and y -5.5..5.5 with the door at (0, -5.5) and a street below it. Before writing, each
 map is checked with everything built: every piece and panel on the floor, the pieces at least 1.2 apart with
 footprints that do not overlap, every spot a player, customer or waiter uses reachable from the street on the
-navigation surface (the floor less the footprints, kept a walker's radius from every edge), and the queues (desk
-lines, the pack customers' line, the toilet line) on free floor; every panel stands clear of the pieces built before
-it is paid. A failed check stops the tool.
+navigation surface (the floor less the footprints, kept a walker's radius from every edge), and every place the
+queues can hold (desk lines, the pack customers' line, the toilet line) on free floor, the cars' queue outside the
+room; every panel stands clear of the pieces built before it is paid. A failed check stops the tool.
 
 Usage: tools/gen_layouts.py [--out DIR]. Deterministic; standard library only.
 """
@@ -52,7 +52,7 @@ HOSPITAL_FURNITURE = {
     "Door-01": (0.0, -5.2),
     "TableTwo-01": (-4.5, -2.5),
     "HamburgerMachine-01": (2.5, 2.5),
-    "Cash-01": (1.5, 0.5),
+    "Cash-01": (0.8, 0.5),
     "TableTwo-02": (-2.0, -2.5),
     "OfficeHR": (-5.5, 4.3),
     "OfficeUpgrade": (-2.0, 4.3),
@@ -62,17 +62,17 @@ HOSPITAL_FURNITURE = {
     "TableTwo-05": (2.5, -4.3),
     "TableFour-01": (-4.5, -4.3),
     "TableTwo-06": (5.0, -4.3),
-    # The toilet block in the top right corner; its waiting line runs down from it at x 6.0, clear of the queue
-    # strip and of the second machine.
-    "Toilet-01": (6.0, 4.2),
+    # The toilet block in the top right corner; its waiting line runs down from it at x 5.4, between the second
+    # machine and the pack cash desk.
+    "Toilet-01": (5.4, 4.2),
     # The pack furniture: the table on the left, the desk against the right wall, where the cars stop outside.
     "PackTable-01": (-2.5, 1.5),
     "PackCashDesk-01": (6.6, 1.0),
     # The shelf by the left wall; its customers queue in front of it toward larger x.
     "SelfPack-01": (-6.0, -0.5),
-    # The high tables: right of the desk's line, beside the pack table, below the offices, between the machines and
+    # The high tables: below the desk's line, beside the pack table, below the offices, between the machines and
     # the toilets.
-    "HighTable-01": (5.0, -0.7),
+    "HighTable-01": (5.0, -1.3),
     "HighTable-02": (-3.0, -0.5),
     "HighTable-03": (-5.3, 1.5),
     "HighTable-04": (3.5, 4.3),
@@ -353,16 +353,17 @@ def growing_start(place, table, four, zones, after_lock3, after_lock4, after_loc
     return panels
 
 
-# The burger bar: the hospital's kitchen and pack line, its tables in the lower half, and an ice-cream corner at the
-# bottom right (desk, two machines and a table) that opens late, with an ice sofa in the middle of the room. Its
+# The burger bar: the hospital's kitchen and pack line, its tables in the lower half, and an ice-cream corner that
+# opens late: its desk among the lower tables, its two machines by the right wall, an ice table at the bottom and an
+# ice sofa in the middle of the room. Its
 # guided start climbs all nine area stages; the star level-ups visit the desk's, the sofa's and the ice table's
 # upgrades, which come last.
 HAMBURGER_FURNITURE = {
     "Door-01": (0.0, -5.2),
     "TableTwo-01": (-4.5, -2.5),
     "HamburgerMachine-01": (2.5, 2.5),
-    "Cash-01": (1.5, 0.5),
-    "TableTwo-02": (-2.0, -2.5),
+    "Cash-01": (0.8, 0.5),
+    "TableTwo-02": (4.0, -4.3),
     "OfficeHR": (-5.5, 4.3),
     "OfficeUpgrade": (-2.0, 4.3),
     "TableTwo-03": (2.5, -2.5),
@@ -372,13 +373,13 @@ HAMBURGER_FURNITURE = {
     "TableTwo-04": (5.0, -2.5),
     "TableFour-01": (-4.5, -4.3),
     "SelfPack-01": (-6.0, -0.5),
-    # The ice-cream corner: its desk's guests queue toward the right wall along y -5.0.
-    "ICash-01": (4.0, -4.0),
+    # The ice-cream corner: its desk's guests queue toward the right wall between the two rows of tables.
+    "ICash-01": (-0.6, -2.4),
     "IceCreamMachine-01": (6.8, -1.6),
     "IceTableTwo-01": (1.8, -4.3),
-    "IceSofa-01": (-1.0, 0.2),
+    "IceSofa-01": (-1.1, 0.2),
     "IceCreamMachine-02": (6.8, -3.6),
-    "Toilet-01": (6.0, 4.2),
+    "Toilet-01": (5.4, 4.2),
 }
 _h = placer(HAMBURGER_FURNITURE)
 
@@ -391,7 +392,7 @@ HAMBURGER_PANELS = growing_start(
     # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
     # level, the ice sofa's second and the ice table's third. An upgrade's own stars are those of its first look.
     [("Panel-CreateIceSofa01", "Panel-Horizontal", "IceSofa-01", 4000, 1, "PanelCreateIceSofa01"),
-     ("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 4050, 0, "PanelUpgradeCash3", 1.2),
+     ("Panel-Upgrade-Cash-2", "Upgrade", "Cash-01", 4050, 0, "PanelUpgradeCash3", (0.4, 1.2)),
      ("Panel-Upgrade-Cash-3", "Upgrade", "Cash-01", 4100, 0, "PanelUpgradeCash3", (2.2, 0.0))],
     [("Panel-Upgrade-IceSofa01-2", "Upgrade", "IceSofa-01", 4300, 0, "PanelUpgradeIceSofa012", 1.2),
      ("Panel-CreateITable01", "Panel-Horizontal", "IceTableTwo-01", 4400, 1, "PanelCreateITable01"),
@@ -440,7 +441,7 @@ FACTORY_FURNITURE = {
     "IceHighTable-01": (-3.0, -0.6),
     "HighTable-03": (4.1, -4.3),
     "HighTable-04": (6.2, -4.3),
-    "Toilet-01": (6.3, -0.8),
+    "Toilet-01": (5.9, 0.0),
 }
 _f = placer(FACTORY_FURNITURE)
 
@@ -449,7 +450,7 @@ FACTORY_PANELS = growing_start(
     ("Panel-CreateTableFour01", "PanelCreateTableFour01"),
     {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-4.4, 1.2),
      "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.8, -2.0), "Panel-CreateSkin": (-4.4, 0.4),
-     "Panel-LockArea05": (0.6, 4.6), "toilet panel": -2.0},
+     "Panel-LockArea05": (0.6, 4.6), "toilet panel": 0.0},
     # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
     # level, the fourth high table's second and the first high table's third. An upgrade's own stars are those of
     # its first look.
@@ -483,13 +484,15 @@ FACTORY_SIGNS = [
 class Map:
     """One restaurant's layout, with what its scene builder places that the checks must know."""
 
-    def __init__(self, furniture, panels, signs, queue_step, bins, scene_spots):
+    def __init__(self, furniture, panels, signs, factory_lines, bins, scene_spots, reverse=False):
         self.furniture = furniture
         self.panels = panels
         self.signs = signs
-        # One step of a desk's line: the hospital's and the burger bar's run toward larger x from beside the
-        # desk's serving point, the factory's down from it (its desk template's marker stands above that point).
-        self.queue_step = queue_step
+        # The desks' lines: the hospital's and the burger bar's run along x from beside the desk's serving point
+        # (toward larger x, or smaller where the scene's spawners set `isReverse`; none does), the factory's down
+        # from it (its desk template's marker stands above that point).
+        self.factory_lines = factory_lines
+        self.reverse = reverse
         self.bins = bins
         # Points of the scene builder (customer routes, cashiers' places, the staff room) walkers must reach.
         self.scene_spots = scene_spots
@@ -502,11 +505,11 @@ COMMON_SPOTS = [("route", (x, y)) for x in (0.0, 0.4) for y in (-4.7, -3.5, -1.5
 TOILET_EXIT = {"HospitalScene": (5.6, 3.2), "HamburgerScene": (5.6, 3.2), "FactoryScene": (5.0, -1.4)}
 
 LAYOUTS = {
-    "HospitalScene": Map(HOSPITAL_FURNITURE, HOSPITAL_PANELS, HOSPITAL_SIGNS, (0.7, 0.0), [(6.5, -3.8)],
+    "HospitalScene": Map(HOSPITAL_FURNITURE, HOSPITAL_PANELS, HOSPITAL_SIGNS, False, [(6.5, -3.8)],
                          COMMON_SPOTS),
-    "HamburgerScene": Map(HAMBURGER_FURNITURE, HAMBURGER_PANELS, HAMBURGER_SIGNS, (0.7, 0.0),
+    "HamburgerScene": Map(HAMBURGER_FURNITURE, HAMBURGER_PANELS, HAMBURGER_SIGNS, False,
                           [(-6.6, -3.6), (3.5, 4.6)], COMMON_SPOTS),
-    "FactoryScene": Map(FACTORY_FURNITURE, FACTORY_PANELS, FACTORY_SIGNS, (0.0, -0.5), [(-6.6, -3.6)],
+    "FactoryScene": Map(FACTORY_FURNITURE, FACTORY_PANELS, FACTORY_SIGNS, True, [(-6.6, -3.6)],
                         COMMON_SPOTS),
 }
 
@@ -585,6 +588,10 @@ class Floor:
                     self.reached.add(n)
                     todo.append(n)
 
+    def stands(self, p):
+        """Whether a walker can stand at `p`: its cell is reached, so a walker's radius around it is free floor."""
+        return (int(round((p[0] - self.x0) / CELL)), int(round((p[1] - self.y0) / CELL))) in self.reached
+
     def reaches(self, centre, half=None):
         hx, hy = half if half else (0.1, 0.1)
         for i in range(int(math.floor((centre[0] - hx - self.x0) / CELL)),
@@ -598,6 +605,54 @@ class Floor:
 
 def on_floor(p):
     return FLOOR[0] <= p[0] <= FLOOR[1] and FLOOR[2] <= p[1] <= FLOOR[3]
+
+
+# The lines' lengths and steps, as the game runs them: a desk's spawner queues up to 10 customers, the shelf's
+# manager 4 pack customers (its first place the ordering spot at the shelf), a customer joins the toilet line only
+# while 3 or fewer wait there (so 4 at most), and the pack cash desk's lane holds 3 cars.
+DESK_QUEUE = 10
+DESK_STEP = 0.7
+FACTORY_DESK_STEP = 0.5
+PACK_QUEUE = 4
+PACK_STEP = 0.7
+TOILET_QUEUE = 4
+TOILET_STEP = 0.7
+CAR_QUEUE = 3
+WALL = 0.4  # the walls' thickness around the floor
+# The car lane's loading spot outside the right wall, and one step of its queue by map (up on the burger bar's,
+# away from the room elsewhere).
+CAR_LOADING = (FLOOR[1] + WALL + 0.9, 1.0)
+CAR_STEP = {"HospitalScene": (5.5, 0.0), "HamburgerScene": (0.0, 3.5), "FactoryScene": (5.5, 0.0)}
+
+
+def queue_places(layout, placed):
+    """Every place a line can hold on the map, as (who, place): the desks', the shelf's and the toilet's."""
+    places = []
+    for name, pos in placed:
+        kind = kind_of(name)
+        if kind in ("Cash", "ICash"):
+            # The desk template's end-of-line marker, from which each newcomer takes one step.
+            if layout.factory_lines:
+                marker, step = (0.0, -0.5), (0.0, -FACTORY_DESK_STEP)
+            else:
+                marker, step = (-0.7, -1.0), (-DESK_STEP if layout.reverse else DESK_STEP, 0.0)
+            for k in range(1, DESK_QUEUE + 1):
+                place = (round(pos[0] + marker[0] + k * step[0], 2), round(pos[1] + marker[1] + k * step[1], 2))
+                places.append(("%s queue place %d" % (name, k), place))
+        elif kind == "SelfPack":
+            for k in range(PACK_QUEUE):
+                place = (round(pos[0] + PACK_STEP * k, 2), pos[1] - 0.9)
+                places.append(("%s pack queue place %d" % (name, k + 1), place))
+        elif kind == "Toilet":
+            # The line's marker stands 0.7 below the block, and each newcomer takes a step down from it.
+            for k in range(1, TOILET_QUEUE + 1):
+                places.append(("%s line place %d" % (name, k), (pos[0], round(pos[1] - 0.7 - TOILET_STEP * k, 2))))
+    return places
+
+
+def car_places(map_name):
+    step = CAR_STEP[map_name]
+    return [(CAR_LOADING[0] + k * step[0], CAR_LOADING[1] + k * step[1]) for k in range(CAR_QUEUE)]
 
 
 def check(map_name, layout):
@@ -625,21 +680,11 @@ def check(map_name, layout):
     for who, at_ in layout.scene_spots + [("bin", (b[0], b[1] - 0.9)) for b in layout.bins] + \
             [("toilet exit change point", TOILET_EXIT[map_name])]:
         assert floor.reaches(at_), (map_name, who, at_, "cannot be reached")
-    # The desks' lines: the first four places behind the desk's waiting marker.
-    for name, pos in placed:
-        if kind_of(name) in ("Cash", "ICash"):
-            for k in range(1, 5):
-                marker = (-0.7, -1.0) if layout.queue_step[1] == 0 else (0.0, -0.5)
-                place = (pos[0] + marker[0] + k * layout.queue_step[0], pos[1] + marker[1] + k * layout.queue_step[1])
-                assert floor.reaches(place), (map_name, name, "queue place", k, place, "is not free floor")
-        if kind_of(name) == "SelfPack":
-            for k in range(4):
-                place = (pos[0] + 0.7 * k, pos[1] - 0.9)
-                assert floor.reaches(place), (map_name, name, "pack queue place", k, place, "is not free floor")
-        if kind_of(name) == "Toilet":
-            for k in range(1, 4):
-                place = (pos[0], pos[1] - 0.7 * k)
-                assert floor.reaches(place), (map_name, name, "toilet line place", k, place, "is not free floor")
+    assert floor.stands(INIT_MONEY), (map_name, "the starting money", INIT_MONEY, "is not free floor")
+    for who, place in queue_places(layout, placed):
+        assert floor.stands(place), (map_name, who, place, "is not free floor")
+    for k, place in enumerate(car_places(map_name), 1):
+        assert place[0] > FLOOR[1] + WALL, (map_name, "car queue place", k, place, "is inside the room")
     # A panel stands clear of every piece built before it is paid (a walker's radius around its footprint), so the
     # player can step onto it; an upgrade's panel stands beside the piece it raises.
     standing = []

@@ -28,10 +28,13 @@ Toilet* ToiletManager::ReturnToilet() {
 void ToiletManager::UpdateWaitingTransform(Customer* customer) {
     engine::Transform* marker = customerWaitingArea.Get();
     if (!marker || !customer) return;
+    // The marker moves by whole places; the scatter only sets the newcomer's place apart (added up on the marker it
+    // would carry the line away from the door point after a few dozen visits).
     engine::Vector3 p = marker->position();
-    p.y -= 0.7f + engine::Random::Range(-0.05f, 0.05f);
+    p.y -= kLineStep;
     p.z = 0;
     marker->SetPosition(p);
+    p.y -= engine::Random::Range(-0.05f, 0.05f);
     ++waitingCustomerCount;
     customer->waitingTransform = marker;
     customerList.emplace_back(customer);
@@ -51,7 +54,8 @@ void ToiletManager::UpdateCustomerWaitTransform() {
     }
     if (engine::Transform* marker = customerWaitingArea.Get()) {
         engine::Vector3 p = marker->position();
-        p.y += 0.7f + engine::Random::Range(-0.2f, 0.2f);
+        p.y += kLineStep;
+        engine::Random::Range(-0.2f, 0.2f);  // still drawn: seeded runs keep their sequence
         marker->SetPosition(p);
     }
 }

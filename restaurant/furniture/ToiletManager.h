@@ -19,6 +19,8 @@ class ToiletSave;
 
 class ToiletManager : public engine::Behaviour {
 public:
+    /// One place of the waiting line, downward.
+    static constexpr float kLineStep = 0.7f;
     engine::Ref<ToiletSave> toiletSave;
     /// The money pile where toilet visits pay.
     engine::Ref<engine::Transform> toiletCreateMoneyPoint;

@@ -359,6 +359,21 @@ void BuildSupply(Transform* root) {
 
 }  // namespace
 
+void RaiseSupplyResults(Transform* canvas) {
+    SupplyManager* manager = FindObjectOfType<SupplyManager>(true);
+    SupplyDetails* details = manager ? manager->supplyDetails.Get() : nullptr;
+    if (!details) {
+        Log::Error("supply results: the supply panel is not built");
+        return;
+    }
+    for (GameObject* view :
+         {details->obj_Details.Get(), details->supplySpecialShow ? details->supplySpecialShow->gameObject() : nullptr})
+        if (view) {
+            view->transform()->SetParent(canvas, false);
+            view->transform()->SetAsLastSibling();
+        }
+}
+
 void BuildEquipmentPanels(Transform* canvas) {
     GameObject* root = UIObject("EquipmentPanels", canvas, Stretch());
     EnsureEquipmentSprites(root->transform());

@@ -10,5 +10,8 @@ class Transform;
 namespace gg::scenes {
 
 void BuildEquipmentPanels(engine::Transform* canvas);
+/// The draws' result view and a high blueprint's show cover the whole screen, the deployment panel's tabs too: they
+/// go last on `canvas`, once the tabs are built.
+void RaiseSupplyResults(engine::Transform* canvas);
 
 }  // namespace gg::scenes

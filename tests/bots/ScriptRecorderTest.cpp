@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -20,17 +19,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class ScriptRecorderTest : public testworld::HospitalWorldTest {
-protected:
-    // A new process on an emptied data dir: a fresh start like the recording's.
-    void RelaunchFresh() {
-        engine::Application::RequestQuitFromPlatform();
-        Shutdown();
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
-        Boot();
-        Launch();
-    }
-};
+class ScriptRecorderTest : public testworld::HospitalWorldTest {};
 
 TEST_F(ScriptRecorderTest, ARecordedClosedLoopWalkReplaysFrameForFrameFromAFreshStart) {
     bots::ScriptRecorder rec(kFrame);

@@ -13,12 +13,14 @@
 #include "data/config/EquipmentAttributeConfig.h"
 #include "data/config/EquipmentQualityConfig.h"
 #include "data/config/TechnologyTreeConfig.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "equipment/BattleInstitute.h"
 #include "equipment/BattleInstituteItem.h"
@@ -233,6 +235,38 @@ TEST_F(EquipmentPanelsGameTest, ATenDrawIsGrantedWholeWhenTheSceneIsLeftMidRevea
     EXPECT_EQ(fragmentsHeld() - fragmentsBefore, expectedFragments);
     EXPECT_EQ(blueprints, expectedBlueprints);
     EXPECT_GT(expectedFragments + expectedBlueprints, 0);
+}
+
+// The result view covers the deployment panel's tabs: a tap on its Continue reaches the button, which closes it.
+TEST_F(EquipmentPanelsGameTest, ATenDrawsResultsAreLeftByATapOnContinue) {
+    engine::Random::InitState(5);
+    store->isFirstEnter = false;  // the guided first battle hides the tabs
+    Deployment()->BackCombatDeploymentPanel();
+    ASSERT_TRUE(Shown(Deployment()->btn_Supply.Get()));
+    Deployment()->btn_Supply->Press();
+    SupplyManager* supply = SupplyManager::Instance();
+    ASSERT_TRUE(supply->supplyPanel->activeInHierarchy());
+    Global()->SetMoney(supply->supplyNormal->tenPriceAmount);
+    supply->supplyNormal->btn_Ten->Press();
+    SupplyDetails* view = supply->supplyDetails.Get();
+    ASSERT_TRUE(StepUntil([view] { return view->isFinish; }, 10));
+    SupplySpecialShow* show = view->supplySpecialShow.Get();
+    engine::Vector2 corners[4];
+    const auto tap = [&](engine::Button* button) {
+        engine::RectTransformUtility::GetScreenCorners(button->gameObject()->GetComponent<engine::RectTransform>(),
+                                                       corners);
+        const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        engine::Input::FeedPointerDown(centre);
+        StepFrame();
+        engine::Input::FeedPointerUp(centre);
+        StepFrames(2);
+    };
+    if (show->gameObject()->activeInHierarchy()) tap(show->btn_Continue.Get());
+    EXPECT_FALSE(show->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Shown(view->btn_Continue.Get()));
+    tap(view->btn_Continue.Get());
+    EXPECT_FALSE(view->obj_Details->activeInHierarchy()) << "the tap reached Continue";
+    EXPECT_TRUE(supply->supplyPanel->activeInHierarchy()) << "back on the supply machines";
 }
 
 using testsupport::PngImage;

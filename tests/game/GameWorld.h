@@ -4,6 +4,7 @@
 // playable, quit like the platform does, and relaunch on the same data dir.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,15 @@ protected:
         Shutdown();
         Boot();
         edit();
+        Launch();
+    }
+
+    /// A new process on an emptied data dir: a fresh start.
+    void RelaunchFresh() {
+        engine::Application::RequestQuitFromPlatform();
+        Shutdown();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        Boot();
         Launch();
     }
 

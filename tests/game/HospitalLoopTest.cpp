@@ -102,6 +102,10 @@ TEST_F(HospitalLoopTest, BurgersGoFromTheMachineThroughTheDeskToACustomerAndTheM
     EXPECT_EQ(sale, 5 * (firstWants + secondWants));
     EXPECT_GT(pile->transform()->childCount(), 0);
     const int money = Money();
+    // Round the desk's far end and along its front: the short way brushes the machine's pickup, and full hands
+    // would take no garbage later.
+    for (const engine::Vector3 round : {engine::Vector3{-1.5f, 1.2f, 0}, engine::Vector3{-1.2f, -1.0f, 0}})
+        ASSERT_TRUE(WalkTo(Desk()->transform()->position() + round, 0.3f));
     ASSERT_TRUE(WalkTo(Desk()->createMoneyPoint->position(), 0.3f));
     ASSERT_TRUE(StepUntil([&] { return Money() == money + sale; }, 3)) << Money();
     EXPECT_EQ(pile->accumulatedMoney, 0);

@@ -255,7 +255,7 @@ TEST_P(MapsStartTest, TheMapIsReachedBuiltFromItsGuidedStartServedAndKeptAcrossA
         PlayerTransform()->SetPosition(BuiltPart<PutDownBurgerToCashCollider>("ICash-01")->transform()->position());
         ASSERT_TRUE(StepUntil([] { return DailyResourceManager::Instance()->CarriedCount() == 0; }, 5))
             << "the desk takes the ice creams";
-        ASSERT_TRUE(Go(ServeSpot("ICash-01") + Vector3{-0.4f, 0, 0}));
+        ASSERT_TRUE(Go(ServeSpot("ICash-01") + Vector3{-0.4f, -0.3f, 0}));
         ASSERT_TRUE(Go(ServeSpot("ICash-01")));
         StepUntil([&] { return iceDesk->customer.Get() != guest.Get() || iceDesk->hamburgerCount == 0; }, 10);
     }

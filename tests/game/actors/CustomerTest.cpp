@@ -164,6 +164,21 @@ TEST_F(CustomerTest, StartingTheLoopTwiceKeepsOneLoop) {
     EXPECT_EQ(spawner->customerList.size(), 2u);
 }
 
+TEST_F(CustomerTest, ALongDayOfArrivalsAndDeparturesLeavesTheLineWhereItStarted) {
+    // Each newcomer's place is scattered a little; the line itself must not wander with it, or after enough
+    // customers its head stands out of the desk's reach and nobody orders again.
+    const engine::Vector3 start = desk->customerWaitingArea->position();
+    for (int i = 0; i < 400; ++i) {
+        Customer* c = QueueStill();
+        ASSERT_NE(c, nullptr);
+        EXPECT_NEAR(spawner->customerWaitingList.front().y, desk->cashDeskTrans->position().y, 0.03f + 1e-4f);
+        spawner->UpdateCustomerWaitTransform(true);
+        pools->ReturnObjectToPool(c->gameObject());
+    }
+    EXPECT_NEAR(desk->customerWaitingArea->position().x, start.x, 1e-3f);
+    EXPECT_NEAR(desk->customerWaitingArea->position().y, start.y, 1e-3f);
+}
+
 class PhoneCallTest : public CustomerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PhoneCallTest, TheQueueCountEqualsTheQueueAfterACall) {
@@ -526,7 +541,7 @@ protected:
 // The state's hash after those two minutes. A compiler, library or flag change that moves it is a fault to find;
 // a change meant to alter play (movement, orders, money, the random draws) updates it: run this test and copy the
 // "first run" value from its failure message here.
-constexpr std::uint64_t kTwoMinutesHash = 0x72926f5579ed95a8;
+constexpr std::uint64_t kTwoMinutesHash = 0x8eff2df0d5cef449;
 
 TEST_F(CustomerDeterminismTest, TheSameSeedPlaysTheSameTwoMinutes) {
     const std::uint64_t first = RunTwoMinutes();

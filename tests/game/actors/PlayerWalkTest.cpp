@@ -57,10 +57,10 @@ protected:
 };
 
 TEST_F(PlayerWalkTest, TheWallsStopThePlayerAndItSlidesAlongThemIntoTheCorner) {
-    Place({0, 0, 0});
+    Place({0, -1, 0});  // below the desk, clear of every built piece on the way to the wall
     Hold({-1, 0}, 10);
     EXPECT_NEAR(At().x, -kRoomHalfWidth + kRadius, 0.1f) << "walking left for 10 s ends at the left wall";
-    EXPECT_NEAR(At().y, 0, 0.05f) << "a walk straight at a wall does not drift along it";
+    EXPECT_NEAR(At().y, -1, 0.05f) << "a walk straight at a wall does not drift along it";
 
     // Pushed up and into the left wall, it slides up along it into the corner, then along the top wall to the other.
     Hold({-1, 1}, 5);

@@ -124,6 +124,18 @@ TEST_F(ToiletTest, TheWaitingLineSpacesItsPlacesAndMovesUpWhenTheFrontLeaves) {
     EXPECT_NEAR(block->customerWaitingList[1].y, second.y, 1e-5f);
 }
 
+TEST_F(ToiletTest, ManyVisitsThroughTheLineLeaveItsFrontWithinReachOfTheDoor) {
+    const engine::Vector3 start = block->customerWaitingArea->position();
+    Customer* c = Item("BurgerCustomer", {0, -3, 0})->GetComponent<Customer>();
+    for (int i = 0; i < 200; ++i) {
+        block->UpdateWaitingTransform(c);
+        // The front customer is asked in from its place only within 0.55 of the door point.
+        EXPECT_LT(Customer::Distance(block->customerWaitingList.front(), block->toiletDoorTran->position()), 0.55f);
+        block->UpdateCustomerWaitTransform();
+    }
+    EXPECT_NEAR(block->customerWaitingArea->position().y, start.y, 1e-3f);
+}
+
 TEST_F(ToiletTest, TheSaveKeepsEachToiletsDirtFlagAndRestoresOnlyTheToiletsThatExist) {
     engine::GameObject* holder = engine::GameObject::Create("ToiletSaveData");
     holder->AddComponent<DataGUID>("toilets");
