@@ -16,6 +16,12 @@
 #include "game/HospitalWorld.h"
 #include "scenes/Scenes.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GG_REPLAY_SANITIZED 1
+#endif
+#endif
+
 namespace gg {
 namespace {
 
@@ -38,6 +44,10 @@ protected:
 };
 
 TEST_F(AppBinaryReplayTest, TheProgramReplaysTheRecordedLongRunToTheGameTheTestsReplay) {
+#ifdef GG_REPLAY_SANITIZED
+    // The unoptimised program takes some seven minutes on the run here; LongRunScriptTest still replays it.
+    GTEST_SKIP() << "the program's replay is compared in the default build";
+#endif
     const std::filesystem::path file = std::filesystem::path(GG_SOURCE_DIR) / "tests" / "scripts" / "long_run.input";
     std::optional<engine::InputScript> script = engine::InputScript::Load(file);
     ASSERT_TRUE(script);
