@@ -1,6 +1,6 @@
 #include "app/AppRunner.h"
 
-#include <SDL.h>
+#include "engine/platform/MediaLibraries.h"
 
 #include <chrono>
 #include <csignal>

@@ -4,7 +4,7 @@
 // makes up from touches are dropped), keys go to engine::Input, focus and minimise changes pause and resume the
 // application. Pointer positions go from the window through the frame's placement in it (WindowFit.h) to the game's
 // screen pixels, so a window fitted to a small display still gives the game its own coordinates.
-#include <SDL.h>
+#include "engine/platform/MediaLibraries.h"
 
 #include <array>
 

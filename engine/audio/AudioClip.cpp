@@ -1,8 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
+#include "engine/platform/MediaLibraries.h"
 
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -34,7 +37,50 @@ std::shared_ptr<AudioClip> AudioClip::CreateSilent(std::string name, float secon
     return Create(std::move(name), frames, 1, kRate);
 }
 
+namespace {
+
+std::uint32_t U32(const std::string& b, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+std::uint16_t U16(const std::string& b, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+// The game's sounds are plain 16-bit PCM: a header, its format and its samples, nothing else. Those are read here, so
+// a run without a sound device needs no audio library; any other file goes to the full decoder.
+std::shared_ptr<AudioClip> ReadPlainPcm16(const std::filesystem::path& file, std::string& name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0 ||
+        b.compare(12, 4, "fmt ") != 0 || U32(b, 16) != 16 || b.compare(36, 4, "data") != 0)
+        return nullptr;
+    const std::uint16_t format = U16(b, 20), channels = U16(b, 22), blockAlign = U16(b, 32), bits = U16(b, 34);
+    const std::uint32_t rate = U32(b, 24), byteRate = U32(b, 28), riffSize = U32(b, 4), dataSize = U32(b, 40);
+    if (format != 1 || bits != 16 || channels < 1 || channels > 8 || blockAlign != channels * 2u || rate < 1 ||
+        rate > 384000 || byteRate != rate * blockAlign)
+        return nullptr;
+    // The data runs exactly to the end of the file, in whole frames, and the file's own size agrees.
+    if (static_cast<std::size_t>(riffSize) + 8 != b.size() || 44 + static_cast<std::size_t>(dataSize) != b.size() ||
+        dataSize % blockAlign != 0)
+        return nullptr;
+    std::vector<float> samples(dataSize / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(static_cast<std::int16_t>(U16(b, 44 + 2 * i))) * (1.0f / 32768.0f);
+    return std::make_shared<AudioClip>(std::move(name), static_cast<int>(rate), channels, std::move(samples));
+}
+
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
+    if (auto clip = ReadPlainPcm16(file, name)) return clip;
+    return detail::LoadWavWithSdl(file, std::move(name));
+}
+
+std::shared_ptr<AudioClip> detail::LoadWavWithSdl(const std::filesystem::path& file, std::string name) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;

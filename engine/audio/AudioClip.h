@@ -41,6 +41,11 @@ private:
     std::vector<float> data_;
 };
 
+namespace detail {
+/// The decode through the audio library, which reads every WAV form it knows (LoadWav reads plain 16-bit PCM itself).
+std::shared_ptr<AudioClip> LoadWavWithSdl(const std::filesystem::path& file, std::string name);
+}  // namespace detail
+
 class AudioClips {
 public:
     /// The clip of that name: a registered one, else `<assets dir>/Audio/<name>.wav`. Null when the name is refused or

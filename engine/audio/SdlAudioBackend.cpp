@@ -1,6 +1,6 @@
 #include "engine/audio/SdlAudioBackend.h"
 
-#include <SDL.h>
+#include "engine/platform/MediaLibraries.h"
 
 #include <cstring>
 #include <vector>

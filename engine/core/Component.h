@@ -6,8 +6,12 @@
 //  - OnDestroy runs at the end of the frame of the Destroy call, only if Awake ran.
 // Override lifecycle methods as public members: only behaviours that override Update, LateUpdate or FixedUpdate are
 // ticked.
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -115,6 +119,26 @@ private:
 };
 
 namespace detail {
+/// dynamic_cast<T*>(c), worked out once per class of component: finds and GetComponent cast every component they
+/// pass, and a cast that fails compares type names all the way up the class tree. Where the T lies inside an object
+/// depends only on the object's class, so that offset is kept.
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+    static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*c);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        T* t = dynamic_cast<T*>(c);
+        const std::ptrdiff_t offset =
+            t ? reinterpret_cast<const char*>(t) - static_cast<const char*>(dynamic_cast<const void*>(c)) : kNotA;
+        it = offsets.emplace(type, offset).first;
+    }
+    if (it->second == kNotA) return nullptr;
+    return reinterpret_cast<T*>(static_cast<char*>(dynamic_cast<void*>(c)) + it->second);
+}
+
 template <class T>
 constexpr std::uint8_t TickMaskOf() {
     if constexpr (!std::is_base_of_v<Behaviour, T>) {

@@ -34,7 +34,7 @@ template <class T, class Out>
 void CollectOfType(GameObject& go, bool includeInactive, Out& out, bool firstOnly) {
     if (!includeInactive && !go.activeInHierarchy()) return;
     for (auto& c : go.components())
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = detail::ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <variant>
@@ -166,6 +167,29 @@ BadNumbers ReplaceBadNumbers(std::string_view in) {
 
 enum class Outcome { Ok, TooDeep, BadNumber };
 
+// The most containers open at once, counted as the parser meets them (brackets inside strings do not count). A text
+// that stays below the limit parses the same without the per-value callback, which costs several times the parse.
+std::size_t DeepestNesting(std::string_view text) {
+    std::size_t open = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++open);
+        } else if ((c == ']' || c == '}') && open > 0) {
+            --open;
+        }
+    }
+    return deepest;
+}
+
 // Parses with the depth limit; `bad`, when given, names the nulls that stand for bad numbers: such a member is
 // left out of its object (so a lenient read keeps that member's value), such an array item stays null.
 Outcome Parse(std::string_view text, const std::vector<std::size_t>* bad, json& out) {
@@ -201,6 +225,10 @@ Outcome Parse(std::string_view text, const std::vector<std::size_t>* bad, json& 
         }
     };
     try {
+        if (!bad && DeepestNesting(text) < static_cast<std::size_t>(kMaxDepth)) {
+            out = json::parse(text.begin(), text.end());
+            return Outcome::Ok;
+        }
         out = json::parse(text.begin(), text.end(), callback);
     } catch (const json::out_of_range& e) {
         if (e.id != 406 || bad) throw;

@@ -57,6 +57,7 @@ Engine::~Engine() {
     routines_.StopEverything();
     lifecycle_.FlushDestroys();
     scenes_.reset();
+    found_.clear();
     systems_.clear();
     Resources::Reset();
     PlayerPrefs::Close();

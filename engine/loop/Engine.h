@@ -4,6 +4,7 @@
 //   1 input  2 fixed steps (FixedUpdate, physics and triggers, fixed-step routines)  3 Start  4 Update
 //   5 routines, delayed actions, timers  6 navigation  7 tweens  8 LateUpdate  9 UI events  10 rendering
 //   11 end-of-frame routines  12 deferred destroys  13 a requested scene load
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -66,18 +67,22 @@ public:
     /// The system of type T, created on first use; it joins the frame phases from then on.
     template <class T>
     T& System() {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        if (T* found = FindSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
         systems_.push_back(std::move(owned));
         return ref;
     }
+    /// The first system that is a T. Hot paths ask every frame and systems are only ever added, so a found system
+    /// is kept and a miss only looks at the systems added since.
     template <class T>
     T* FindSystem() const {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        const std::size_t slot = SystemSlot<T>();
+        if (slot >= found_.size()) found_.resize(slot + 1);
+        FoundSystem& f = found_[slot];
+        for (; !f.system && f.checked < systems_.size(); ++f.checked)
+            if (T* t = dynamic_cast<T*>(systems_[f.checked].get())) f.system = t;
+        return static_cast<T*>(f.system);
     }
     const std::vector<std::unique_ptr<EngineSystem>>& systems() const { return systems_; }
 
@@ -104,6 +109,20 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct FoundSystem {
+        void* system = nullptr;   // the T* found, as that type
+        std::size_t checked = 0;  // systems_ looked at so far
+    };
+    mutable std::vector<FoundSystem> found_;
+    static std::size_t NextSystemSlot() {
+        static std::atomic<std::size_t> next{0};
+        return next++;
+    }
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
     double fixedAccumulator_ = 0;
     double realtimeOverride_ = -1;
 };

@@ -1,9 +1,6 @@
 #include "engine/render/PictureFont.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <hb-ft.h>
-#include <hb.h>
+#include "engine/platform/MediaLibraries.h"
 
 #include <algorithm>
 #include <cmath>

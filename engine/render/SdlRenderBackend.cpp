@@ -1,8 +1,6 @@
 #include "engine/render/SdlRenderBackend.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include "engine/platform/MediaLibraries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -55,6 +55,28 @@ TEST(AppBinaryTest, AHeadlessRunStopsAfterItsSecondsAndWritesAScreenshot) {
             << "the program draws its sprites' pictures from the colour font: " << text;
 }
 
+// A headless run plays through the null backends and never loads the window, sound, picture or font libraries; a
+// screenshot loads them for its one drawn frame.
+TEST(AppBinaryTest, OnlyAScreenshotLoadsTheMediaLibraries) {
+    testsupport::TempDir dir;
+    auto loadedLibraries = [&](const std::string& options) {
+        const std::filesystem::path trace = dir.path() / "trace.txt";
+        // The dynamic loader names every library it opens, at start and later.
+        const int rc = Shell("LD_DEBUG=files " + std::string(GG_BINARY) + " --headless --seconds 1 --log-level off " +
+                             options + " --data-dir " + Quote(dir.path() / "data") + " 2>" + Quote(trace));
+        EXPECT_EQ(rc, 0);
+        std::ifstream in(trace);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        std::set<std::string> found;
+        for (const char* lib : {"libSDL2-2.0", "libSDL2_image", "libSDL2_ttf", "libfreetype", "libharfbuzz"})
+            if (text.find(std::string("file=") + lib) != std::string::npos) found.insert(lib);
+        return found;
+    };
+    EXPECT_EQ(loadedLibraries(""), std::set<std::string>{});
+    EXPECT_EQ(loadedLibraries("--screenshot " + Quote(dir.path() / "shot.png")).size(), 5u);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "shot.png"));
+}
+
 TEST(AppBinaryTest, HeadlessScreenshotsRepeatExactly) {
     testsupport::TempDir dir;
     for (const char* name : {"a.png", "b.png"})

@@ -102,6 +102,47 @@ TEST_F(ObjectTest, FindQueriesSkipInactiveObjectsUnlessAsked) {
     EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
 }
 
+// Classes whose asked-for part lies at different places inside the object: the kept offsets must land on the part
+// itself for every class, and a class that is not one stays not one however often it is asked.
+struct Clickable {
+    virtual ~Clickable() = default;
+    virtual int Clicks() const = 0;
+};
+struct Named {
+    virtual ~Named() = default;
+    std::string label = "named";
+};
+class ClickMarker : public Marker, public Clickable {
+public:
+    int Clicks() const override { return 1; }
+};
+class NamedClickCounter : public Counter, public Named, public Clickable {
+public:
+    int Clicks() const override { return 2; }
+};
+
+TEST_F(ObjectTest, FindsByTypeLandOnThePartAskedForInEveryClass) {
+    GameObject* a = GameObject::Create("A");
+    auto* marker = a->AddComponent<ClickMarker>();
+    GameObject* b = GameObject::Create("B");
+    auto* counter = b->AddComponent<NamedClickCounter>();
+    auto* plain = b->AddComponent<Marker>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a->GetComponent<Clickable>(), static_cast<Clickable*>(marker));
+        EXPECT_EQ(a->GetComponent<Clickable>()->Clicks(), 1);
+        EXPECT_EQ(b->GetComponent<Clickable>(), static_cast<Clickable*>(counter));
+        EXPECT_EQ(b->GetComponent<Clickable>()->Clicks(), 2);
+        EXPECT_EQ(b->GetComponent<Named>()->label, "named");
+        EXPECT_EQ(a->GetComponent<Named>(), nullptr);
+        EXPECT_EQ(a->GetComponent<Counter>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Marker>(), plain) << "a Marker subclass is not on B; the plain one is";
+        EXPECT_EQ(a->GetComponent<Marker>(), static_cast<Marker*>(marker));
+        std::vector<Clickable*> all = FindObjectsOfType<Clickable>();
+        EXPECT_EQ(all.size(), 2u);
+        EXPECT_EQ(FindObjectOfType<Named>(), static_cast<Named*>(counter));
+    }
+}
+
 TEST_F(ObjectTest, DelayedDestroyWaitsForScaledTime) {
     Ref<GameObject> go(GameObject::Create("temp"));
     Destroy(go.Get(), 0.5f);

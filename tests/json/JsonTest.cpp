@@ -404,6 +404,43 @@ TEST(Json, DeepButBoundedNestingParses) {
     EXPECT_TRUE(engine::ParseJson(std::string(500, '[') + std::string(500, ']')));
 }
 
+// The limit counts containers as the parser meets them, whatever the text's shape: brackets in strings, escaped
+// quotes and closings of other containers do not fool it, either side of the limit.
+TEST(Json, NestingBeyondTheLimitIsRefusedHoweverItIsWritten) {
+    auto nest = [](int depth, const std::string& inner) {
+        std::string t;
+        for (int i = 0; i < depth; ++i) t += i % 2 ? R"({"k":)" : "[";
+        t += inner;
+        for (int i = depth - 1; i >= 0; --i) t += i % 2 ? "}" : "]";
+        return t;
+    };
+    const std::string brackets = "\"" + std::string(600, '[') + "\\\"" + std::string(600, '{') + "\"";
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nest(511, "1"), true},
+        {nest(512, "1"), true},
+        {nest(513, "1"), false},
+        {nest(700, "1"), false},
+        {nest(3, brackets), true},
+        {"[" + brackets + "," + nest(512, "2") + "]", false},
+        {"[[],[],[]," + nest(511, "[]") + "]", false},
+        {nest(200, "[]") + "," + nest(200, "[]"), false},  // not JSON at all
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const auto j = engine::ParseJson(c.text);
+        EXPECT_EQ(j.has_value(), c.parses);
+        if (!c.parses) EXPECT_TRUE(log.Contains("json: parse error", engine::LogLevel::Warn));
+    }
+    const auto j = engine::ParseJson(nest(3, brackets));
+    ASSERT_TRUE(j);
+    EXPECT_EQ((*j)[0]["k"][0], std::string(600, '[') + "\"" + std::string(600, '{'));
+}
+
 TEST(Json, TopValueOfTheWrongKindIsRefused) {
     engine::LogCapture log;
     Recipe r = Busy();
