@@ -9,11 +9,15 @@
 
 namespace gg::app {
 
+/// A scripted run's seed unless `--seed` says otherwise: the tests' engines use it too, so a script recorded in a
+/// test replays the same game in the program.
+inline constexpr std::uint64_t kScriptSeed = 12345;
+
 struct AppOptions {
     bool headless = false;
     std::filesystem::path dataDir;     // empty: the platform default
     std::filesystem::path assetsDir;   // empty: DefaultAssetsDir()
-    std::uint64_t seed = 0;            // 0: seeded from the clock
+    std::uint64_t seed = 0;            // 0: seeded from the clock (kScriptSeed when a script is given)
     float dt = 1.0f / 60.0f;           // seconds per headless frame
     std::optional<double> seconds;     // stop after this much unscaled time
     std::optional<long> frames;        // stop after this many frames

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
 #include "scenes/Game.h"
 
 namespace gg::app {
@@ -186,6 +187,17 @@ int Run::Execute() {
         }
     } killSwitchEnd;
     if (!ArmKillSwitch()) return 2;
+    // A scripted headless run reads the calendar the tests' engines read, still at one moment, so a script recorded
+    // in a test replays the same game here; the clock goes back after the engine is gone.
+    struct ScriptClock {
+        explicit ScriptClock(bool on) : on_(on) {
+            if (on_) engine::Clock::Set(std::make_shared<engine::FakeClock>());
+        }
+        ~ScriptClock() {
+            if (on_) engine::Clock::Set(nullptr);
+        }
+        bool on_;
+    } scriptClock(!windowed_ && !o_.input.empty());
     engine::Engine engine(config);
     // After the engine: its start puts the advert mode back to the environment's.
     if (o_.adverts) engine::AdvertStandIn::Set(*o_.adverts);

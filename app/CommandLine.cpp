@@ -67,7 +67,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", o.headless, "Run without a window, with a fixed frame time");
     app.add_option("--data-dir", dataDir, "Where preferences and saves live");
     app.add_option("--assets", assetsDir, "The assets folder (default: the one built in, else ./assets)");
-    app.add_option("--seed", seed, "Seed of the random generator (0: from the clock)")
+    app.add_option("--seed", seed,
+                   "Seed of the random generator (0: from the clock; with --input the default is fixed)")
         ->type_name("UINT64")
         ->check(CLI::Validator(
             [](std::string& text) {
@@ -116,7 +117,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, app.exit(e)};
     }
-    if (!seed.empty()) o.seed = *ReadSeed(seed);
+    if (!seed.empty())
+        o.seed = *ReadSeed(seed);
+    else if (!input.empty())
+        o.seed = kScriptSeed;
     o.dataDir = dataDir;
     o.assetsDir = assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(assetsDir);
     o.screenshot = screenshot;

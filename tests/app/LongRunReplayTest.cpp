@@ -1,0 +1,86 @@
+// The program plays a recorded script as the tests do: `grillguard --headless --input` on a fresh data dir ends in
+// the same game as the in-process replay of tests/scripts/long_run.input (the same seed and calendar by default for
+// scripted runs), read back from each one's data dir by a relaunch.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "bots/LongRunStages.h"
+#include "engine/input/InputScript.h"
+#include "game/HospitalWorld.h"
+#include "scenes/Scenes.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GG_REPLAY_SANITIZED 1
+#endif
+#endif
+
+namespace gg {
+namespace {
+
+struct Reading {
+    int level = 0;
+    int stars = 0;
+    int money = 0;
+    int waiters = 0;
+};
+
+class AppBinaryReplayTest : public testworld::HospitalWorldTest {
+protected:
+    static_assert(app::kScriptSeed == kSeed, "a scripted run seeds its game as the tests do");
+
+    Reading ReadAfterRelaunch() {
+        EXPECT_TRUE(StartGame(scenes::kHospitalScene));
+        EXPECT_TRUE(bots::HospitalDistrictDone(scenes::kHospitalScene)) << "the run's milestone is in its save";
+        return {Hud()->currentStartLevel, Hud()->currentStartCount, Money(), bots::WaiterCount()};
+    }
+};
+
+TEST_F(AppBinaryReplayTest, TheProgramReplaysTheRecordedLongRunToTheGameTheTestsReplay) {
+#ifdef GG_REPLAY_SANITIZED
+    // The unoptimised program takes some seven minutes on the run here; LongRunScriptTest still replays it.
+    GTEST_SKIP() << "the program's replay is compared in the default build";
+#endif
+    const std::filesystem::path file = std::filesystem::path(GG_SOURCE_DIR) / "tests" / "scripts" / "long_run.input";
+    std::optional<engine::InputScript> script = engine::InputScript::Load(file);
+    ASSERT_TRUE(script);
+    const double seconds = script->endTime() + 2;
+    // As many frames as the program runs for those seconds; the launch has run two of them.
+    for (long frame = 2; frame < app::FramesFor(seconds, kFrame); ++frame) {
+        script->FeedNextFrame(kFrame);
+        StepFrame();
+    }
+    QuitAndRelaunch();
+    const Reading inProcess = ReadAfterRelaunch();
+    ASSERT_GE(inProcess.level, 2);
+
+    testsupport::TempDir program;
+    const std::string command = std::string(GG_BINARY) + " --headless --log-level off --data-dir '" +
+                                (program.path() / "data").string() + "' --input '" + file.string() + "' --seconds " +
+                                std::to_string(seconds);
+    const int rc = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << command;
+
+    // The program's data dir in place of this one, then a relaunch on it.
+    engine::Application::RequestQuitFromPlatform();
+    Shutdown();
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+    std::filesystem::copy(program.path() / "data", data.path(), std::filesystem::copy_options::recursive);
+    Boot();
+    Launch();
+    const Reading played = ReadAfterRelaunch();
+    EXPECT_EQ(played.level, inProcess.level);
+    EXPECT_EQ(played.stars, inProcess.stars);
+    EXPECT_EQ(played.money, inProcess.money);
+    EXPECT_EQ(played.waiters, inProcess.waiters);
+}
+
+}  // namespace
+}  // namespace gg
