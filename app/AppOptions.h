@@ -34,6 +34,8 @@ struct AppOptions {
     /// SIGKILL there; the trace file receives what each save wrote.
     std::string killAt;
     std::filesystem::path saveTrace;
+    /// Hidden: every navigation mesh the run builds is added to this store file at the end (tools/navbake).
+    std::filesystem::path navBake;
 };
 
 struct ParseResult {

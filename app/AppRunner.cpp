@@ -10,6 +10,7 @@
 #include "app/InputScriptHook.h"
 #include "app/SdlEvents.h"
 #include "engine/loop/Engine.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KillSwitch.h"
 #include "engine/platform/Log.h"
@@ -246,6 +247,7 @@ int Run::Execute() {
             render.SetBackend(std::move(backend));
     }
 
+    if (!o_.navBake.empty()) engine::NavMeshStore::SetRecording(true);
     RegisterGame();
     if (engine::SceneManager::sceneCountInBuildSettings() > 0) engine::SceneManager::LoadScene(0);
 
@@ -262,6 +264,13 @@ int Run::Execute() {
     SendQuit();
     engine::Log::Info("grillguard stopping after {} frames ({:.3f} s, {} drawn)", done_, elapsed_,
                       render.framesDrawn());
+    if (!o_.navBake.empty()) {
+        engine::NavMeshStore::SetRecording(false);
+        if (!engine::NavMeshStore::WriteRecorded(o_.navBake)) {
+            engine::Log::Error("--nav-bake {}: the store could not be written", o_.navBake.string());
+            return 1;
+        }
+    }
     if (!o_.screenshot.empty() && !render.lastScreenshotWritten().value_or(false)) return 1;
     return 0;
 }

@@ -110,6 +110,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             },
             "MOMENT"));
     app.add_option("--save-trace", saveTrace)->group("");
+    std::string navBake;
+    app.add_option("--nav-bake", navBake)->group("");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -124,6 +126,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     o.screenshot = screenshot;
     o.input = input;
     o.saveTrace = saveTrace;
+    o.navBake = navBake;
     if (secondsOpt->count()) o.seconds = seconds;
     if (framesOpt->count()) o.frames = frames;
     if (advertsOpt->count()) o.adverts = engine::AdvertStandIn::Parse(adverts);

@@ -837,6 +837,8 @@ def main():
         write(os.path.join(args.out, name + "_PanelsDataDetailsProperty.json"),
               panel_rows(layout.panels, layout.signs))
         write(os.path.join(args.out, name + "_FurnitureDataDetailsProperty.json"), furniture_rows(layout))
+    # The floors the maps go through are baked from these layouts; a floor the store lacks only builds slower.
+    print("layouts written: rerun ./dev navbake to bake their navigation meshes (assets/Navigation/baked.bin)")
 
 
 if __name__ == "__main__":

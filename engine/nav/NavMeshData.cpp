@@ -338,10 +338,17 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& sett
         return nullptr;
     }
 
+    return Load(settings, navData, navDataSize);
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::Load(const NavMeshBuildSettings& settings, unsigned char* navData,
+                                               int navDataSize) {
+    const auto* header = reinterpret_cast<const dtMeshHeader*>(navData);
     std::unique_ptr<NavMeshData> out(new NavMeshData());
     out->settings_ = settings;
-    out->bounds_ = Rect{bmin[0], bmin[2], bmax[0] - bmin[0], bmax[2] - bmin[2]};
-    out->polyCount_ = pmesh->npolys;
+    out->bounds_ =
+        Rect{header->bmin[0], header->bmin[2], header->bmax[0] - header->bmin[0], header->bmax[2] - header->bmin[2]};
+    out->polyCount_ = header->polyCount;
     out->nav_ = dtAllocNavMesh();
     // A failed init leaves the data with us.
     if (!out->nav_ || dtStatusFailed(out->nav_->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
@@ -355,6 +362,47 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(const NavMeshBuildSettings& sett
         return nullptr;
     }
     return out;
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::FromDetourData(const NavMeshBuildSettings& settings,
+                                                         const unsigned char* data, std::size_t size) {
+    // Detour trusts the header's counts, so the data must be exactly the layout they describe.
+    if (!data || size < sizeof(dtMeshHeader) || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Log::Warn("navigation data of {} bytes is not a mesh", size);
+        return nullptr;
+    }
+    dtMeshHeader header;
+    std::memcpy(&header, data, sizeof header);
+    const long long counts[] = {header.vertCount,       header.polyCount,       header.maxLinkCount,
+                                header.detailMeshCount, header.detailVertCount, header.detailTriCount,
+                                header.bvNodeCount,     header.offMeshConCount};
+    const bool countsOk =
+        std::all_of(std::begin(counts), std::end(counts), [](long long c) { return c >= 0 && c < (1 << 24); });
+    auto a4 = [](long long n) { return (n + 3) & ~3LL; };
+    const long long expected =
+        countsOk ? a4(sizeof(dtMeshHeader)) + a4(12LL * header.vertCount) +
+                       a4(static_cast<long long>(sizeof(dtPoly)) * header.polyCount) +
+                       a4(static_cast<long long>(sizeof(dtLink)) * header.maxLinkCount) +
+                       a4(static_cast<long long>(sizeof(dtPolyDetail)) * header.detailMeshCount) +
+                       a4(12LL * header.detailVertCount) + a4(4LL * header.detailTriCount) +
+                       a4(static_cast<long long>(sizeof(dtBVNode)) * header.bvNodeCount) +
+                       a4(static_cast<long long>(sizeof(dtOffMeshConnection)) * header.offMeshConCount)
+                 : -1;
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION || header.polyCount <= 0 ||
+        expected != static_cast<long long>(size)) {
+        Log::Warn("navigation data of {} bytes is not a whole mesh of this version", size);
+        return nullptr;
+    }
+    auto* copy = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    if (!copy) return nullptr;
+    std::memcpy(copy, data, size);
+    return Load(settings, copy, static_cast<int>(size));
+}
+
+std::vector<unsigned char> NavMeshData::DetourData() const {
+    const dtMeshTile* tile = nav_ ? static_cast<const dtNavMesh*>(nav_)->getTile(0) : nullptr;
+    if (!tile || !tile->data) return {};
+    return {tile->data, tile->data + tile->dataSize};
 }
 
 std::optional<NavMeshData::Nearest> NavMeshData::FindNearest(Vector2 p, float maxDistance) const {

@@ -5,6 +5,7 @@
 // world Vector2. Build input is a flat list of world-space shapes: the union of the walkable shapes is the floor, the
 // obstacle shapes are carved out of it, and the agent radius is then kept from every edge (the floor's outline and the
 // obstacles alike), so corners keep about `agentRadius` (within a cell) from what they go around.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,11 @@ public:
     /// Builds a mesh; null (with a logged reason) when there is no walkable area left or the input is unusable.
     static std::unique_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings,
                                               const std::vector<NavMeshBuildShape>& shapes);
+    /// A mesh from Detour data a build produced (copied); null, with a logged reason, for data that is not whole.
+    static std::unique_ptr<NavMeshData> FromDetourData(const NavMeshBuildSettings& settings, const unsigned char* data,
+                                                       std::size_t size);
+    /// The Detour data of this mesh, as FromDetourData takes it.
+    std::vector<unsigned char> DetourData() const;
 
     struct Nearest {
         std::uint64_t poly = 0;
@@ -85,6 +91,9 @@ public:
 
 private:
     NavMeshData() = default;
+    // Takes the data (freed on failure too).
+    static std::unique_ptr<NavMeshData> Load(const NavMeshBuildSettings& settings, unsigned char* navData,
+                                             int navDataSize);
     NavMeshBuildSettings settings_;
     Rect bounds_;
     int polyCount_ = 0;

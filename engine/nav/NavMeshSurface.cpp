@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSources.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -34,7 +35,16 @@ std::uint64_t NavMeshSurface::SourceHash(const std::vector<NavMeshBuildShape>& s
 
 bool NavMeshSurface::BuildNavMesh() {
     const std::vector<NavMeshBuildShape> shapes = CollectSources();
-    std::unique_ptr<NavMeshData> built = NavMeshData::Build(settings, shapes);
+    // Meshes baked ahead of time skip the build; a floor the store does not hold builds live.
+    const std::string key = NavMeshStore::Key(settings, shapes);
+    const Engine* engine = Engine::CurrentOrNull();
+    std::filesystem::path assets = engine ? engine->config().assetsDir : std::filesystem::path();
+    if (assets.empty()) assets = "assets";
+    std::unique_ptr<NavMeshData> built = NavMeshStore::Find(assets, key, settings);
+    if (!built) {
+        built = NavMeshData::Build(settings, shapes);
+        if (built) NavMeshStore::Record(key, *built);
+    }
     builtHash_ = SourceHash(shapes);
     built_ = true;
     const bool ok = built != nullptr;

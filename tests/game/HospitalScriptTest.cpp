@@ -7,6 +7,7 @@
 
 #include "actors/customer/Customer.h"
 #include "engine/input/InputScript.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/platform/Log.h"
 #include "game/HospitalWorld.h"
 #include "restaurant/furniture/CashDesk.h"
@@ -23,6 +24,7 @@ TEST_F(HospitalScriptTest, TheScriptedFirstDayBuildsTheRestaurantAndServesItsFir
     std::optional<engine::InputScript> script = engine::InputScript::Load(kScript);
     ASSERT_TRUE(script) << kScript;
     engine::LogCapture log;
+    const std::uint64_t storeHits = engine::NavMeshStore::Hits(), storeMisses = engine::NavMeshStore::Misses();
     bool served = false;
     for (float t = 0; t <= 96; t += kFrame) {
         script->FeedNextFrame(kFrame);
@@ -39,6 +41,9 @@ TEST_F(HospitalScriptTest, TheScriptedFirstDayBuildsTheRestaurantAndServesItsFir
     EXPECT_TRUE(served) << "a customer at the desk got all it ordered";
     EXPECT_GT(Money(), 0) << "the takings were collected";
     EXPECT_EQ(log.Count("sorting layer", engine::LogLevel::Warn), 0) << "every look is on a declared layer";
+    // The floors the day goes through are baked into the assets (./dev navbake): none is built live.
+    EXPECT_GE(engine::NavMeshStore::Hits() - storeHits, 4u);
+    EXPECT_EQ(engine::NavMeshStore::Misses(), storeMisses);
 }
 
 }  // namespace
