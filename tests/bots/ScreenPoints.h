@@ -24,11 +24,21 @@ inline engine::Vector2 CentreOf(const engine::RectTransform* rect) {
     return (corners[0] + corners[2]) * 0.5f;
 }
 
-/// A point of the script's reference screen (540 x 960, top-left origin) in screen pixels.
+/// The script's own screen: its reference resolution, with a top-left origin.
+inline constexpr engine::Vector2 kReferenceSize{540, 960};
+
+/// A point of the script's reference screen in screen pixels.
 inline engine::Vector2 ScreenOfReference(engine::Vector2 reference) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    return {reference.x * w / 540.0f, h - reference.y * h / 960.0f};
+    return {reference.x * w / kReferenceSize.x, h - reference.y * h / kReferenceSize.y};
+}
+
+/// A screen point on the script's reference screen (the inverse of ScreenOfReference).
+inline engine::Vector2 ReferenceOf(engine::Vector2 screen) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    return {screen.x * kReferenceSize.x / w, (h - screen.y) * kReferenceSize.y / h};
 }
 
 }  // namespace gg::bots

@@ -5,18 +5,12 @@
 #include <fstream>
 #include <optional>
 
+#include "bots/ScreenPoints.h"
 #include "engine/input/InputScript.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
 namespace gg::bots {
-
-namespace {
-// The script's own coordinates: the reference resolution with a top-left origin.
-constexpr float kReferenceWidth = 540;
-constexpr float kReferenceHeight = 960;
-}  // namespace
 
 ScriptRecorder::ScriptRecorder(float frameTime) : frameTime_(frameTime) {
     text_ =
@@ -25,11 +19,8 @@ ScriptRecorder::ScriptRecorder(float frameTime) : frameTime_(frameTime) {
 }
 
 void ScriptRecorder::Queue(const char* command, engine::Vector2 p, int finger, bool nextFrame) {
-    const float w = static_cast<float>(engine::Screen::width());
-    const float h = static_cast<float>(engine::Screen::height());
-    const float x = p.x * kReferenceWidth / w;
-    const float y = (h - p.y) * kReferenceHeight / h;
-    std::string part = fmt::format("{} {:.2f} {:.2f}", command, x, y);
+    const engine::Vector2 r = ReferenceOf(p);
+    std::string part = fmt::format("{} {:.2f} {:.2f}", command, r.x, r.y);
     if (finger != 0) part = fmt::format("finger {} {}", finger, part);
     (nextFrame ? next_ : now_).push_back(std::move(part));
 }
