@@ -1,12 +1,11 @@
 #include "engine/ui/SpriteSizes.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/assets/Resources.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -76,11 +75,9 @@ void EnsureLoaded() {
     t.file.clear();
     if (root.empty()) return;
     std::filesystem::path p = root / "Sprites" / "sprites.json";
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (!Parse(ss.str(), t.file))
+    const std::optional<std::string> text = ReadWholeFile(p);
+    if (!text) return;
+    if (!Parse(*text, t.file))
         Log::Warn("sprite sizes: {} is not readable JSON; sprites have no native size", p.string());
 }
 }  // namespace
