@@ -5,6 +5,7 @@
 #include <climits>
 #include <variant>
 
+#include "engine/json/JsonScan.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -226,6 +227,8 @@ Outcome Parse(std::string_view text, const std::vector<std::size_t>* bad, json& 
     };
     try {
         if (!bad && DeepestNesting(text) < static_cast<std::size_t>(kMaxDepth)) {
+            if (nlohmann::detail::json_sax_dom_parser<json> dom(out); json_detail::ScanJson(text, dom))
+                return Outcome::Ok;
             out = json::parse(text.begin(), text.end());
             return Outcome::Ok;
         }
