@@ -226,9 +226,11 @@ Outcome Parse(std::string_view text, const std::vector<std::size_t>* bad, json& 
         }
     };
     try {
+        // The scanner takes no text nested deeper than its own limit, far below this one.
+        static_assert(json_detail::kScanDepth < kMaxDepth);
+        if (nlohmann::detail::json_sax_dom_parser<json> dom(out); !bad && json_detail::ScanJson(text, dom))
+            return Outcome::Ok;
         if (!bad && DeepestNesting(text) < static_cast<std::size_t>(kMaxDepth)) {
-            if (nlohmann::detail::json_sax_dom_parser<json> dom(out); json_detail::ScanJson(text, dom))
-                return Outcome::Ok;
             out = json::parse(text.begin(), text.end());
             return Outcome::Ok;
         }

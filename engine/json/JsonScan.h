@@ -13,6 +13,9 @@
 
 namespace engine::json_detail {
 
+/// The deepest nesting the scanner takes.
+inline constexpr int kScanDepth = 64;
+
 template <class Sax>
 class PlainScanner {
 public:
@@ -140,14 +143,18 @@ private:
         return true;
     }
 
+    // A byte that stands for itself in a string: printable ASCII other than the quote and the backslash.
+    static bool Plain(char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+    }
+
     bool String(std::string& out) {
         ++p_;  // the opening quote
         out.clear();
         for (;;) {
             const char* run = p_;
-            while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
-                   static_cast<unsigned char>(*p_) < 0x80)
-                ++p_;
+            while (p_ != end_ && Plain(*p_)) ++p_;
             out.append(run, p_);
             if (p_ == end_) return false;
             if (*p_ == '"') {
@@ -212,7 +219,7 @@ private:
 
     bool Value() {
         // Deep nesting is left to the full parser, which keeps no call per level.
-        if (++depth_ > 64) return false;
+        if (++depth_ > kScanDepth) return false;
         const bool ok = ValueHere();
         --depth_;
         return ok;
