@@ -12,6 +12,10 @@
 #include "bots/RestaurantBot.h"
 #include "bots/ScreenPoints.h"
 #include "bots/ScriptRecorder.h"
+#include "actors/Joystick.h"
+#include "engine/physics/Physics2D.h"
+#include "actors/PlayerController.h"
+#include "restaurant/DailyResourceManager.h"
 #include "flow/UIManager.h"
 #include "game/HospitalWorld.h"
 #include "scenes/Scenes.h"
@@ -40,11 +44,27 @@ protected:
             if (bot.doing() != was) {
                 rec.Comment(bot.doing());
                 was = bot.doing();
+                if (const char* from = std::getenv("GG_LONG_RUN_TRACE_FROM"); from && seconds > std::atof(from) &&
+                    seconds < std::atof(from) + 60)
+                    std::printf("%.2f %s at %.2f %.2f carried %d\n", seconds, was.c_str(),
+                                PlayerTransform()->position().x, PlayerTransform()->position().y,
+                                DailyResourceManager::Instance()->CarriedCount());
             }
             Step();
             if (static_cast<long>(seconds * 60) % (60 * 60) == 0)
                 std::printf("%6.0f s  level %d  money %d  next %s  %s\n", seconds, Hud() ? Hud()->currentStartLevel : 0,
                             Money(), bots::RestaurantBot::NextPanel().c_str(), bot.doing().c_str());
+            if (std::getenv("GG_LONG_RUN_TRACE") && static_cast<long>(seconds * 60) % (60 * 60) == 0)
+                std::printf("   player %.2f %.2f input %d canMove %d dir %.2f %.2f onPanel %d carried %d\n",
+                            PlayerTransform()->position().x, PlayerTransform()->position().y,
+                            int(Joystick::Instance()->isInput), int(PlayerController::Instance()->canMove),
+                            Joystick::Instance()->direction.x, Joystick::Instance()->direction.y,
+                            int(Joystick::Instance()->isOnPanel), DailyResourceManager::Instance()->CarriedCount());
+            if (std::getenv("GG_LONG_RUN_TRACE") && static_cast<long>(seconds * 60) % (60 * 60) == 0) {
+                const auto p = PlayerTransform()->position();
+                if (auto* hit = engine::Physics2D::OverlapPoint({p.x, p.y}))
+                    std::printf("   hit %s layer %d onPanel %d\n", hit->gameObject()->name().c_str(), hit->gameObject()->layer, int(Joystick::Instance()->isOnPanel));
+            }
         }
         return done();
     }
@@ -66,6 +86,12 @@ TEST_F(LongRunRecording, DISABLED_AFreshGamePlayedByTheClosedLoopPlayer) {
                           << ", " << bot.doing();
     ASSERT_GE(bots::WaiterCount(), 1) << "the staff office's free hire";
     ASSERT_GE(bots::StarLevel(), 2);
+    if (std::getenv("GG_LONG_RUN_ON")) {
+        rec.Comment("the hospital to its end");
+        const bool done = PlayUntil([] { return bots::HospitalDone(scenes::kHospitalScene); }, 6 * 3600.0);
+        std::printf("hospital done %d at %.0f s, level %d, waiters %d\n", done, seconds, bots::StarLevel(),
+                    bots::WaiterCount());
+    }
     bot.Reset();
     // A payment goes on after the last touch: the script ends with a hover once the game has settled, so a replay,
     // which runs to its last event and two seconds beyond, sees the milestones too.
