@@ -1,6 +1,7 @@
 #include "bots/RestaurantBot.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "actors/Joystick.h"
@@ -29,6 +30,8 @@
 #include "progression/AllObjectManager.h"
 #include "progression/CounterUpgradeManager.h"
 #include "progression/CreatePanelManager.h"
+#include "progression/LockMapItemPanel.h"
+#include "progression/MapManager.h"
 #include "progression/OffIceItem.h"
 #include "progression/StaffPanelManager.h"
 #include "progression/UpgradeOfficePanelManager.h"
@@ -48,7 +51,9 @@
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
 #include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/RestPanelManager.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace gg::bots {
 
@@ -146,6 +151,18 @@ UpgradeOfficePanelManager* OfficePanel() {
     return save ? save->upgradeOfficePanelManager.Get() : nullptr;
 }
 
+/// The button called `name` right under `panel`.
+const engine::Button* ChildButton(engine::GameObject* panel, std::string_view name) {
+    for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name() == name && button->transform()->parent() == panel->transform()) return button;
+    return nullptr;
+}
+
+MapManager* Maps() {
+    const UIMapManagerSave* save = UIMapManagerSave::Instance();
+    return save ? save->mapManager.Get() : nullptr;
+}
+
 /// The staff office's row that hires, when the purse affords its next level (or it is free).
 OffIceItem* AffordableHire() {
     StaffPanelManager* staff = StaffPanel();
@@ -241,6 +258,13 @@ bool RestaurantBot::Tap(const engine::Button* button) {
 }
 
 bool RestaurantBot::TakeOpenPanels() {
+    // A reward window (a first visit's skin, a treasure) opens over everything else, the level-up panel included.
+    if (const ReWardManager* rewards = engine::FindObjectOfType<ReWardManager>();
+        rewards && Open(rewards->rewordPanel.Get())) {
+        doing_ = "taking a reward";
+        Tap(ChildButton(rewards->rewordPanel.Get(), "Btn_Close"));
+        return true;
+    }
     // A furniture upgrade's look panel: the three previews the first time, then the first look.
     if (CounterUpgradeManager* looks = CounterUpgradeManager::Instance();
         looks && Open(looks->counterUpgradePanel.Get())) {
@@ -282,6 +306,19 @@ bool RestaurantBot::TakeOpenPanels() {
         doing_ = "closing the rest panel";
         Tap(rest->btn_Close.Get());
         return true;
+    }
+    // The scene map opens by itself on a restaurant's unlock; travelling is the caller's, so it is closed here.
+    if (MapManager* maps = Maps()) {
+        if (const LockMapItemPanel* news = maps->unLockMapItemPanelScript.Get(); news && Open(news->gameObject())) {
+            doing_ = "closing the map's announcement";
+            Tap(news->btn_Close.Get());
+            return true;
+        }
+        if (engine::GameObject* map = maps->mapPanel.Get(); Open(map)) {
+            doing_ = "closing the map";
+            Tap(ChildButton(map, "Btn_Close"));
+            return true;
+        }
     }
     return false;
 }
@@ -329,8 +366,8 @@ void RestaurantBot::ChooseErrand() {
 
     // Another waiter, once the purse holds its price: waiters serve and clear while the player builds.
     if (Vector3 entry; Carried() == 0 && AffordableHire() && StaffOfficeEntry(entry)) {
-        goal_ = {"walking into the staff office",
-                 [](Vector3& at) { return AffordableHire() && StaffOfficeEntry(at); }, [] { return false; }, 0.15f, 1};
+        goal_ = {"walking into the staff office", [](Vector3& at) { return AffordableHire() && StaffOfficeEntry(at); },
+                 [] { return false; }, 0.15f, 1};
         hasGoal_ = true;
         return;
     }
