@@ -1,7 +1,7 @@
-// Four hours of game time of one player across the three restaurants and the battle, headless on a fresh data dir:
-// the scripted first days and battle (tests/scripts/*.input) fed as a player's pointer, the restaurants reached
-// through the map, hired waiters at work through long stretches, and the watch checking the game every second.
-// The wall time and peak memory it prints are the README's figures; the sanitizer build plays a shorter session.
+// Hours of game time of one player across the three restaurants and their battles, headless on a fresh data dir: the
+// recorded long run (tests/scripts/long_run.input) fed as the player's pointer, and the watch checking the game every
+// second. The wall time and peak memory it prints are the README's figures. The sanitizer build plays a shorter
+// session: the scripted first days, the restaurants reached through the map, hired waiters at work.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
