@@ -87,7 +87,8 @@ void CameraLookAtManager::ChangeCinemaBounds() {
 engine::GameObject* CameraLookAtManager::FindTarget(const std::string& name) {
     AllObjectManager* objects = AllObjectManager::Instance();
     engine::GameObject* target = objects ? objects->ReturnNowObjActiveWithName(name) : nullptr;
-    if (!target) engine::Log::Error("没有找到{}物体", name);
+    // A level's visit may name a panel the player has already paid: noted, not an error.
+    if (!target) engine::Log::Warn("没有找到{}物体", name);
     return target;
 }
 

@@ -101,8 +101,10 @@ public:
     static constexpr int kMoney = 50000;
     static constexpr int kDiamonds = 6;
     static constexpr int kMaterials = 5;
-    static constexpr int kEquipment = 20507;
-    static constexpr int kBlueprint = 41507;
+    // The package's gun is the tables' SS machine gun: the equipment tables hold no piece 20507 (blueprint 41507), so
+    // a package naming that one granted nothing but a logged error.
+    static constexpr int kEquipment = 27500;
+    static constexpr int kBlueprint = 41075;
     static constexpr int kFragments = 50;
 
     void Awake() override;

@@ -240,7 +240,7 @@ def hospital_chain():
 # before left), on free floor.
 HOSPITAL_ZONES = {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.6, -1.3), "Panel-LockArea02": (4.3, 0.4),
                   "Panel-LockArea03": (-1.3, -0.3), "Panel-LockArea04": (3.5, 1.4), "Panel-CreateSkin": (-1.0, 2.6),
-                  "Panel-LockArea05": (-0.2, 3.5)}
+                  "Panel-LockArea05": (0.5, 3.5)}
 HOSPITAL_PANELS = hospital_chain()
 
 # Signs that the guided start shows and removes again: name, text, where they stand. The "3" stands where level 3
@@ -387,7 +387,7 @@ HAMBURGER_PANELS = growing_start(
     _h, lambda n: ("Panel-CreateTable0%d" % n, "PanelCreateTable0%d" % n),
     ("Panel-CreateFourTable01", "PanelCreateFourTable01"),
     {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (0.0, 1.8), "Panel-LockArea02": (-4.4, 1.2),
-     "Panel-LockArea03": (0.0, 3.6), "Panel-LockArea04": (3.5, -1.4), "Panel-CreateSkin": (-3.3, 0.1),
+     "Panel-LockArea03": (1.1, 3.6), "Panel-LockArea04": (3.5, -1.4), "Panel-CreateSkin": (-3.3, 0.1),
      "Panel-LockArea05": (3.5, 4.3), "toilet panel": -2.0},
     # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
     # level, the ice sofa's second and the ice table's third. An upgrade's own stars are those of its first look.
@@ -450,7 +450,7 @@ FACTORY_PANELS = growing_start(
     ("Panel-CreateTableFour01", "PanelCreateTableFour01"),
     {"Panel-CreateDistrict": (-5.5, 1.8), "Panel-LockArea01": (-0.6, -1.4), "Panel-LockArea02": (-4.4, 1.2),
      "Panel-LockArea03": (-0.6, 0.2), "Panel-LockArea04": (3.8, -2.0), "Panel-CreateSkin": (-4.4, 0.4),
-     "Panel-LockArea05": (0.6, 4.6), "toilet panel": 0.0},
+     "Panel-LockArea05": (0.7, 4.6), "toilet panel": 0.0},
     # The star levels 9, 10 and 11 each come with the panel that shows the upgrade they visit: the desk's third
     # level, the fourth high table's second and the first high table's third. An upgrade's own stars are those of
     # its first look.
@@ -515,15 +515,23 @@ LAYOUTS = {
 
 # Footprints the scene's navigation carves (the templates' obstacles), by kind.
 FOOTPRINTS = {"HamburgerMachine": (1.0, 0.9), "IceCreamMachine": (1.0, 0.9), "Cash": (1.6, 0.9), "ICash": (1.6, 0.9),
-              "Office": (2.6, 1.4), "PackTable": (1.6, 0.9), "PackCashDesk": (1.6, 0.9), "SelfPack": (1.6, 0.9)}
+              "Office": (2.6, 0.5), "PackTable": (1.6, 0.9), "PackCashDesk": (1.6, 0.9), "SelfPack": (1.6, 0.9)}
 TABLE_FOOTPRINT = (0.9, 0.8)
+# Footprints that stand off their piece's centre: an office is walked into, only its desk along the back blocks.
+FOOTPRINT_OFFSETS = {"Office": (0.0, 0.45)}
+# The offices' trigger areas by map, (offset, size), as the game sets them when an office is built or loaded.
+OFFICE_AREAS = {
+    "HospitalScene": {"OfficeUpgrade": ((-0.13, 0.6), (3.0, 1.5)), "OfficeHR": ((0.18, 0.25), (3.0, 1.5))},
+    "HamburgerScene": {"OfficeUpgrade": ((0.0, 0.2), (4.0, 2.1)), "OfficeHR": ((0.0, 0.0), (4.0, 2.0))},
+    "FactoryScene": {"OfficeUpgrade": ((0.1, 0.2), (3.7, 2.1)), "OfficeHR": ((0.0, 0.0), (4.3, 2.15))},
+}
 # What walkers use around a piece, by kind, as offsets from it: (who, offset, half size of the trigger or None for a
 # point). The player's triggers need only part of them on the floor; a point needs the floor within a cell or two.
 SPOTS = {
     "HamburgerMachine": [("pickup", (0.0, -1.0), (0.5, 0.25))],
     "Cash": [("put-down", (0.0, 1.2), (0.5, 0.25)), ("serving spot", (0.0, 2.1), (0.7, 0.25)),
              ("money", (1.5, 0.0), (0.5, 0.5)), ("customer's place", (0.0, -1.0), None)],
-    "Office": [("office area", (0.0, -0.9), (1.5, 0.2))],
+    "Office": [],
     "PackTable": [("put-down", (-1.25, 0.8), (0.3, 0.25)), ("pack", (-1.25, -0.1), (0.3, 0.25)),
                   ("take box", (-1.25, -1.0), (0.3, 0.25))],
     "PackCashDesk": [("put-down", (-1.25, 0.7), (0.3, 0.25)), ("serve car", (-1.25, -0.2), (0.3, 0.25)),
@@ -543,7 +551,9 @@ def footprint(name, pos):
     size = TABLE_FOOTPRINT if is_table(kind) else FOOTPRINTS.get(kind)
     if size is None:
         return None
-    return (pos[0] - size[0] / 2, pos[0] + size[0] / 2, pos[1] - size[1] / 2, pos[1] + size[1] / 2)
+    dx, dy = FOOTPRINT_OFFSETS.get(kind, (0.0, 0.0))
+    x, y = pos[0] + dx, pos[1] + dy
+    return (x - size[0] / 2, x + size[0] / 2, y - size[1] / 2, y + size[1] / 2)
 
 
 def spots(name, pos):
@@ -655,6 +665,29 @@ def car_places(map_name):
     return [(CAR_LOADING[0] + k * step[0], CAR_LOADING[1] + k * step[1]) for k in range(CAR_QUEUE)]
 
 
+def check_office_areas(map_name, layout, placed, floor):
+    """An office opens its panel when the player walks into its area, and the open panel holds the stick: the area
+    lies on floor the player reaches, and no other trigger the player works at or pays at reaches into it."""
+    for office, (ox, oy) in placed:
+        if kind_of(office) != "Office":
+            continue
+        (dx, dy), (w, h) = OFFICE_AREAS[map_name][office]
+        centre, half = (ox + dx, oy + dy), (w / 2, h / 2)
+        assert floor.reaches(centre, half), (map_name, office, "its area cannot be reached")
+        area = rect(centre, (w, h))
+        for name, pos in placed:
+            if name == office:
+                continue
+            for who, at_, trigger_half in spots(name, pos):
+                if trigger_half is not None:
+                    assert not overlap(area, rect(at_, (2 * trigger_half[0], 2 * trigger_half[1]))), \
+                        (map_name, office, "area reaches", name, who)
+        for p in layout.panels:
+            if p["builds"] != office:
+                assert not overlap(area, rect(p["pos"], PANEL_SIZES[p["template"]])), \
+                    (map_name, office, "area reaches the panel", p["name"])
+
+
 def check(map_name, layout):
     """Every map with everything built: on the floor, spaced, reachable, and its queues on free floor."""
     furniture, panels, signs = layout.furniture, layout.panels, layout.signs
@@ -677,6 +710,7 @@ def check(map_name, layout):
     for name, pos in placed:
         for who, at_, half in spots(name, pos):
             assert floor.reaches(at_, half), (map_name, name, who, at_, "cannot be reached")
+    check_office_areas(map_name, layout, placed, floor)
     for who, at_ in layout.scene_spots + [("bin", (b[0], b[1] - 0.9)) for b in layout.bins] + \
             [("toilet exit change point", TOILET_EXIT[map_name])]:
         assert floor.reaches(at_), (map_name, who, at_, "cannot be reached")

@@ -43,7 +43,9 @@ using prefab::Trigger;
 constexpr engine::Vector2 kMachineFootprint{1.0f, 0.9f};
 constexpr engine::Vector2 kDeskFootprint{1.6f, 0.9f};
 constexpr engine::Vector2 kTableFootprint{0.9f, 0.8f};
-constexpr engine::Vector2 kOfficeFootprint{2.6f, 1.4f};
+// An office is walked into: only its desk along the back blocks, so the player reaches the trigger area in front.
+constexpr engine::Vector2 kOfficeDeskFootprint{2.6f, 0.5f};
+constexpr engine::Vector2 kOfficeDeskOffset{0.0f, 0.45f};
 
 void BuildMachineTemplate(GameObject& root, std::string_view kind) {
     MachineDef def;
@@ -166,7 +168,7 @@ void BuildInitMoneyTemplate(GameObject& root) {
 
 void BuildOfficeTemplate(GameObject& root, std::string_view kind) {
     Look(root, "Office", Layer::Furniture);
-    Obstacle(root, kOfficeFootprint);
+    Obstacle(root, kOfficeDeskFootprint)->SetRect(kOfficeDeskOffset, kOfficeDeskFootprint);
     auto* office = root.AddComponent<Office>();
     GameObject* area = Child(root, "OfficeTrigger");
     office->coll = Trigger(*area, {3, 1.5f});

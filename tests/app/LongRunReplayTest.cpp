@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,7 @@ struct Reading {
     int level = 0;
     int stars = 0;
     int money = 0;
-    int waiters = 0;
+    int battleLevel = 0;
 };
 
 class AppBinaryReplayTest : public testworld::HospitalWorldTest {
@@ -37,21 +38,27 @@ protected:
     static_assert(app::kScriptSeed == kSeed, "a scripted run seeds its game as the tests do");
 
     Reading ReadAfterRelaunch() {
-        EXPECT_TRUE(StartGame(scenes::kHospitalScene));
-        EXPECT_TRUE(bots::HospitalDistrictDone(scenes::kHospitalScene)) << "the run's milestone is in its save";
-        return {Hud()->currentStartLevel, Hud()->currentStartCount, Money(), bots::WaiterCount()};
+        EXPECT_TRUE(StartGame(scenes::kFactoryScene)) << "the run ends in the factory";
+        EXPECT_TRUE(bots::RestaurantDone(scenes::kFactoryScene)) << "the run's last milestone is in its save";
+        return {Hud()->currentStartLevel, Hud()->currentStartCount, Money(), bots::BattleLevel()};
     }
 };
 
 TEST_F(AppBinaryReplayTest, TheProgramReplaysTheRecordedLongRunToTheGameTheTestsReplay) {
 #ifdef GG_REPLAY_SANITIZED
-    // The unoptimised program takes some seven minutes on the run here; LongRunScriptTest still replays it.
+    // The sanitized program would take well over half an hour on the run; LongRunScriptTest replays its first part.
     GTEST_SKIP() << "the program's replay is compared in the default build";
 #endif
     const std::filesystem::path file = std::filesystem::path(GG_SOURCE_DIR) / "tests" / "scripts" / "long_run.input";
     std::optional<engine::InputScript> script = engine::InputScript::Load(file);
     ASSERT_TRUE(script);
     const double seconds = script->endTime() + 2;
+    // The program plays the run in its own process meanwhile: both take a minute or so.
+    testsupport::TempDir program;
+    const std::string command = std::string(GG_BINARY) + " --headless --log-level off --data-dir '" +
+                                (program.path() / "data").string() + "' --input '" + file.string() + "' --seconds " +
+                                std::to_string(seconds);
+    std::future<int> played = std::async(std::launch::async, [&command] { return std::system(command.c_str()); });
     // As many frames as the program runs for those seconds; the launch has run two of them.
     for (long frame = 2; frame < app::FramesFor(seconds, kFrame); ++frame) {
         script->FeedNextFrame(kFrame);
@@ -59,13 +66,8 @@ TEST_F(AppBinaryReplayTest, TheProgramReplaysTheRecordedLongRunToTheGameTheTests
     }
     QuitAndRelaunch();
     const Reading inProcess = ReadAfterRelaunch();
-    ASSERT_GE(inProcess.level, 2);
-
-    testsupport::TempDir program;
-    const std::string command = std::string(GG_BINARY) + " --headless --log-level off --data-dir '" +
-                                (program.path() / "data").string() + "' --input '" + file.string() + "' --seconds " +
-                                std::to_string(seconds);
-    const int rc = std::system(command.c_str());
+    const int rc = played.get();
+    ASSERT_GE(inProcess.level, 11);
     ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << command;
 
     // The program's data dir in place of this one, then a relaunch on it.
@@ -75,11 +77,11 @@ TEST_F(AppBinaryReplayTest, TheProgramReplaysTheRecordedLongRunToTheGameTheTests
     std::filesystem::copy(program.path() / "data", data.path(), std::filesystem::copy_options::recursive);
     Boot();
     Launch();
-    const Reading played = ReadAfterRelaunch();
-    EXPECT_EQ(played.level, inProcess.level);
-    EXPECT_EQ(played.stars, inProcess.stars);
-    EXPECT_EQ(played.money, inProcess.money);
-    EXPECT_EQ(played.waiters, inProcess.waiters);
+    const Reading fromProgram = ReadAfterRelaunch();
+    EXPECT_EQ(fromProgram.level, inProcess.level);
+    EXPECT_EQ(fromProgram.stars, inProcess.stars);
+    EXPECT_EQ(fromProgram.money, inProcess.money);
+    EXPECT_EQ(fromProgram.battleLevel, inProcess.battleLevel);
 }
 
 }  // namespace

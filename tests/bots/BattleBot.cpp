@@ -40,6 +40,11 @@
 #include "flow/AAPackLoader.h"
 #include "flow/AppEnter.h"
 #include "flow/BtnManager.h"
+#include "progression/LockMapItemPanel.h"
+#include "progression/MapItem.h"
+#include "progression/MapItemDetailPanel.h"
+#include "progression/MapManager.h"
+#include "rewards/save/UIMapManagerSave.h"
 #include "scenes/Scenes.h"
 
 namespace gg::bots {
@@ -508,6 +513,47 @@ BattleResult Bot::Play() {
 
 BattleResult PlayBattles(ScriptRecorder& recorder, const Stepper& step, const BattleOptions& options) {
     return Bot(recorder, step, options).Play();
+}
+
+bool TravelByMap(ScriptRecorder& recorder, const Stepper& step, int item, float maxGameSeconds) {
+    static constexpr int kScenes[] = {scenes::kHospitalScene, scenes::kHamburgerScene, scenes::kFactoryScene};
+    if (item < 0 || item > 2) return false;
+    const float until = engine::Time::unscaledTime() + maxGameSeconds;
+    auto frame = [&] {
+        recorder.FeedNextFrame();
+        step();
+    };
+    auto tap = [&](const engine::Button* button) {
+        recorder.Tap(PointOf(button->transform()));
+        for (int i = 0; i < 12; ++i) frame();
+    };
+    recorder.Comment(fmt::format("the scene map to restaurant {}", item));
+    bool left = false;
+    while (engine::Time::unscaledTime() < until) {
+        if (ActiveIndex() != kScenes[item]) left = true;
+        if (left && ActiveIndex() == kScenes[item] && InRestaurant()) return true;
+        const UIMapManagerSave* save = UIMapManagerSave::Instance();
+        MapManager* maps = save ? save->mapManager.Get() : nullptr;
+        BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
+        if (Loading() || !maps || !buttons || !InRestaurant()) {
+            frame();
+            continue;
+        }
+        const MapItemDetailPanel* detail = maps->mapItemDetailPanelScript.Get();
+        const LockMapItemPanel* announcement = maps->unLockMapItemPanelScript.Get();
+        const MapItem* entry = maps->Item(item);
+        if (announcement && Shown(announcement->gameObject()))
+            tap(announcement->btn_Close.Get());
+        else if (detail && Shown(detail->gameObject()))
+            tap(detail->btn_Enter.Get());
+        else if (entry && Shown(maps->mapPanel.Get()))
+            tap(entry->btn_Item.Get());
+        else if (Shown(buttons->btn_Map))
+            tap(buttons->btn_Map.Get());
+        else
+            frame();
+    }
+    return false;
 }
 
 }  // namespace gg::bots

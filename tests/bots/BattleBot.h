@@ -55,4 +55,9 @@ struct BattleResult {
 
 BattleResult PlayBattles(ScriptRecorder& recorder, const Stepper& step, const BattleOptions& options = {});
 
+/// From a playable restaurant to restaurant `item` (0 hospital, 1 burger bar, 2 factory) through the scene map, by
+/// taps: an unlock announcement over the map closed, the HUD's map button, the entry, its Enter button. True once
+/// that restaurant is loaded.
+bool TravelByMap(ScriptRecorder& recorder, const Stepper& step, int item, float maxGameSeconds = 60);
+
 }  // namespace gg::bots

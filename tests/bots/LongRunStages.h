@@ -8,9 +8,16 @@
 #include "actors/save/WaiterSave.h"
 #include "data/AppConfig.h"
 #include "data/DataRows.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "equipment/ResourceData.h"
+#include "flow/BtnManager.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIManagerSave.h"
+#include "progression/MapItem.h"
+#include "progression/MapManager.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace gg::bots {
 
@@ -62,10 +69,41 @@ inline bool HospitalDistrictDone(int scene) {
     return true;
 }
 
-/// The hospital at star level 11 or more with every panel paid.
-inline bool HospitalDone(int scene) {
-    return engine::SceneManager::GetActiveScene().buildIndex() == scene && StarLevel() >= 11 &&
-           UnpaidPanels(scene).empty();
+/// Restaurant `scene` showing, at star level 11 or more (which opens the next map once its battle is cleared).
+inline bool AtMapUnlockLevel(int scene) {
+    return engine::SceneManager::GetActiveScene().buildIndex() == scene && StarLevel() >= 11;
+}
+
+/// Restaurant `scene` showing with every build panel paid and star level 11 or more.
+inline bool RestaurantDone(int scene) {
+    return AtMapUnlockLevel(scene) && UnpaidPanels(scene).empty();
+}
+
+/// The restaurant's Battle button showing (from star level 6 until the map's battle is cleared).
+inline bool BattleButtonShown() {
+    const BtnManager* buttons = engine::FindObjectOfType<BtnManager>();
+    const engine::Button* battle = buttons ? buttons->btn_MapBattle.Get() : nullptr;
+    return battle && battle->gameObject()->activeInHierarchy();
+}
+
+/// The stored battle progress: the level the next battle starts at.
+inline int BattleLevel() {
+    const ResourceData* data = ResourceData::Instance();
+    return data ? data->currentZombieLevelID : 0;
+}
+
+/// Whether map entry `item` (0 hospital, 1 burger bar, 2 factory) is open and whether its battle was cleared.
+inline bool MapOpen(int item) {
+    const UIMapManagerSave* save = UIMapManagerSave::Instance();
+    const MapManager* maps = save ? save->mapManager.Get() : nullptr;
+    const MapItem* entry = maps ? maps->Item(item) : nullptr;
+    return entry && !entry->isLocked;
+}
+inline bool MapCleared(int item) {
+    const UIMapManagerSave* save = UIMapManagerSave::Instance();
+    const MapManager* maps = save ? save->mapManager.Get() : nullptr;
+    const MapItem* entry = maps ? maps->Item(item) : nullptr;
+    return entry && entry->isClearanceBattle;
 }
 
 }  // namespace gg::bots

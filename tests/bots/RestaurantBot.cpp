@@ -1,9 +1,11 @@
 #include "bots/RestaurantBot.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "actors/Joystick.h"
+#include "actors/JoystickTouchArea.h"
 #include "actors/PlayerController.h"
 #include "actors/WaiterManager.h"
 #include "actors/customer/Customer.h"
@@ -17,15 +19,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/UIManager.h"
 #include "flow/save/UIManagerSave.h"
 #include "progression/AllObjectManager.h"
 #include "progression/CounterUpgradeManager.h"
 #include "progression/CreatePanelManager.h"
+#include "progression/LockMapItemPanel.h"
+#include "progression/MapManager.h"
 #include "progression/OffIceItem.h"
 #include "progression/StaffPanelManager.h"
 #include "progression/UpgradeOfficePanelManager.h"
@@ -37,6 +43,7 @@
 #include "restaurant/furniture/Chair.h"
 #include "restaurant/furniture/ColliderComp.h"
 #include "restaurant/furniture/HamburgerMachine.h"
+#include "restaurant/furniture/Office.h"
 #include "restaurant/furniture/ProductionMachineCollider.h"
 #include "restaurant/furniture/Table.h"
 #include "restaurant/money/MoneyCollider.h"
@@ -44,7 +51,9 @@
 #include "restaurant/transfer/PutDownBurgerToCashCollider.h"
 #include "restaurant/transfer/PutDownBurgerToTableCollider.h"
 #include "restaurant/transfer/TakeGarbageFromTableCollider.h"
+#include "rewards/ReWardManager.h"
 #include "rewards/RestPanelManager.h"
+#include "rewards/save/UIMapManagerSave.h"
 
 namespace gg::bots {
 
@@ -142,12 +151,55 @@ UpgradeOfficePanelManager* OfficePanel() {
     return save ? save->upgradeOfficePanelManager.Get() : nullptr;
 }
 
+/// The button called `name` right under `panel`.
+const engine::Button* ChildButton(engine::GameObject* panel, std::string_view name) {
+    for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name() == name && button->transform()->parent() == panel->transform()) return button;
+    return nullptr;
+}
+
+MapManager* Maps() {
+    const UIMapManagerSave* save = UIMapManagerSave::Instance();
+    return save ? save->mapManager.Get() : nullptr;
+}
+
 /// The staff office's row that hires, when the purse affords its next level (or it is free).
 OffIceItem* AffordableHire() {
     StaffPanelManager* staff = StaffPanel();
     OffIceItem* row = staff ? staff->Row(0) : nullptr;
     if (!row || row->level >= OffIceItem::kMaxLevel) return nullptr;
     return row->isFirst || Money() >= row->MoneyPrice() ? row : nullptr;
+}
+
+/// A screen point where a press steers the player: the joystick's touch area is the topmost target there, not a
+/// HUD button or bar (the player itself may stand under one).
+engine::Vector2 TouchPoint(const Vector3& player) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::Vector2 candidates[] = {ScreenOf(player), ScreenOfReference({270, 760}),
+                                          ScreenOfReference({270, 600}), ScreenOfReference({140, 760}),
+                                          ScreenOfReference({400, 760})};
+    if (!events) return candidates[0];
+    for (const engine::Vector2& at : candidates) {
+        const auto hits = events->RaycastAll(at);
+        const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+        if (top && top->GetComponent<JoystickTouchArea>()) return at;
+    }
+    return candidates[0];
+}
+
+/// Where the player walks into the staff office: just inside its trigger area's front edge, which lies on the floor
+/// (the area's middle may lie over the office's desk).
+bool StaffOfficeEntry(Vector3& at) {
+    for (Office* office : engine::FindObjectsOfType<Office>()) {
+        const engine::BoxCollider2D* box = office->coll.Get();
+        if (!office->isActiveAndEnabled() || !box || !box->isActiveAndEnabled()) continue;
+        const auto* kind = box->gameObject()->GetComponent<ColliderComp>();
+        if (!kind || kind->mColliderActionType != ColliderActionType::HROffice) continue;
+        const Vector3 centre = box->transform()->position();
+        at = {centre.x + box->offset.x, centre.y + box->offset.y - box->size.y / 2 + 0.1f, centre.z};
+        return true;
+    }
+    return false;
 }
 
 /// The trigger beside a table where a seated special guest waits for burgers brought to it.
@@ -206,6 +258,13 @@ bool RestaurantBot::Tap(const engine::Button* button) {
 }
 
 bool RestaurantBot::TakeOpenPanels() {
+    // A reward window (a first visit's skin, a treasure) opens over everything else, the level-up panel included.
+    if (const ReWardManager* rewards = engine::FindObjectOfType<ReWardManager>();
+        rewards && Open(rewards->rewordPanel.Get())) {
+        doing_ = "taking a reward";
+        Tap(ChildButton(rewards->rewordPanel.Get(), "Btn_Close"));
+        return true;
+    }
     // A furniture upgrade's look panel: the three previews the first time, then the first look.
     if (CounterUpgradeManager* looks = CounterUpgradeManager::Instance();
         looks && Open(looks->counterUpgradePanel.Get())) {
@@ -248,6 +307,19 @@ bool RestaurantBot::TakeOpenPanels() {
         Tap(rest->btn_Close.Get());
         return true;
     }
+    // The scene map opens by itself on a restaurant's unlock; travelling is the caller's, so it is closed here.
+    if (MapManager* maps = Maps()) {
+        if (const LockMapItemPanel* news = maps->unLockMapItemPanelScript.Get(); news && Open(news->gameObject())) {
+            doing_ = "closing the map's announcement";
+            Tap(news->btn_Close.Get());
+            return true;
+        }
+        if (engine::GameObject* map = maps->mapPanel.Get(); Open(map)) {
+            doing_ = "closing the map";
+            Tap(ChildButton(map, "Btn_Close"));
+            return true;
+        }
+    }
     return false;
 }
 
@@ -268,16 +340,16 @@ void RestaurantBot::ChooseErrand() {
 
     if (stepOff_) {
         stepOff_ = false;
-        // Towards the middle of the floor, a body's length or so.
+        // Towards the middle of the floor, far enough to leave a trigger the size of a bin's with the player's own.
         Vector3 away = Flat(Vector3{0, 0, 0} - player->position());
         if (away.magnitude() < 0.5f) away = {1, 0, 0};
-        const Vector3 to = player->position() + away.normalized() * 1.0f;
+        const Vector3 to = player->position() + away.normalized() * 1.6f;
         goal_ = {"stepping off",
                  [to](Vector3& at) {
                      at = to;
                      return true;
                  },
-                 [] { return true; }, 0.3f, 0};
+                 [] { return true; }, 0.2f, 0};
         hasGoal_ = true;
         return;
     }
@@ -289,6 +361,14 @@ void RestaurantBot::ChooseErrand() {
                      0.15f, 4};
             hasGoal_ = true;
         }
+        return;
+    }
+
+    // Another waiter, once the purse holds its price: waiters serve and clear while the player builds.
+    if (Vector3 entry; Carried() == 0 && AffordableHire() && StaffOfficeEntry(entry)) {
+        goal_ = {"walking into the staff office", [](Vector3& at) { return AffordableHire() && StaffOfficeEntry(at); },
+                 [] { return false; }, 0.15f, 1};
+        hasGoal_ = true;
         return;
     }
 
@@ -413,7 +493,7 @@ void RestaurantBot::Walk(float dt) {
     if (!pressed_) {
         closest_ = Distance(target, here);
         sinceCloser_ = 0;
-        lastKnob_ = ScreenOf(here);
+        lastKnob_ = TouchPoint(here);
         rec_.Down(lastKnob_);
         pressed_ = true;
         lastPos_ = here;

@@ -3,6 +3,8 @@
 // player to the hamburger restaurant and back with both restaurants' progress kept.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "actors/CustomerSpawner.h"
 #include "actors/WaiterManager.h"
 #include "actors/save/CustomerSave.h"
@@ -152,6 +154,44 @@ TEST_F(HospitalProgressionTest, FromAFreshStartToStarLevelFourWithBothOfficesAnd
     EXPECT_EQ(Office()->cumulative_Capacity, 1);
     EXPECT_EQ(Office()->cumulative_MoneyValue, 0.0f);
     EXPECT_EQ(Maps()->selectMapItemIndex, 1);
+}
+
+// Both offices open their panels whenever the player walks up to them, not only when their build panel is paid
+// standing inside them: hiring the second waiter means walking back in. An open panel holds the stick, so the walk
+// ends where the panel opens and its close button lets the player go.
+TEST_F(HospitalProgressionTest, EachOfficeOpensItsPanelEveryTimeThePlayerWalksUpToIt) {
+    RelaunchWith([] { StoreBuiltLayout({"Cash-01", "HamburgerMachine-01", "OfficeHR", "OfficeUpgrade"}); });
+    ASSERT_TRUE(StartGame(1));
+    ASSERT_TRUE(SettleLikeAPlayer());
+    struct Case {
+        const char* office;
+        Vector3 away;  // a step off its front corner, clear of the panels around it
+        std::function<engine::GameObject*()> panel;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"OfficeHR", {1.5f, -1.0f, 0}, [] { return Staff()->staffPanel.Get(); }, [] { Staff()->closeButton->Press(); }},
+        {"OfficeUpgrade",
+         {-1.5f, -1.0f, 0},
+         [] { return Office()->upgradeOfficePanel.Get(); },
+         [] { Office()->closeButton->Press(); }},
+    };
+    const engine::Vector2 kFreeOfButtons{270, 700};
+    for (const Case& c : cases) {
+        const Vector3 office = Built(c.office)->transform()->position();
+        for (int visit = 0; visit < 2; ++visit) {
+            // The finger goes down mid-screen: the player may stand under a button of the HUD.
+            ASSERT_TRUE(WalkTo(office + c.away, 0.2f, 20, kFreeOfButtons)) << c.office;
+            StepFrames(3);
+            EXPECT_FALSE(c.panel()->activeSelf()) << c.office << ": away from it";
+            WalkTo(office, 0.15f, 8, kFreeOfButtons);
+            StepFrames(3);
+            ASSERT_TRUE(c.panel()->activeSelf())
+                << c.office << " visit " << visit << " stopped at " << PlayerTransform()->position().y;
+            c.close();
+            StepSeconds(1);
+        }
+    }
 }
 
 }  // namespace

@@ -74,6 +74,17 @@ protected:
     }
 };
 
+// The first package's gun is one the shipped tables hold: a new player who takes the package gets its blueprint.
+TEST_F(RewardsGameTest, TheFirstPackageGrantsItsGunsBlueprintFromTheShippedTables) {
+    ASSERT_TRUE(StartGame(1));
+    auto* package = engine::FindObjectOfType<PackagePanelManager>(true);
+    ASSERT_NE(package, nullptr);
+    engine::LogCapture log;
+    package->BuyFirstPackage();
+    EXPECT_EQ(ResourceData::Instance()->GetBluePrintDataCount(PackagePanelManager::kBlueprint), 1);
+    EXPECT_FALSE(log.Contains("", engine::LogLevel::Error)) << "nothing refused";
+}
+
 TEST_F(RewardsGameTest, AReturningPlayerTakesEachRewardOnceAcrossRelaunches) {
     RelaunchWith([] { StoreBuiltLayout({"Cash-01", "HamburgerMachine-01"}); });
     ASSERT_TRUE(StartGame(1));

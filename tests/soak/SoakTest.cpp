@@ -1,7 +1,7 @@
-// Four hours of game time of one player across the three restaurants and the battle, headless on a fresh data dir:
-// the scripted first days and battle (tests/scripts/*.input) fed as a player's pointer, the restaurants reached
-// through the map, hired waiters at work through long stretches, and the watch checking the game every second.
-// The wall time and peak memory it prints are the README's figures; the sanitizer build plays a shorter session.
+// Hours of game time of one player across the three restaurants and their battles, headless on a fresh data dir: the
+// recorded long run (tests/scripts/long_run.input) fed as the player's pointer, and the watch checking the game every
+// second. The wall time and peak memory it prints are the README's figures. The sanitizer build plays a shorter
+// session: the scripted first days, the restaurants reached through the map, hired waiters at work.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -40,12 +40,12 @@ namespace gg {
 namespace {
 
 #ifdef GG_SOAK_SANITIZED
-// Four hours under the sanitizers take far longer than a test may; the battle's frame is the slowest of all.
+// Four hours under the sanitizers take far longer than a test may: the scripted first days with test-set staff, and
+// no battle, whose frame is the slowest of all.
 constexpr double kSessionSeconds = 20 * 60;
 constexpr bool kWithBattle = false;
 #else
 constexpr double kSessionSeconds = 4 * 60 * 60;
-constexpr bool kWithBattle = true;
 #endif
 
 constexpr double kRoundEvery = 5 * 60;
@@ -69,6 +69,11 @@ struct Step {
 /// the factory's first stretch bring a fresh player into each restaurant; a script that plays that whole way from the
 /// start menu can stand in for them ({Do::Script, name}, then a Hire and an Idle per restaurant).
 std::vector<Step> Session() {
+#ifndef GG_SOAK_SANITIZED
+    // The recorded long run: a new player's six hours of play by pointer input, the hospital grown to star level 11
+    // and its battle won, the burger bar's battles and guided start, the factory battled from and built out.
+    return {{Do::Script, "long_run"}};
+#endif
     std::vector<Step> s = {
         {Do::Script, "hospital_first_day"},
         {Do::Hire, "hospital"},
@@ -90,8 +95,10 @@ std::vector<Step> Session() {
             s.push_back({Do::Visit, place});
             s.push_back({Do::Idle, place, 1});
         }
+#ifdef GG_SOAK_SANITIZED
     if (!kWithBattle)
         std::erase_if(s, [](const Step& step) { return step.what == Do::OpenBattle || step.arg == "hospital_battle"; });
+#endif
     return s;
 }
 

@@ -165,7 +165,7 @@ TEST_P(CameraUnknownTargetTest, LogsAndLeavesCameraAndControlsAlone) {
             manager->LookAtDoorObj("Panel-Missing", count, count);
             break;
     }
-    EXPECT_TRUE(log.Contains("没有找到Panel-Missing物体", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("没有找到Panel-Missing物体", LogLevel::Warn));
     EXPECT_FALSE(manager->actionController.IsRunning());
     StepSeconds(3);
     EXPECT_TRUE(Released());

@@ -214,9 +214,9 @@ class FirstPackageTest : public ShopTest, public ::testing::WithParamInterface<b
 
 TEST_P(FirstPackageTest, TheFirstPackageIsTakenOnceWithFragmentsWhenTheGunIsOwned) {
     WriteTable("EquipmentConfig",
-               R"([{"ID":20507,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41507,"IconID":0}])");
+               R"([{"ID":27500,"Describe":"","Quality":2105,"Type":2201,"Blueprint":41075,"IconID":0}])");
     WriteTable("EquipmentBlueprintConfig",
-               R"([{"ID":41507,"Equipment":20507,"Prize":"","Amount":"","Fragment":42507}])");
+               R"([{"ID":41075,"Equipment":27500,"Prize":"","Amount":"","Fragment":42075}])");
     WriteTable("EquipmentQualityConfig",
                R"([{"ID":2105,"BlueprintFragment":40,"EquipmentQualityCoefficient":1,"EnhancementCoefficient":1}])");
     LoadAndWait(MakeTable<EquipmentConfig>());
@@ -225,7 +225,7 @@ TEST_P(FirstPackageTest, TheFirstPackageIsTakenOnceWithFragmentsWhenTheGunIsOwne
     const bool gunOwned = GetParam();
     if (gunOwned)
         store->alreadyOwnedEquipmentList.push_back(
-            std::make_shared<AlreadyOwnedEquipment>(AlreadyOwnedEquipment{20507, 1}));
+            std::make_shared<AlreadyOwnedEquipment>(AlreadyOwnedEquipment{27500, 1}));
     auto* global = GameObject::Create("Global")->AddComponent<GlobalData>();
     bool buttonOpen = true;
     RewardLinks::firstPackageOpen = [&buttonOpen] { return buttonOpen; };
@@ -242,8 +242,8 @@ TEST_P(FirstPackageTest, TheFirstPackageIsTakenOnceWithFragmentsWhenTheGunIsOwne
     EXPECT_EQ(hud.money, 50000);
     EXPECT_EQ(hud.diamonds, 6);
     for (int material : {40003, 40004, 40005}) EXPECT_EQ(Goods(material), 5);
-    EXPECT_EQ(store->GetBluePrintFragmentDataCount(42507), gunOwned ? 50 : 0);
-    EXPECT_EQ(store->GetBluePrintDataCount(41507), gunOwned ? 0 : 1);
+    EXPECT_EQ(store->GetBluePrintFragmentDataCount(42075), gunOwned ? 50 : 0);
+    EXPECT_EQ(store->GetBluePrintDataCount(41075), gunOwned ? 0 : 1);
     EXPECT_FALSE(buttonOpen);
     EXPECT_EQ(global->isBuyFirstPackage, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsBuyFirstPackage"), 1);
