@@ -133,7 +133,10 @@ const Animator::Parameter* Animator::Read(std::string_view pname, AnimatorContro
 }
 
 void Animator::SetBool(std::string_view n, bool value) {
-    if (Parameter* p = Access(n, AnimatorControllerParameterType::Bool, true)) p->b = value;
+    if (Parameter* p = Access(n, AnimatorControllerParameterType::Bool, true)) {
+        p->b = value;
+        if (value && p->type == AnimatorControllerParameterType::Trigger) triggersSet_ = true;
+    }
 }
 bool Animator::GetBool(std::string_view n) const {
     const Parameter* p = Read(n, AnimatorControllerParameterType::Bool);
@@ -154,7 +157,10 @@ int Animator::GetInteger(std::string_view n) const {
     return p ? p->i : 0;
 }
 void Animator::SetTrigger(std::string_view n) {
-    if (Parameter* p = Access(n, AnimatorControllerParameterType::Trigger, true)) p->b = true;
+    if (Parameter* p = Access(n, AnimatorControllerParameterType::Trigger, true)) {
+        p->b = true;
+        triggersSet_ = true;
+    }
 }
 void Animator::ResetTrigger(std::string_view n) {
     if (Parameter* p = Access(n, AnimatorControllerParameterType::Trigger, false)) p->b = false;
@@ -267,10 +273,13 @@ void Animator::OnDisable() {
 }
 
 void Animator::Evaluate(float dt) {
-    for (auto& [key, p] : parameters_) {
-        if (p.type != AnimatorControllerParameterType::Trigger || !p.b) continue;
-        p.b = false;
-        ++p.consumed;
+    if (triggersSet_) {
+        for (auto& [key, p] : parameters_) {
+            if (p.type != AnimatorControllerParameterType::Trigger || !p.b) continue;
+            p.b = false;
+            ++p.consumed;
+        }
+        triggersSet_ = false;
     }
     for (auto& l : layers_) {
         if (l.state.name.empty()) continue;

@@ -115,6 +115,9 @@ private:
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::map<std::string, Parameter, std::less<>> parameters_;
+    // Whether a trigger may be set (stale true is harmless): most evaluations have none to consume, and walking the
+    // parameters' map every frame for each animator was a frame cost of its own.
+    bool triggersSet_ = false;
     std::vector<Layer> layers_{Layer{1.0f, {}}};
 };
 

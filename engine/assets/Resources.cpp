@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -81,17 +81,15 @@ std::shared_ptr<TextAsset> Read(std::string_view path) {
         if (!S().root.empty() && !refused) Log::Warn("Resources: no asset at '{}'", path);
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) {
         Log::Error("Resources: cannot read '{}'", file.string());
         return nullptr;
     }
     auto asset = std::make_shared<TextAsset>();
     const std::size_t slash = path.find_last_of('/');
     asset->name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    asset->text = std::move(text);
+    asset->text = std::move(*text);
     return asset;
 }
 

@@ -4,13 +4,12 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "engine/loop/Engine.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -52,9 +51,9 @@ std::uint16_t U16(const std::string& b, std::size_t at) {
 // The game's sounds are plain 16-bit PCM: a header, its format and its samples, nothing else. Those are read here, so
 // a run without a sound device needs no audio library; any other file goes to the full decoder.
 std::shared_ptr<AudioClip> ReadPlainPcm16(const std::filesystem::path& file, std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> read = ReadWholeFile(file);
+    if (!read) return nullptr;
+    const std::string& b = *read;
     if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0 ||
         b.compare(12, 4, "fmt ") != 0 || U32(b, 16) != 16 || b.compare(36, 4, "data") != 0)
         return nullptr;

@@ -132,8 +132,10 @@ void Lifecycle::RunTicks(std::vector<Ref<Behaviour>>& list, std::uint8_t, void (
             ++dead;
             continue;
         }
-        if (!b->isActiveAndEnabled()) continue;
-        Guard(what, b->gameObject(), [&] { (b->*fn)(); });
+        // isActiveAndEnabled, spelled out: the lists hold every ticking behaviour, asleep or not, each frame.
+        GameObject* go = b->gameObject();
+        if (!b->enabled() || !b->alive() || !go || !go->activeInHierarchy()) continue;
+        Guard(what, go, [&] { (b->*fn)(); });
     }
     if (dead > 32 && dead * 4 > list.size())
         std::erase_if(list, [](const Ref<Behaviour>& r) { return r.Get() == nullptr; });

@@ -8,8 +8,10 @@
 // same order of operations, so keeping them never changes a result. A destroyed object keeps nothing: its tree is
 // being taken apart.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,13 +44,17 @@ public:
 
     // Local values.
     const Vector3& localPosition() const { return localPosition_; }
+    // Setting the value an object already holds (bit for bit) changes nothing, so it forgets no kept world values
+    // and marks nothing for the UI pass: canvases and followers set the same place every frame.
     void SetLocalPosition(const Vector3& p) {
+        if (SameBits(localPosition_, p)) return;
         localPosition_ = p;
         Moved();
         if (isRect_) MarkForUiPass();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
+        if (SameBits(localRotation_, q)) return;
         localRotation_ = q;
         Moved();
     }
@@ -56,6 +62,7 @@ public:
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
+        if (SameBits(localScale_, s)) return;
         localScale_ = s;
         Moved();
     }
@@ -105,6 +112,11 @@ protected:
     bool isRect_ = false;
 
 private:
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        static_assert(sizeof(T) == sizeof(float) * (std::is_same_v<T, Quaternion> ? 4 : 3), "no padding to compare");
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     static std::vector<std::unique_ptr<GameObject>>& Container(GameObject* go);
     void Moved() {
         if (worldKept_) WorldChanged();

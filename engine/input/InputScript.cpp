@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 
@@ -76,14 +75,12 @@ Vector2 InputScript::Gesture::At(double t) const {
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
         Log::Error("input script {}: cannot be read", path.string());
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path.string());
+    return Parse(*text, path.string());
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source) {

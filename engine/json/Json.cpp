@@ -5,6 +5,7 @@
 #include <climits>
 #include <variant>
 
+#include "engine/json/JsonScan.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -225,6 +226,10 @@ Outcome Parse(std::string_view text, const std::vector<std::size_t>* bad, json& 
         }
     };
     try {
+        // The scanner takes no text nested deeper than its own limit, far below this one.
+        static_assert(json_detail::kScanDepth < kMaxDepth);
+        if (nlohmann::detail::json_sax_dom_parser<json> dom(out); !bad && json_detail::ScanJson(text, dom))
+            return Outcome::Ok;
         if (!bad && DeepestNesting(text) < static_cast<std::size_t>(kMaxDepth)) {
             out = json::parse(text.begin(), text.end());
             return Outcome::Ok;

@@ -6,9 +6,9 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -92,8 +92,8 @@ NavMeshStore::Entries ReadStore(const std::filesystem::path& file, bool warnIfMi
         if (warnIfMissing) Log::Warn("navigation store {} not found: every floor builds live", file.string());
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string read = ReadWholeFile(file).value_or(std::string());
+    const std::vector<unsigned char> bytes(read.begin(), read.end());
     std::optional<NavMeshStore::Entries> entries = NavMeshStore::Decode(bytes);
     if (!entries) {
         Log::Warn("navigation store {} is damaged or of another version and is ignored: every floor builds live",

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "engine/loop/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -156,10 +155,9 @@ std::string DesktopJavaBridge::ReadTextFileFromAssets(const std::string& fileNam
         Log::Error("JavaBridge readTextFileFromAssets: '{}' is too large or unreadable", fileName);
         throw JavaException("java.io.IOException: " + fileName);
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw JavaException("java.io.IOException: " + fileName);
-    return text;
+    std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) throw JavaException("java.io.IOException: " + fileName);
+    return std::move(*text);
 }
 
 std::string DesktopJavaBridge::EncodeBase64(const std::string& value) {

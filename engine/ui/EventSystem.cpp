@@ -96,11 +96,19 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+    RaycastUI(eventData, results);
+    RaycastWorld(eventData, results);
+}
+
+void EventSystem::RaycastUI(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
     float h = static_cast<float>(Screen::height());
     RaycastVisitor visitor(eventData.position, h, results);
     for (const detail::CanvasPass& pass : detail::SortedCanvasPasses(h)) detail::WalkCanvas(pass, visitor);
     std::reverse(results.begin(), results.end());
+}
+
+void EventSystem::RaycastWorld(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     if (!worldPicker) return;
     Camera* cam = Camera::main();
     if (!cam) return;
@@ -187,7 +195,9 @@ void EventSystem::ProcessPointer(const PointerSample& p) {
     // What is under the pointer matters to a pointer that is somewhere, presses, holds, lets go or scrolls; a mouse
     // never fed is nowhere, and over nothing. Either way the rects are brought up to date as a raycast would.
     if (p.present || p.pressed || p.held || p.released || d.IsScrolling()) {
-        RaycastAll(d, hits_);
+        // Only the topmost hit is used here: world objects lie under any UI hit.
+        RaycastUI(d, hits_);
+        if (hits_.empty()) RaycastWorld(d, hits_);
     } else {
         hits_.clear();
         for (const detail::CanvasPass& pass : detail::SortedCanvasPasses(static_cast<float>(Screen::height())))

@@ -73,6 +73,9 @@ public:
     void OnUIEvents() override;
 
 private:
+    /// The UI hits under the pointer, topmost first (replacing `results`); then the world objects (appended).
+    void RaycastUI(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    void RaycastWorld(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     void ProcessPointer(const PointerSample& p);
     void EnterAndExit(PointerEventData& d, GameObject* over);
     void Press(PointerEventData& d, GameObject* over);

@@ -8,6 +8,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/save/SkinSave.h"
+#include "engine/core/KeptFind.h"
 #include "engine/core/ObjectOps.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
@@ -39,8 +40,18 @@ bool Read(std::string_view key, T& record) {
 
 }  // namespace
 
+TreasureManager* Treasure() {
+    static engine::Ref<TreasureManager> kept;
+    return engine::FindKeptObjectOfType(kept, true);
+}
+
+SignInManager* SignInBoard() {
+    static engine::Ref<SignInManager> kept;
+    return engine::FindKeptObjectOfType(kept, true);
+}
+
 void SaveTreasureHunt() {
-    const TreasureManager* treasure = engine::FindObjectOfType<TreasureManager>(true);
+    const TreasureManager* treasure = Treasure();
     if (!treasure) return;
     DataCollection::TreasureManagerDataDetails record;
     record.guaranteeWeekCount = treasure->guaranteeWeekCount;
@@ -53,7 +64,7 @@ void SaveTreasureHunt() {
 }
 
 void LoadTreasureHunt() {
-    TreasureManager* treasure = engine::FindObjectOfType<TreasureManager>(true);
+    TreasureManager* treasure = Treasure();
     if (!treasure || !PlayerPrefs::HasKey(Keys::TreasureManagerDataDetails)) return;
     DataCollection::TreasureManagerDataDetails record;
     if (!Read(Keys::TreasureManagerDataDetails, record)) return;
@@ -69,7 +80,7 @@ void LoadTreasureHunt() {
 }
 
 void SaveSignIn() {
-    const SignInManager* board = engine::FindObjectOfType<SignInManager>(true);
+    const SignInManager* board = SignInBoard();
     if (!board) return;
     DataCollection::SevenDayRewardDataDetails record;
     record.currentSignInDay = board->currentSignInDay;
@@ -81,7 +92,7 @@ void SaveSignIn() {
 }
 
 void LoadSignIn() {
-    SignInManager* board = engine::FindObjectOfType<SignInManager>(true);
+    SignInManager* board = SignInBoard();
     if (!board) return;
     DataCollection::SevenDayRewardDataDetails record;
     if (PlayerPrefs::HasKey(Keys::SevenDayRewardDataDetails) && Read(Keys::SevenDayRewardDataDetails, record)) {

@@ -8,7 +8,6 @@
 #include "data/OfflineTime.h"
 #include "data/PlayerPrefsKeys.h"
 #include "data/config/KillStreakRewardsConfig.h"
-#include "engine/core/ObjectOps.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -32,10 +31,6 @@ void Register(std::string_view key) {
 DateTime ExitMoment(const DataCollection::mapManagerGlobalDataDetails& r) {
     return DateTime::FromCivil(r.exitTimeYear, r.exitTimeMonth, r.exitTimeDay, r.exitTimeHour, r.exitTimeMinute,
                                r.exitTimeSecond);
-}
-
-TreasureManager* Treasure() {
-    return engine::FindObjectOfType<TreasureManager>(true);
 }
 
 }  // namespace
@@ -82,7 +77,7 @@ void UIMapManagerSave::SaveGlobalData() {
     }
     mapManagerGlobalDataDetails = std::move(record);
 
-    if (const TreasureManager* treasure = Treasure()) {
+    if (const TreasureManager* treasure = RewardGlobalSaves::Treasure()) {
         Register(Keys::RemainingResetTime);
         PlayerPrefs::SetFloat(Keys::RemainingResetTime, treasure->remainingResetTime);
         Register(Keys::TreasureIsStartTiming);
@@ -156,7 +151,7 @@ void UIMapManagerSave::LoadGlobalData() {
     }
 
     if (PlayerPrefs::HasKey(Keys::RemainingResetTime)) {
-        if (TreasureManager* treasure = Treasure()) {
+        if (TreasureManager* treasure = RewardGlobalSaves::Treasure()) {
             const float left = OfflineTime::TreasureRemainder(PlayerPrefs::GetFloat(Keys::RemainingResetTime), away);
             if (left > 0) {
                 treasure->remainingResetTime = left;
@@ -214,7 +209,7 @@ void UIMapManagerSave::LoadGlobalData() {
     // After the stored day reached the board: a later date moves it on (a clock set back to an earlier date does not,
     // or setting it back and forth would count days that were never played).
     if (PlayerPrefs::HasKey(Keys::SevenDayRewardDataDetails) && now.Date() > exit.Date()) {
-        if (SignInManager* board = engine::FindObjectOfType<SignInManager>(true)) {
+        if (SignInManager* board = RewardGlobalSaves::SignInBoard()) {
             ++board->currentSignInDay;
             board->RefreshItems();
         }

@@ -75,6 +75,14 @@ TEST_F(AnimatorTest, TriggerStaysSetUntilTheNextEvaluationConsumesIt) {
     anim->ResetTrigger("Attack");
     StepFrame();
     EXPECT_EQ(anim->TriggerCount("Attack"), 1) << "a reset trigger is not consumed";
+    anim->SetBool("Attack", true);  // a trigger set as a bool fires too, also by id and after a reset
+    StepFrame();
+    EXPECT_EQ(anim->TriggerCount("Attack"), 2);
+    anim->ResetTrigger("Attack");
+    anim->SetTrigger(Animator::StringToHash("Attack"));
+    StepFrame();
+    EXPECT_FALSE(anim->IsTriggerSet("Attack"));
+    EXPECT_EQ(anim->TriggerCount("Attack"), 3);
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorConsumesNothing) {

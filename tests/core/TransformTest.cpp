@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -168,6 +169,36 @@ TEST_F(TransformTest, AKeptObjectKeepsItsWorldAcrossAParentChangeThatKeepsIt) {
     ExpectNear(child->transform()->position(), world + Vector3{1, 0, 0});
     a->transform()->SetPosition({40, 0, 0});  // the old parent's no longer do
     ExpectNear(child->transform()->position(), world + Vector3{1, 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+// Setting the values an object holds is no change (canvases set theirs every frame); a value that differs in any
+// bit, a zero's sign included, is kept.
+TEST_F(TransformTest, SettingTheHeldValuesChangesNothingAndAnyOtherBitPatternIsKept) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    Transform* p = parent->transform();
+    p->SetLocalPosition({1, 2, 0});
+    p->SetLocalEulerAngles({0, 0, 30});
+    p->SetLocalScale({2, 2, 1});
+    const Vector3 world = child->transform()->position();
+    const std::uint32_t version = child->transform()->worldVersion();
+    p->SetLocalPosition(p->localPosition());
+    p->SetLocalRotation(p->localRotation());
+    p->SetLocalScale(p->localScale());
+    p->SetPosition(p->position());
+    EXPECT_EQ(child->transform()->worldVersion(), version);
+    EXPECT_EQ(child->transform()->position(), world);
+
+    p->SetLocalPosition({1, 2, -0.0f});
+    EXPECT_TRUE(std::signbit(p->localPosition().z));
+    EXPECT_NE(child->transform()->worldVersion(), version) << "-0 is another value";
+    p->SetLocalScale({2, 2.5f, 1});
+    ExpectNear(child->transform()->position(), p->TransformPoint({}));
+    EXPECT_EQ(child->transform()->lossyScale().y, 2.5f);
 }
 
 }  // namespace

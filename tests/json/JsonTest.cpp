@@ -5,6 +5,9 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "engine/platform/Log.h"
@@ -398,6 +401,45 @@ TEST(Json, ANumberBeyondTheFloatRangeCostsOnlyItsMember) {
     log.Clear();
     EXPECT_EQ(engine::DumpJson(*engine::ParseJson("[3.4028235e38,1e-50]")), "[3.4028235e+38,0.0]");
     EXPECT_TRUE(log.lines().empty()) << "the largest float and a number that rounds to 0 are in range";
+}
+
+// The reader's fast scanner and the full parser must give the same document, value kinds and float bits included,
+// on the shapes where they could part: signs, float edges, long numbers, escapes, raw UTF-8, depth, a byte order mark.
+TEST(Json, ParsedDocumentsAreTheFullParsersToTheBit) {
+    // One shape a text: a text with anything the scanner leaves alone is read by the full parser as a whole.
+    const std::vector<std::string> texts = {
+        R"({"a":-0,"b":0,"c":-1,"d":123456789012345678,"f":-12345678901234567})",
+        R"([18446744073709551615,-9223372036854775808,123456789012345678901])",
+        R"([3.4028235e38,1.17549435e-38,0.30000001192092896,16777217,1.5E+3,-2.5e-3,0.0,-0.0,1e-2])",
+        R"([1e-45,1e-50])",
+        R"({"k\u0041\ud83d\ude00":"\"\\\/\b\f\n\r\t","\u00e9":"é◆","dup":1,"dup":[true,false,null]})",
+        "\xef\xbb\xbf{\"bom\": 1}",
+        " \t\r\n[ { } , [ ] , \"\" ] \n",
+        std::string(100, '[') + std::string(100, ']'),
+    };
+    for (const std::string& text : texts) {
+        const std::optional<engine::json> read = engine::ParseJson(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        const engine::json full = engine::json::parse(text);
+        std::function<void(const engine::json&, const engine::json&)> same = [&](const engine::json& a,
+                                                                                 const engine::json& b) {
+            ASSERT_EQ(a.type(), b.type()) << text;
+            if (a.is_number_float()) {
+                const float x = a.get<float>(), y = b.get<float>();
+                EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << text;
+            } else if (a.is_structured()) {
+                ASSERT_EQ(a.size(), b.size()) << text;
+                auto i = a.begin(), j = b.begin();
+                for (; i != a.end(); ++i, ++j) {
+                    if (a.is_object()) EXPECT_EQ(i.key(), j.key()) << text;
+                    same(*i, *j);
+                }
+            } else {
+                EXPECT_EQ(a, b) << text;
+            }
+        };
+        same(*read, full);
+    }
 }
 
 TEST(Json, DeepButBoundedNestingParses) {

@@ -11,6 +11,7 @@
 #include "data/save/GlobalSaveParts.h"
 #include "data/save/SkinSave.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectOps.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GlobalSaveSteps.h"
@@ -156,6 +157,34 @@ TEST_F(RewardGlobalSavesTest, TheChestsComeBackAndAShortListLeavesTheLaterOnes) 
     PlayerPrefs::SetString("TreasureManagerDataDetails", "{\"guaranteeWeekCount\":");
     global->LoadGlobalData();
     EXPECT_EQ(treasure->guaranteeWeekCount, 11) << "an unreadable record leaves the chests";
+}
+
+// The saves keep the managers they found: one destroyed is let go, and its successor is the one saved.
+TEST_F(RewardGlobalSavesTest, AManagerThatGoesIsFoundAgainInItsSuccessor) {
+    global->LoadGlobalData();
+    treasure->guaranteeCount = 7;
+    board->currentSignInDay = 2;
+    global->SaveGlobalData();
+    ASSERT_NE(PlayerPrefs::GetString("TreasureManagerDataDetails").find("\"guaranteeCount\":7"), std::string::npos);
+    ASSERT_EQ(RewardGlobalSaves::Treasure(), treasure);
+    ASSERT_EQ(RewardGlobalSaves::SignInBoard(), board);
+    engine::Destroy(treasure->gameObject());
+    engine::Destroy(board->gameObject());
+    StepFrame();
+    EXPECT_EQ(RewardGlobalSaves::Treasure(), nullptr);
+    EXPECT_EQ(RewardGlobalSaves::SignInBoard(), nullptr);
+
+    auto* next = GameObject::Create("Treasure2")->AddComponent<TreasureManager>();
+    next->guaranteeCount = 9;
+    next->gameObject()->SetActive(false);  // found inactive too
+    auto* nextBoard = GameObject::Create("SignIn2")->AddComponent<SignInManager>();
+    nextBoard->currentSignInDay = 5;
+    StepFrame();
+    global->SaveGlobalData();
+    EXPECT_EQ(PlayerPrefs::GetString("TreasureManagerDataDetails"),
+              R"({"guaranteeWeekCount":0,"guaranteeCount":9,"treasureChestItemIsGetList":[]})");
+    EXPECT_EQ(PlayerPrefs::GetString("SevenDayRewardDataDetails"),
+              R"({"currentSignInDay":5,"sevenDayRewardItemIsGetList":[]})");
 }
 
 TEST_F(RewardGlobalSavesTest, TheSignInBoardIsWrittenAndItsLoadAlwaysChecksTheButton) {
