@@ -16,12 +16,7 @@
 #include "engine/input/InputScript.h"
 #include "game/HospitalWorld.h"
 #include "scenes/Scenes.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GG_REPLAY_SANITIZED 1
-#endif
-#endif
+#include "support/Sanitized.h"
 
 namespace gg {
 namespace {
@@ -45,7 +40,7 @@ protected:
 };
 
 TEST_F(AppBinaryReplayTest, TheProgramReplaysTheRecordedLongRunToTheGameTheTestsReplay) {
-#ifdef GG_REPLAY_SANITIZED
+#ifdef GG_SANITIZED
     // The sanitized program would take well over half an hour on the run; LongRunScriptTest replays its first part.
     GTEST_SKIP() << "the program's replay is compared in the default build";
 #endif

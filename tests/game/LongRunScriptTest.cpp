@@ -27,12 +27,7 @@
 #include "progression/save/UIStaffPanelManagerSave.h"
 #include "restaurant/furniture/CashDesk.h"
 #include "scenes/Scenes.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GG_REPLAY_SANITIZED 1
-#endif
-#endif
+#include "support/Sanitized.h"
 
 namespace gg {
 namespace {
@@ -110,7 +105,7 @@ TEST_F(LongRunScriptTest, TheRecordedPlayBuildsTheHospitalsFirstDistrictFromItsT
 }
 
 TEST_F(LongRunScriptTest, TheRecordedPlayGrowsTheHospitalTravelsToBothRestaurantsBattlesFromEachAndARelaunchKeepsIt) {
-#ifdef GG_REPLAY_SANITIZED
+#ifdef GG_SANITIZED
     // Six hours of play take the sanitizer build over half an hour; it replays the first part above.
     GTEST_SKIP() << "the whole run is replayed in the default build";
 #endif

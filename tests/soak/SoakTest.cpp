@@ -29,17 +29,12 @@
 #include "rewards/save/UIMapManagerSave.h"
 #include "scenes/Scenes.h"
 #include "soak/SoakWatch.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GG_SOAK_SANITIZED 1
-#endif
-#endif
+#include "support/Sanitized.h"
 
 namespace gg {
 namespace {
 
-#ifdef GG_SOAK_SANITIZED
+#ifdef GG_SANITIZED
 // Four hours under the sanitizers take far longer than a test may: the scripted first days with test-set staff, and
 // no battle, whose frame is the slowest of all.
 constexpr double kSessionSeconds = 20 * 60;
@@ -69,7 +64,7 @@ struct Step {
 /// the factory's first stretch bring a fresh player into each restaurant; a script that plays that whole way from the
 /// start menu can stand in for them ({Do::Script, name}, then a Hire and an Idle per restaurant).
 std::vector<Step> Session() {
-#ifndef GG_SOAK_SANITIZED
+#ifndef GG_SANITIZED
     // The recorded long run: a new player's six hours of play by pointer input, the hospital grown to star level 11
     // and its battle won, the burger bar's battles and guided start, the factory battled from and built out.
     return {{Do::Script, "long_run"}};
@@ -95,7 +90,7 @@ std::vector<Step> Session() {
             s.push_back({Do::Visit, place});
             s.push_back({Do::Idle, place, 1});
         }
-#ifdef GG_SOAK_SANITIZED
+#ifdef GG_SANITIZED
     if (!kWithBattle)
         std::erase_if(s, [](const Step& step) { return step.what == Do::OpenBattle || step.arg == "hospital_battle"; });
 #endif
