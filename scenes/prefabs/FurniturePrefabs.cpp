@@ -168,7 +168,7 @@ void BuildInitMoneyTemplate(GameObject& root) {
 
 void BuildOfficeTemplate(GameObject& root, std::string_view kind) {
     Look(root, "Office", Layer::Furniture);
-    Obstacle(root, kOfficeDeskFootprint)->SetRect(kOfficeDeskOffset, kOfficeDeskFootprint);
+    Obstacle(root, kOfficeDeskFootprint, kOfficeDeskOffset);
     auto* office = root.AddComponent<Office>();
     GameObject* area = Child(root, "OfficeTrigger");
     office->coll = Trigger(*area, {3, 1.5f});

@@ -56,11 +56,12 @@ inline engine::Transform* Pile(engine::GameObject& parent, engine::Vector3 local
     return go->transform();
 }
 
-/// A footprint of `size` (local units) carved out of the floor's navigation surface: the player and the customers
-/// walk around it.
-inline engine::NavMeshObstacle2D* Obstacle(engine::GameObject& go, engine::Vector2 size) {
+/// A footprint of `size` (local units, centred `offset` from the object) carved out of the floor's navigation
+/// surface: the player and the customers walk around it.
+inline engine::NavMeshObstacle2D* Obstacle(engine::GameObject& go, engine::Vector2 size,
+                                           engine::Vector2 offset = {0, 0}) {
     auto* obstacle = go.AddComponent<engine::NavMeshObstacle2D>();
-    obstacle->SetRect({0, 0}, size);
+    obstacle->SetRect(offset, size);
     return obstacle;
 }
 
